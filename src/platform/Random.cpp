@@ -1,0 +1,32 @@
+#include "platform/Random.h"
+
+#include <random>
+
+namespace engine {
+namespace {
+std::mt19937& Generator() {
+    static std::mt19937 generator(5489u);
+    return generator;
+}
+}  // namespace
+
+void Random::InitState(std::uint32_t seed) { Generator().seed(seed); }
+
+std::uint32_t Random::NextUInt() { return static_cast<std::uint32_t>(Generator()()); }
+
+int Random::Range(int minInclusive, int maxExclusive) {
+    if (maxExclusive <= minInclusive) return minInclusive;
+    // Multiply-shift instead of std::uniform_int_distribution: its output differs between
+    // standard libraries, and a seeded run must give the same deals everywhere.
+    const auto span = static_cast<std::uint64_t>(static_cast<std::int64_t>(maxExclusive) - minInclusive);
+    const std::uint64_t scaled = (static_cast<std::uint64_t>(NextUInt()) * span) >> 32;
+    return static_cast<int>(minInclusive + static_cast<std::int64_t>(scaled));
+}
+
+float Random::Value() { return static_cast<float>(NextUInt() / 4294967295.0); }
+
+float Random::Range(float minInclusive, float maxInclusive) {
+    return minInclusive + (maxInclusive - minInclusive) * Value();
+}
+
+}  // namespace engine
