@@ -1,0 +1,39 @@
+#pragma once
+// Every value that the scene sets on its components, in one place: animation timings, the
+// controller's switches and the counters of the game configuration.
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "progress/StateManager.h"
+#include "ui/GameSettings.h"
+
+namespace klondike {
+
+class KlondikeController;
+
+struct SceneConfig {
+    // Card animation timings (the fallbacks of CardAnimationSettings are the same values).
+    float selectedScale = 1.1f;
+    float selectDuration = 0.3f;
+    float cardMoveDuration = 0.15f;
+    float cardRotateDuration = 0.05f;
+    float cardGroupDelay = 0.1f;
+    float failShakeDuration = 0.5f;
+    float shakeDistanceThres = 0.1f;
+    float shakeStrength = 0.2f;
+    float successDuration = 0.7f;
+    float glowDuration = 0.1f;
+
+    // The controller's debug start-up that copies a packaged saved game; off in normal use.
+    bool testState = false;
+    GameConfig gameConfig;
+
+    // Tests put a fake saved game here; empty means the JSON saved game.
+    std::function<std::unique_ptr<StateManager>(KlondikeController&)> stateManagerFactory;
+    // A deal given on the command line for the first game (52 card indexes in deal order).
+    std::optional<std::vector<int>> firstDeal;
+};
+
+}  // namespace klondike

@@ -1,0 +1,59 @@
+#include "app/TableScene.h"
+
+#include "app/CardTemplate.h"
+#include "effects/SoundManager.h"
+#include "play/KlondikeController.h"
+#include "progress/KlondikeStatistics.h"
+#include "progress/MessageHandler.h"
+#include "table/CardAnimationSettings.h"
+#include "table/CardManager.h"
+#include "ui/GameSettings.h"
+#include "ui/ThemeManager.h"
+#include "ui/UILayout.h"
+
+namespace klondike {
+
+TableScene BuildTableScene(engine::Scene& scene, const SceneConfig& config, engine::Component* eventSystem) {
+    TableScene t;
+    auto& managers = scene.CreateObject("managers");
+
+    auto& anim = managers.AddComponent<CardAnimationSettings>();
+    anim._SelectedScale = config.selectedScale;
+    anim._SelectDuration = config.selectDuration;
+    anim._CardMoveDuration = config.cardMoveDuration;
+    anim._CardRotateDuration = config.cardRotateDuration;
+    anim._CardGroupDelay = config.cardGroupDelay;
+    anim._FailShakeDuration = config.failShakeDuration;
+    anim._ShakeDistanceThres = config.shakeDistanceThres;
+    anim._ShakeStrength = config.shakeStrength;
+    anim._SuccessDuration = config.successDuration;
+    anim._GlowDuration = config.glowDuration;
+
+    t.settings = &managers.AddComponent<GameSettings>();
+    t.settings->SetConfig(config.gameConfig);
+    t.theme = &managers.AddComponent<ThemeManager>();
+    t.sound = &managers.AddComponent<SoundManager>();
+    t.messages = &managers.AddComponent<MessageHandler>();
+    t.statistics = &managers.AddComponent<KlondikeStatistics>();
+
+    auto& ui = scene.CreateObject("layout");
+    t.layout = &ui.AddComponent<UILayout>();
+
+    auto& cardSet = scene.CreateObject("cards");
+    t.cards = &cardSet.AddComponent<CardManager>();
+    t.cards->cardTemplate = MakeCardObject;
+    t.cards->forcedFirstDeal = config.firstDeal;
+
+    auto& game = scene.CreateObject("game");
+    KlondikeController::Refs refs;
+    refs.msgHandler = t.messages;
+    refs.statManager = t.statistics;
+    refs.shuffleManager = t.cards;
+    refs.eventSystem = eventSystem;
+    refs.testState = config.testState;
+    refs.stateManagerFactory = config.stateManagerFactory;
+    t.controller = &game.AddComponent<KlondikeController>(std::move(refs));
+    return t;
+}
+
+}  // namespace klondike

@@ -1,0 +1,32 @@
+#pragma once
+// Builds the game's scene objects and wires them: the one place that knows every component.
+// The desktop app and the scene tests both start the game through it.
+#include "app/SceneConfig.h"
+#include "platform/Scene.h"
+
+namespace klondike {
+
+class CardManager;
+class GameSettings;
+class KlondikeController;
+class KlondikeStatistics;
+class MessageHandler;
+class SoundManager;
+class ThemeManager;
+class UILayout;
+
+struct TableScene {
+    GameSettings* settings = nullptr;
+    ThemeManager* theme = nullptr;
+    SoundManager* sound = nullptr;
+    UILayout* layout = nullptr;
+    MessageHandler* messages = nullptr;
+    KlondikeStatistics* statistics = nullptr;
+    CardManager* cards = nullptr;
+    KlondikeController* controller = nullptr;
+};
+
+// eventSystem: the input dispatcher the controller may switch off (none in tests).
+TableScene BuildTableScene(engine::Scene& scene, const SceneConfig& config, engine::Component* eventSystem = nullptr);
+
+}  // namespace klondike

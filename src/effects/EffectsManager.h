@@ -1,0 +1,14 @@
+#pragma once
+// Slot effects and win celebrations; none are built yet, so nothing is ever playing.
+namespace klondike {
+
+class SlotEffect;
+
+class EffectsManager {
+public:
+    static bool IsFinalPlaying() { return false; }
+    static void SkipFinalAnimation() {}
+    static SlotEffect* CrateEffectOfCurrentStyle() { return nullptr; }
+};
+
+}  // namespace klondike

@@ -1,0 +1,153 @@
+#pragma once
+// The game controller: owns the table (seven columns, four foundations, the stock), the moves,
+// the clock and the score, and sequences start-up, deals, new games and restarts.
+// Its duties are split over KlondikeController_*.cpp, one file per duty.
+#include <array>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/Event.h"
+#include "play/GameTypes.h"
+#include "play/HintEngine.h"
+#include "play/KlondikeCardStack.h"
+#include "play/KlondikeDeck.h"
+#include "play/KlondikeSlot.h"
+#include "play/TimeSpan.h"
+#include "progress/StateManager.h"
+#include "table/CardGroup.h"
+
+namespace klondike {
+
+class CardManager;
+class KlondikeStatistics;
+class MessageHandler;
+struct CardEventArgs;
+class IUndoableUserMove;
+
+class KlondikeController : public engine::Component {
+public:
+    // What the scene gives the controller before it wakes up.
+    struct Refs {
+        MessageHandler* msgHandler = nullptr;
+        KlondikeStatistics* statManager = nullptr;
+        CardManager* shuffleManager = nullptr;
+        engine::Component* eventSystem = nullptr;
+        bool testState = false;
+        // Makes the saved-game manager; the JSON manager when empty.
+        std::function<std::unique_ptr<StateManager>(KlondikeController&)> stateManagerFactory;
+    };
+
+    explicit KlondikeController(Refs refs);
+    ~KlondikeController() override;
+
+    static KlondikeController& Instance();
+    static bool HasInstance() { return _instance != nullptr; }
+
+    // Engine calls.
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+    // Start-up, new games and the deal.
+    void NewGame(bool newShuffle, AdsCase adsCase);
+    void OnRestartClicked(bool newShuffle);
+    void OnGameTypeChanged();
+    void NewGameDebug(int number);
+    void ApplyTheme();
+    engine::Task DealCards(bool withDelay, float delay);
+
+    // Game end (the checks after each change of the table).
+    void CheckGame();
+    void AddLoseStat();
+
+    // The stock's taps.
+    void ProcessDeckClick();
+
+    // Score and clock.
+    int Score() const;
+    void SetScore(int value);
+    TimeSpan GameTime() const { return _gameTime; }
+    void SetGameTime(TimeSpan t);
+    std::string ElapsedTimeString() const;
+
+    bool EventsSystemEnabled() const;
+    void SetEventsSystemEnabled(bool enabled);
+
+    const std::array<KlondikeCardStack*, 7>& Stacks() const { return _stackRefs; }
+    const std::array<KlondikeSlot*, 4>& Foundation() const { return _foundationRefs; }
+    KlondikeDeck* Deck() const { return _deck.get(); }
+    const std::map<std::string, Slot*>& Slots() const { return _slots; }
+    std::vector<std::unique_ptr<IUndoableUserMove>>& History() { return _moveHistory; }
+    HintEngine& HintManager() { return *_hintManager; }
+    StateManager& StateManagerRef() { return *_stateManager; }
+    bool IsAnyActionPerformed() const { return _isAnyActionPerformed; }
+    bool IsStateCanBeSaved() const;
+    bool IsInitInProgress() const { return _isInitInProgress; }
+
+    MessageHandler* msgHandler = nullptr;
+    KlondikeStatistics* statManager = nullptr;
+    CardManager* shuffleManager = nullptr;
+    engine::Component* eventSystem = nullptr;
+    bool isObjectsVisible = true;
+    bool testState = false;
+
+    engine::Event<> OnCardsDealt;
+    engine::Event<> OnShowHintPlayerRequest;
+    engine::Event<> OnNewGame;
+    engine::Event<> OnGameWon;
+
+    bool IsDealingInProgress = false;
+    bool IsGamePlayable = false;
+    bool IsGamePaused = false;
+
+private:
+    engine::Task GameInit();
+    engine::Task CopyTestState();
+    void Msg(const std::string& text);
+    void InitTableObjects();
+    void InitFields();
+    void InitStacks();
+    void InitFoundation();
+    void InitDeck();
+    void NewGameStep(bool newShuffle);
+    void RestartStep(bool newShuffle, bool yes);
+    void OnCardPressed(const CardEventArgs& a);
+    void OnCardReleased(const CardEventArgs& a);
+
+    std::array<std::unique_ptr<KlondikeCardStack>, 7> _stacks;
+    std::array<KlondikeCardStack*, 7> _stackRefs{};
+    std::array<std::unique_ptr<KlondikeSlot>, 4> _foundationSlots;
+    std::array<KlondikeSlot*, 4> _foundationRefs{};
+    std::unique_ptr<KlondikeDeck> _deck;
+    std::map<std::string, Slot*> _slots;
+    std::unique_ptr<CardGroup> _pressedCards;
+    engine::Vec2 _pressedOffset;
+    engine::Vec2 _originalCardsPos;
+    std::string _originalCardsLayer;
+    TimeSpan _gameTime;
+    int _totalTime = 0;
+    int _penaltyTime = -1;
+    int _timeWithoutUserAction = 0;
+    std::vector<std::unique_ptr<IUndoableUserMove>> _moveHistory;
+    engine::GameObject* _rootObject = nullptr;
+    std::unique_ptr<StateManager> _stateManager;
+    bool _isInitInProgress = false;
+    bool _isAnyActionPerformed = false;
+    int _simulationValue = 0;
+    std::unique_ptr<HintEngine> _hintManager;
+    std::function<std::unique_ptr<StateManager>(KlondikeController&)> _stateManagerFactory;
+
+    static inline KlondikeController* _instance = nullptr;
+};
+
+// Base of the entries of the move history; the moves themselves come with undo.
+class IUndoableUserMove {
+public:
+    virtual ~IUndoableUserMove() = default;
+};
+
+}  // namespace klondike

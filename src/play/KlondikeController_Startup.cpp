@@ -1,0 +1,315 @@
+// The controller's creation, its start-up sequence, the table build, new games, restarts and
+// the deal.
+#include <cassert>
+#include <cstdio>
+
+#include "effects/EffectsManager.h"
+#include "effects/SoundManager.h"
+#include "platform/Files.h"
+#include "platform/Scene.h"
+#include "play/Constants.h"
+#include "play/KlondikeController.h"
+#include "progress/MessageHandler.h"
+#include "progress/PlayerController.h"
+#include "progress/PlayerRating.h"
+#include "services/AdsManager.h"
+#include "table/Card.h"
+#include "table/CardAnimationSettings.h"
+#include "table/CardManager.h"
+#include "ui/GameSettings.h"
+#include "ui/LocalizationManager.h"
+#include "ui/OrientationHandler.h"
+#include "ui/ThemeManager.h"
+#include "ui/UILayout.h"
+
+namespace klondike {
+
+using Constants::Klondike;
+
+KlondikeController::KlondikeController(Refs refs)
+    : msgHandler(refs.msgHandler),
+      statManager(refs.statManager),
+      shuffleManager(refs.shuffleManager),
+      eventSystem(refs.eventSystem),
+      testState(refs.testState),
+      _stateManagerFactory(std::move(refs.stateManagerFactory)) {}
+
+KlondikeController::~KlondikeController() = default;
+
+KlondikeController& KlondikeController::Instance() {
+    assert(_instance && "the scene has no KlondikeController");
+    return *_instance;
+}
+
+void KlondikeController::Awake() {
+    _instance = this;
+    _stateManager = _stateManagerFactory ? _stateManagerFactory(*this) : std::make_unique<JSONStateManager>();
+    _hintManager = std::make_unique<HintEngine>(*this);
+    _slots.clear();
+    _pressedCards.reset();
+    _originalCardsPos = {0, 0};
+    assert(shuffleManager && "the controller needs the card set");
+    shuffleManager->CardPressed.Subscribe([this](const CardEventArgs& a) { OnCardPressed(a); }, this);
+    shuffleManager->CardReleased.Subscribe([this](const CardEventArgs& a) { OnCardReleased(a); }, this);
+    GetScene().Time().targetFrameRate = 60;
+}
+
+void KlondikeController::OnDestroy() {
+    if (shuffleManager) {
+        shuffleManager->CardPressed.UnsubscribeOwner(this);
+        shuffleManager->CardReleased.UnsubscribeOwner(this);
+    }
+    if (_instance == this) _instance = nullptr;
+}
+
+void KlondikeController::Start() {
+    AdsManager::Init();
+    StartTask(GameInit());
+}
+
+void KlondikeController::Msg(const std::string& text) {
+    if (msgHandler) msgHandler->AddMsg(text);
+}
+
+engine::Task KlondikeController::GameInit() {
+    auto& layout = UILayout::Instance();
+    auto& settings = GameSettings::Instance();
+    if (layout.loadingScreen) layout.loadingScreen->SetActive(true);
+    _isInitInProgress = true;
+    Msg("1: load app settings");
+    co_await StartTask(settings.Load());
+    Msg("3: load sounds");
+    if (auto* sound = SoundManager::Instance()) co_await StartTask(sound->LoadSounds());
+    Msg("4: load language");
+    co_await StartTask(LocalizationManager::ReadLangXml(settings.Data.Language));
+    if (testState) {
+        Msg("4.1: copy test state");
+        co_await StartTask(CopyTestState());
+    }
+    Msg("5: initialize state manager");
+    co_await StartTask(_stateManager->Init());
+    Msg("5.1: read saved state");
+    co_await StartTask(_stateManager->Read());
+    Msg("6: initialize theme manager");
+    co_await StartTask(ThemeManager::Init());
+    Msg("7: initialize game objects");
+    InitTableObjects();
+    Msg("8: initialize winnable shuffle base");
+    shuffleManager->CopyWinnableBase();
+    ApplyTheme();
+    layout.Layout();
+    while (!PlayerRating::isAssigned) co_await engine::NextFrame{};
+
+    if (_stateManager->HasState()) {
+        Msg("7.2: load saved game");
+        co_await StartTask(_stateManager->ApplySavedState());
+        IsGamePlayable = true;
+        CheckGame();
+    } else {
+        Msg("7.3: starting new game");
+        shuffleManager->Shuffle(false, _deck->DeckType());
+        co_await StartTask(DealCards(settings.Data.BgAnimEnabled, 0.01f));
+    }
+
+    for (auto* e : {&settings.DeckTypeChanged, &settings.ThreeDecksEnabledChanged, &settings.TimerEnableChanged,
+                    &settings.ScoreTypeChanged})
+        e->Subscribe([this] { OnGameTypeChanged(); }, this);
+
+    OrientationHandler::RotationEnabled = settings.Data.ChangeOrient;
+    OrientationHandler::Init();
+    if (layout.loadingScreen) layout.loadingScreen->SetActive(false);
+    _isInitInProgress = false;
+}
+
+engine::Task KlondikeController::CopyTestState() {
+    const auto bytes = engine::Files::ReadAll(engine::Files::Join(engine::Files::StreamingAssetsPath(), "states.json"));
+    if (bytes && !bytes->empty())
+        engine::Files::WriteAll(engine::Files::Join(engine::Files::PersistentDataPath(), "states.json"), *bytes);
+    co_return;
+}
+
+void KlondikeController::InitTableObjects() {
+    UILayout::Instance().AutoPlayEnabled = false;
+    if (!_rootObject) _rootObject = &GetScene().CreateObject("table");
+    shuffleManager->Init(*_rootObject);
+    InitFields();
+    InitStacks();
+    InitFoundation();
+    InitDeck();
+}
+
+void KlondikeController::InitFields() {
+    SetGameTime({});
+    _isAnyActionPerformed = false;
+    _simulationValue = 0;
+    PlayerController::HintCountPerGame = 0;
+    _totalTime = 0;
+    _penaltyTime = -1;
+    _timeWithoutUserAction = 0;
+    SetScore(0);
+    _hintManager->ClearCurrentHint();
+    IsGamePaused = false;
+    _moveHistory.clear();
+}
+
+void KlondikeController::InitStacks() {
+    for (int i = 0; i < Klondike::StackCount; ++i) {
+        auto& stack = _stacks[static_cast<std::size_t>(i)];
+        if (stack) {
+            stack->Clear();
+            continue;
+        }
+        stack = Slot::Create<KlondikeCardStack>(GetScene(), i);
+        stack->Object()->SetParent(_rootObject);
+        _stackRefs[static_cast<std::size_t>(i)] = stack.get();
+        _slots[stack->Name()] = stack.get();
+    }
+}
+
+void KlondikeController::InitFoundation() {
+    for (int i = 0; i < Klondike::FoundationCount; ++i) {
+        auto& slot = _foundationSlots[static_cast<std::size_t>(i)];
+        if (slot) {
+            slot->Slot::Clear();
+            slot->SetShown(true);
+            continue;
+        }
+        auto& object = GetScene().CreateObject("foundation", _rootObject);
+        object.SetLayer(8);
+        slot = Slot::Create<KlondikeSlot>(GetScene(), i, &object, EffectsManager::CrateEffectOfCurrentStyle());
+        _foundationRefs[static_cast<std::size_t>(i)] = slot.get();
+        _slots[slot->Name()] = slot.get();
+    }
+}
+
+void KlondikeController::InitDeck() {
+    if (_deck) {
+        _deck->Clear();
+    } else {
+        auto& object = KlondikeDeck::CreateDeckObject(GetScene());
+        object.SetParent(_rootObject);
+        object.GetComponent<DeckController>()->DeckClicked.Subscribe([this] { ProcessDeckClick(); }, this);
+        _deck = Slot::Create<KlondikeDeck>(GetScene(), 0, &object);
+        _slots[_deck->Name()] = _deck.get();
+    }
+    _deck->SetDeckType(GameSettings::Instance().Data.DeckType);
+}
+
+void KlondikeController::ApplyTheme() {
+    const engine::Sprite slot = ThemeManager::SlotSprite();
+    _deck->SetSprite(slot);
+    for (auto* f : _foundationRefs) f->SetSprite(slot);
+}
+
+void KlondikeController::NewGame(bool newShuffle, AdsCase adsCase) {
+    UILayout::Instance().HintButtonEnabled(true);
+    PlayerController::IsContinueGame = false;
+    PlayerController::HintCountPerGame = 0;
+    PlayerController::TotalGames += 1;
+    OnNewGame.Raise();
+    EffectsManager::SkipFinalAnimation();
+    if (PlayerController::TotalGames > 10) PlayerController::GamesToWin += 1;
+    if (adsCase == AdsCase::None) {
+        NewGameStep(newShuffle);
+        return;
+    }
+    AdsManager::CheckAndShowAds([this, newShuffle](bool) { NewGameStep(newShuffle); }, adsCase);
+}
+
+void KlondikeController::NewGameStep(bool newShuffle) {
+    _isInitInProgress = true;
+    InitTableObjects();
+    if (newShuffle) {
+        PlayerController::IsReplay = 0;
+        shuffleManager->Shuffle(false, _deck->DeckType());
+    } else {
+        PlayerController::IsReplay = 1;
+    }
+    _isInitInProgress = false;
+    if (auto* sound = SoundManager::Instance()) sound->ResetSongCursor();
+    StartTask(DealCards(GameSettings::Instance().Data.BgAnimEnabled, 0.01f));
+}
+
+void KlondikeController::OnRestartClicked(bool newShuffle) {
+    PlayerController::RestartCountPerSession += 1;
+    if (EffectsManager::IsFinalPlaying()) {
+        RestartStep(newShuffle, true);
+        return;
+    }
+    if (!_isAnyActionPerformed && Score() == 0 && !(GameTime().totalSeconds > 0)) {
+        RestartStep(newShuffle, true);
+        return;
+    }
+    UILayout::Instance().labeledDialog.Show("restartQuestionLabel", "restartQuestionMessage",
+                                            [this, newShuffle](bool yes) {
+                                                AddLoseStat();
+                                                PlayerController::TotalLoses += 1;
+                                                PlayerController::GameEndCountPerSession += 1;
+                                                RestartStep(newShuffle, yes);
+                                            });
+}
+
+void KlondikeController::RestartStep(bool newShuffle, bool yes) {
+    if (yes) {
+        PlayerController::TotalResets += 1;
+        PlayerRating::SetGameStage(GameStage::Reset, GameTime().TotalSeconds());
+        NewGame(newShuffle, AdsCase::Restart);
+        OrientationHandler::RotationEnabled = GameSettings::Instance().Data.ChangeOrient;
+        return;
+    }
+    AdsManager::CheckAndShowAds(
+        [](bool) { OrientationHandler::RotationEnabled = GameSettings::Instance().Data.ChangeOrient; },
+        AdsCase::Restart);
+}
+
+void KlondikeController::OnGameTypeChanged() {
+    PlayerController::RestartCountPerSession += 1;
+    NewGame(true, AdsCase::Restart);
+}
+
+engine::Task KlondikeController::DealCards(bool withDelay, float delay) {
+    OrientationHandler::RotationEnabled = false;
+    PlaySound(11, 0.2f, SoundManager::RandomPitch());
+    IsDealingInProgress = true;
+    const std::vector<Card*> cards = shuffleManager->ShuffledCards;
+    std::size_t k = 0;
+    _deck->isReady = false;
+    for (std::size_t j = 0; j < cards.size(); ++j) {
+        Card* card = cards[j];
+        card->MoveInstantly(_deck->Position());
+        card->SetSide(true, false, 0, -1);
+        if (j < static_cast<std::size_t>(Klondike::DeckSize)) {
+            _deck->AddCard(card, false, 0);
+            ++k;
+        }
+    }
+    _deck->isReady = true;
+    for (int i = 0; i < Klondike::StackCount; ++i) {
+        for (int j = 0; j <= i; ++j) {
+            Card* card = cards[k];
+            card->SetSide(j != i, false, 0, -1);
+            card->MoveInstantly(_deck->Position());
+            _stackRefs[static_cast<std::size_t>(i)]->AddCard(card, withDelay, 0);
+            ++k;
+            if (withDelay) co_await engine::WaitSeconds{delay};
+        }
+    }
+    if (withDelay) co_await engine::WaitSeconds{CardAnimationSettings::CardMoveDuration()};
+    OrientationHandler::RotationEnabled = GameSettings::Instance().Data.ChangeOrient;
+    IsDealingInProgress = false;
+    IsGamePlayable = true;
+    OnCardsDealt.Raise();
+    CheckGame();
+}
+
+void KlondikeController::NewGameDebug(int number) {
+    UILayout::Instance().HintButtonEnabled(true);
+    _isInitInProgress = true;
+    InitTableObjects();
+    _isInitInProgress = false;
+    shuffleManager->ShuffleDebug(_deck->DeckType(), number);
+    if (auto* sound = SoundManager::Instance()) sound->ResetSongCursor();
+    StartTask(DealCards(GameSettings::Instance().Data.BgAnimEnabled, 0.01f));
+}
+
+}  // namespace klondike

@@ -1,0 +1,30 @@
+#pragma once
+// The player's settings, one record. Members are in the order the settings file writes them.
+#include <string>
+
+#include "play/GameTypes.h"
+
+namespace klondike {
+
+enum class EffectStyle { Dust = 0, Glow = 1 };
+
+struct SettingsData {
+    bool SoundEnabled = true;
+    bool TimerEnabled = true;
+    bool TapMoveEnabled = true;
+    bool HintsEnabled = true;
+    bool FinalAnimEnabled = true;
+    bool BgAnimEnabled = true;
+    bool ThreeFlips = false;
+    bool ChangeOrient = true;
+    int Background = 0;
+    int CardStyle = 0;
+    int CardBack = 0;
+    EffectStyle Effect = EffectStyle::Dust;
+    double Volume = 1.0;
+    std::string Language = "English";
+    GameType DeckType = GameType::OneOnOne;
+    klondike::ScoreType ScoreType = klondike::ScoreType::Standard;
+};
+
+}  // namespace klondike
