@@ -11,6 +11,7 @@
 #include "table/CardManager.h"
 #include "ui/GameSettings.h"
 #include "ui/UILayout.h"
+#include "effects/SoundManager.h"
 
 namespace klondike::testing {
 
