@@ -47,6 +47,16 @@ void RoundedRect(cairo_t* cr, double x, double y, double w, double h, double rad
     cairo_close_path(cr);
 }
 
+void EllipsePath(cairo_t* cr, double cx, double cy, double rx, double ry) {
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_scale(cr, rx, ry);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+    cairo_close_path(cr);
+    cairo_restore(cr);
+}
+
 double RoundedRectDistance(double px, double py, double x, double y, double w, double h, double radius) {
     const double cx = x + w / 2, cy = y + h / 2;
     const double qx = std::fabs(px - cx) - (w / 2 - radius);

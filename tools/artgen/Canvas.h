@@ -37,6 +37,8 @@ private:
 
 void SetColor(cairo_t* cr, const Rgb& c);
 void RoundedRect(cairo_t* cr, double x, double y, double w, double h, double radius);
+// Adds a closed ellipse to the path without touching the current transformation.
+void EllipsePath(cairo_t* cr, double cx, double cy, double rx, double ry);
 
 // Signed distance from (px, py) to a rounded rectangle, negative inside; the soft pictures
 // (glows, shadow) are shaped from it pixel by pixel.

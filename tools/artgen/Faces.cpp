@@ -19,7 +19,7 @@ constexpr double kIndexSuitCy = 108;
 constexpr double kIndexSuitH = 40;
 
 // Pip grid: three columns, rows spread from kPipTop to the mirrored bottom row.
-constexpr double kPipColL = 94, kPipColC = kCardW / 2.0, kPipColR = kCardW - 94;
+constexpr double kPipColL = 98, kPipColC = kCardW / 2.0, kPipColR = kCardW - 98;
 constexpr double kPipTop = 76;
 constexpr double kPipBottom = kCardH - kPipTop;
 

@@ -77,16 +77,6 @@ void SuitPath(cairo_t* cr, Suit suit) {
     }
 }
 
-double SuitAspect(Suit suit) {
-    switch (suit) {
-        case Suit::Diamonds: return 0.78;
-        case Suit::Hearts: return 1.02;
-        case Suit::Clubs: return 0.92;
-        case Suit::Spades: return 0.94;
-    }
-    return 1;
-}
-
 void DrawSuit(cairo_t* cr, Suit suit, double cx, double cy, double height, const Rgb& color, bool upsideDown) {
     Saved saved(cr);
     cairo_translate(cr, cx, cy);

@@ -20,7 +20,4 @@ void DrawSuit(cairo_t* cr, Suit suit, double cx, double cy, double height, const
 void DrawOutlinedSuit(cairo_t* cr, Suit suit, double cx, double cy, double height, const Rgb& fill,
                       const Rgb& outline, double outlineWidth);
 
-// How wide a suit one unit high is, for laying pips out.
-double SuitAspect(Suit suit);
-
 }  // namespace artgen
