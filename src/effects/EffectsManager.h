@@ -2,13 +2,13 @@
 // Slot effects and win celebrations; none are built yet, so nothing is ever playing.
 namespace klondike {
 
-class SlotEffect;
+class GameEffect;
 
 class EffectsManager {
 public:
     static bool IsFinalPlaying() { return false; }
     static void SkipFinalAnimation() {}
-    static SlotEffect* CrateEffectOfCurrentStyle() { return nullptr; }
+    static GameEffect* CrateEffectOfCurrentStyle() { return nullptr; }
 };
 
 }  // namespace klondike

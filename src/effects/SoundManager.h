@@ -19,8 +19,12 @@ public:
 
     engine::Task LoadSounds() { co_return; }
     void PlaySound(int id, float volume, float pitch) { _played.push_back({id, volume, pitch}); }
+    // After `delay` seconds of real time.
+    void PlaySound(int id, float volume, float delay, float pitch);
     static float RandomPitch();
     void ResetSongCursor() { _songCursor = 0; }
+    // The next note of the foundation melody.
+    void PlaySongNote();
 
     const std::vector<SoundRequest>& Played() const { return _played; }
     void ClearPlayed() { _played.clear(); }
@@ -35,6 +39,7 @@ public:
 private:
     std::vector<SoundRequest> _played;
     int _songCursor = 0;
+    static const float SongPitches[30];
     static inline SoundManager* _instance = nullptr;
 };
 

@@ -9,6 +9,7 @@ class HintEngine {
 public:
     explicit HintEngine(KlondikeController& controller) : _controller(controller) {}
     void ClearCurrentHint() { _currentHint = nullptr; }
+    void HideHint() {}
     const Move* CurrentHint() const { return _currentHint; }
 
 private:

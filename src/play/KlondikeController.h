@@ -13,6 +13,7 @@
 #include "platform/Event.h"
 #include "play/GameTypes.h"
 #include "play/HintEngine.h"
+#include "play/IUndoableUserMove.h"
 #include "play/KlondikeCardStack.h"
 #include "play/KlondikeDeck.h"
 #include "play/KlondikeSlot.h"
@@ -26,7 +27,6 @@ class CardManager;
 class KlondikeStatistics;
 class MessageHandler;
 struct CardEventArgs;
-class IUndoableUserMove;
 
 class KlondikeController : public engine::Component {
 public:
@@ -66,6 +66,11 @@ public:
 
     // The stock's taps.
     void ProcessDeckClick();
+
+    // Moves and undo.
+    void UndoLastMove();
+    void OnAnyUserAction();
+    bool IsCardsPressed() const { return _pressedCards && _pressedCards->Active; }
 
     // Score and clock.
     int Score() const;
@@ -115,6 +120,7 @@ private:
     void InitDeck();
     void NewGameStep(bool newShuffle);
     void RestartStep(bool newShuffle, bool yes);
+    void UndoStep(bool success);
     void OnCardPressed(const CardEventArgs& a);
     void OnCardReleased(const CardEventArgs& a);
 
@@ -142,12 +148,6 @@ private:
     std::function<std::unique_ptr<StateManager>(KlondikeController&)> _stateManagerFactory;
 
     static inline KlondikeController* _instance = nullptr;
-};
-
-// Base of the entries of the move history; the moves themselves come with undo.
-class IUndoableUserMove {
-public:
-    virtual ~IUndoableUserMove() = default;
 };
 
 }  // namespace klondike

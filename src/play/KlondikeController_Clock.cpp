@@ -32,6 +32,12 @@ void KlondikeController::SetEventsSystemEnabled(bool enabled) {
     if (eventSystem) eventSystem->SetEnabled(enabled);
 }
 
+void KlondikeController::OnAnyUserAction() {
+    _timeWithoutUserAction = 0;
+    _isAnyActionPerformed = true;
+    _hintManager->HideHint();
+}
+
 bool KlondikeController::IsStateCanBeSaved() const {
     return !EffectsManager::IsFinalPlaying() && !IsDealingInProgress && !_isInitInProgress && IsGamePlayable;
 }

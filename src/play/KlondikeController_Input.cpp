@@ -6,6 +6,5 @@ namespace klondike {
 
 void KlondikeController::OnCardPressed(const CardEventArgs&) {}
 void KlondikeController::OnCardReleased(const CardEventArgs&) {}
-void KlondikeController::ProcessDeckClick() {}
 
 }  // namespace klondike

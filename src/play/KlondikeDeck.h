@@ -1,6 +1,11 @@
 #pragma once
-// The stock with its waste. Turning, showing and recycling come with the stock; for now it holds
-// the dealt stock cards face down on its place and reports taps.
+// The stock with its waste, in one list: a cursor splits it into the turned cards (the waste)
+// and the cards still to turn. A tap turns one or three cards, or recycles the waste once the
+// stock is exhausted; up to three of the newest turned cards are fanned beside the stock and the
+// newest is the only one that can be played.
+#include <memory>
+#include <vector>
+
 #include "platform/Event.h"
 #include "platform/Pointer.h"
 #include "play/GameTypes.h"
@@ -8,6 +13,9 @@
 
 namespace klondike {
 
+class DeckMove;
+
+// Reports taps on the stock's place.
 class DeckController : public engine::Component, public engine::IPointerClickHandler {
 public:
     engine::Event<> DeckClicked;
@@ -16,27 +24,69 @@ public:
 
 class KlondikeDeck : public Slot {
 public:
-    KlondikeDeck(engine::Scene& scene, int index, engine::GameObject* object) : Slot(scene, index, object) {
-        baseOrder = 200;
-    }
+    static constexpr float OFFSET_X = 0.2f;
+    static constexpr float OFFSET_Y = 0.1f;
+    static constexpr char SHOWN_SEPARATOR = ',';
+
+    KlondikeDeck(engine::Scene& scene, int index, engine::GameObject* object);
     static engine::GameObject& CreateDeckObject(engine::Scene& scene);
 
     std::string Name() const override { return "KlondikeDeck"; }
-    void AddCard(Card* c, bool withAnimation, float delay) override;
+    void SetPosition(engine::Vec3 p) override;
+    void AddCard(Card* card, bool withAnimation, float delay) override;
+    void RemoveCard(Card* card) override;
     void Clear() override;
+    bool ContainsCard(const Card* card) const override;
+    bool CanBePicked(const CardGroup& group) const override;
+    SlotState GetState() const override;
+    bool SetState(const SlotState& state) override;
+    void PlayHintAnimation(const CardGroup* group) override;
 
+    std::unique_ptr<DeckMove> PerformDeckAction(bool animate);
+    int DeckMoveScore() const;
+    void ShowCards();
+    void ResetDeck(bool withAnimation);
+    void UpdateShown(bool backwards, bool withRotation, bool withAnimation);
+    void UpdateFlushed(bool withAnimation, float delay);
+    void ReturnCardToDeck(Card* card, int index, bool rotate = false);
+    engine::Vec3 FlippedCardPosition(int cardIndex) const;
+    float DeckXPos(int index) const;
+    float DeckYPos(int index) const;
+    std::vector<Card*> DeckCardsFrom(int from) const;
+    void UndoAction(const DeckMove& action);
+
+    int Cursor() const { return _cursor; }
+    int Flips() const { return _flips; }
+    void SetFlips(int flips) { _flips = flips; }
     GameType DeckType() const { return _type; }
     void SetDeckType(GameType type);
     int ShownStep() const { return _shownStep; }
     int ShownMaxCount() const { return _shownMaxCount; }
+    const std::vector<Card*>& Shown() const { return _shown; }
+    Card* CurrentActiveCard() const { return _shown.empty() ? nullptr : _shown.back(); }
+    bool DeckEnded() const { return _cursor == -1; }
+    bool CanBeFlipped() const;
+    int TurnedCount() const { return _cursor == -1 ? Size() : _cursor; }
+    int FlushedSize() const;
+    bool InAnimation() const;
+    std::vector<Card*> AvailableCards() const;
+    int Layer() const { return slotObject->Layer(); }
+    void SetLayer(int layer);
+    engine::SpriteRenderer& Icon() const { return *_iconRenderer; }
 
     bool isReady = true;
 
 private:
-    GameType _type = GameType::OneOnOne;
+    void SetIconVisible(bool visible);
+    int PositionOf(const Card* card) const;
+
+    int _cursor = 0;
+    std::vector<Card*> _shown;
     int _shownStep = 1;
     int _shownMaxCount = 3;
-    int _cursor = 0;
+    int _flips = 0;
+    GameType _type = GameType::OneOnOne;
+    engine::SpriteRenderer* _iconRenderer = nullptr;
 };
 
 }  // namespace klondike

@@ -33,9 +33,9 @@ engine::Task ThemeManager::Init() {
 }
 
 void ThemeManager::MakePlaceholders() {
-    _cardSprites.clear();
-    for (int i = 0; i < 52; ++i) _cardSprites.push_back(Solid(288, 440, {1, 1, 1, 1}, CardPixelsPerUnit));
-    for (auto& b : _simpleBackSprites) b = Solid(288, 440, {0.1f, 0.3f, 0.7f, 1}, CardPixelsPerUnit);
+    const engine::Sprite face = Solid(288, 440, {1, 1, 1, 1}, CardPixelsPerUnit);
+    _cardSprites.assign(52, face);
+    _simpleBackSprites.fill(Solid(288, 440, {0.1f, 0.3f, 0.7f, 1}, CardPixelsPerUnit));
     _slotSprite = Solid(288, 440, {1, 1, 1, 0.25f}, CardPixelsPerUnit);
     _glowSprite = Solid(320, 472, {1, 1, 1, 0.6f}, CardPixelsPerUnit);
     _hintSprite = Solid(320, 472, {1, 0.9f, 0.3f, 0.8f}, CardPixelsPerUnit);

@@ -2,6 +2,7 @@
 
 #include <cassert>
 
+#include "platform/Screen.h"
 #include "play/KlondikeController.h"
 #include "ui/ThemeManager.h"
 
@@ -12,14 +13,45 @@ UILayout& UILayout::Instance() {
     return *_instance;
 }
 
-void UILayout::Layout() {
+CardLayout UILayout::LayoutOfCurrentResolution() {
+    return engine::Screen::Height() < engine::Screen::Width() ? CardLayout::Horizontal : CardLayout::Vertical;
+}
+
+void UILayout::Layout() { Layout(LayoutOfCurrentResolution()); }
+
+void UILayout::Layout(CardLayout layout) {
     auto& controller = KlondikeController::Instance();
-    const engine::Vec2 card = ThemeManager::CardSize();
-    const float step = card.x * 1.1f;
-    const float top = 0;
-    for (int i = 0; i < 4; ++i) controller.Foundation()[i]->SetPosition({i * step, top, 0});
-    controller.Deck()->SetPosition({6 * step, top, 0});
-    for (int i = 0; i < 7; ++i) controller.Stacks()[i]->SetPosition({i * step, top - card.y * 1.2f, 0});
+    if (controller.IsDealingInProgress) return;
+    _layoutType = layout;
+    TableLayoutInput in;
+    in.layout = layout;
+    in.card = ThemeManager::CardSize();
+    in.aspect = static_cast<float>(engine::Screen::Width()) / static_cast<float>(engine::Screen::Height());
+    in.topPanel = topPanelHeight;
+    in.canvas = canvasHeight;
+    const TableLayoutFigures f = ComputeTableLayout(in);
+    if (tableCamera) {
+        tableCamera->orthographicSize = f.cameraSize;
+        tableCamera->Object().SetPosition(f.camera);
+    }
+    for (int i = 0; i < 4; ++i) {
+        auto* slot = controller.Foundation()[static_cast<std::size_t>(i)];
+        slot->SetPosition(f.foundations[static_cast<std::size_t>(i)]);
+        slot->SetShown(true);
+    }
+    for (int i = 0; i < 7; ++i) {
+        auto* column = controller.Stacks()[static_cast<std::size_t>(i)];
+        column->SetPosition(f.columns[static_cast<std::size_t>(i)]);
+        column->SetMaxOffset(f.maxOffset);
+        column->SetMaxLen(f.maxLen);
+        column->SetBackOffset(f.backOffset);
+        column->SetShown(true);
+    }
+    auto* deck = controller.Deck();
+    deck->SetPosition(f.stock);
+    deck->UpdateFlushed(false, 0);
+    deck->UpdateShown(false, false, false);
+    deck->SetShown(true);
 }
 
 }  // namespace klondike

@@ -3,9 +3,11 @@
 // texts, the loading screen and the dialogs the controller uses.
 #include <string>
 
+#include "platform/Camera.h"
 #include "platform/Component.h"
 #include "platform/GameObject.h"
 #include "ui/LabeledDialog.h"
+#include "ui/TableLayout.h"
 
 namespace klondike {
 
@@ -22,13 +24,23 @@ public:
     const std::string& ScoreText() const { return _scoreText; }
     const std::string& TimeText() const { return _timeText; }
 
+    CardLayout LayoutType() const { return _layoutType; }
+    void SetLayoutType(CardLayout t) { _layoutType = t; }
+
     bool AutoPlayEnabled = false;
     void AutoPlayVisible(bool visible) { _autoPlayVisible = visible; }
     void HintButtonEnabled(bool enabled) { _hintButtonEnabled = enabled; }
     bool IsHintButtonEnabled() const { return _hintButtonEnabled; }
 
-    // Places the slots of the table for the current screen.
+    // Places the camera and the slots of the table for the current screen.
     void Layout();
+    void Layout(CardLayout layout);
+    static CardLayout LayoutOfCurrentResolution();
+
+    engine::Camera* tableCamera = nullptr;
+    // Heights of the top bar and of the canvas, in canvas units.
+    float topPanelHeight = 0;
+    float canvasHeight = 1920;
 
     void Awake() override {
         if (!_instance) _instance = this;
@@ -41,6 +53,7 @@ private:
     std::string _scoreText, _timeText;
     bool _autoPlayVisible = false;
     bool _hintButtonEnabled = true;
+    CardLayout _layoutType = CardLayout::Vertical;
     static inline UILayout* _instance = nullptr;
 };
 

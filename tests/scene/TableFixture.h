@@ -48,3 +48,35 @@ struct TableFixture : ::testing::Test {
 };
 
 }  // namespace klondike::testing
+
+namespace klondike::testing {
+
+// Card index from suit (0 diamonds, 1 hearts, 2 clubs, 3 spades) and value (0 Two … 11 King, 12 Ace).
+constexpr int Ix(int suit, int value) { return suit * 13 + value; }
+constexpr int Ace = 12, King = 11, Queen = 10, Jack = 9, Ten = 8, Nine = 7, Three = 1, Two = 0;
+constexpr int D = 0, H = 1, C = 2, S = 3;
+
+// A started table whose slots can be emptied and filled with chosen cards.
+struct ArrangedTable : TableFixture {
+    Card* C_(int index) { return table.cards->CardIndexToRef(index); }
+    void ClearTable() {
+        for (auto& [name, slot] : Controller().Slots()) slot->Clear();
+    }
+    // Puts cards into a column bottom first; `faceUpFrom` is the first face-up position.
+    void FillColumn(int column, const std::vector<int>& cards, int faceUpFrom) {
+        auto* stack = Controller().Stacks()[static_cast<std::size_t>(column)];
+        for (std::size_t i = 0; i < cards.size(); ++i) {
+            Card* c = C_(cards[i]);
+            c->SetSide(static_cast<int>(i) < faceUpFrom, false, 0, -1);
+            stack->AddCard(c, false, 0);
+        }
+    }
+    void FillFoundation(int index, const std::vector<int>& cards) {
+        for (int c : cards) {
+            C_(c)->SetSide(false, false, 0, -1);
+            Controller().Foundation()[static_cast<std::size_t>(index)]->AddCard(C_(c), false, 0);
+        }
+    }
+};
+
+}  // namespace klondike::testing

@@ -1,0 +1,38 @@
+#include "play/DeckMove.h"
+
+#include "play/KlondikeController.h"
+#include "play/KlondikeDeck.h"
+#include "table/Card.h"
+#include "table/CardManager.h"
+
+namespace klondike {
+
+void DeckMove::FormFromData() {
+    if (!showStateIndexes) return;
+    ShownState = KlondikeController::Instance().shuffleManager->CardIndexesToRefs(&*showStateIndexes);
+    std::erase(ShownState, nullptr);
+    showStateIndexes.reset();
+}
+
+void DeckMove::Undo() {
+    FormFromData();
+    KlondikeController::Instance().Deck()->UndoAction(*this);
+}
+
+std::string DeckMove::ToJSON() {
+    FormFromData();
+    nlohmann::ordered_json j;
+    j["moveType"] = "deck";
+    j["cursor"] = CursorState;
+    auto shown = nlohmann::ordered_json::array();
+    for (Card* c : ShownState) shown.push_back(c->Index);
+    j["shown"] = shown;
+    return j.dump();
+}
+
+void DeckMove::FromJSON(const nlohmann::json& data) {
+    CursorState = data.value("cursor", 0);
+    showStateIndexes = data.value("shown", std::vector<int>{});
+}
+
+}  // namespace klondike

@@ -1,0 +1,30 @@
+// Undo of the last move. An advertisement may come first; until advertisements are built the
+// undo step runs at once, as after no advert.
+#include "effects/EffectsManager.h"
+#include "play/KlondikeController.h"
+#include "ui/GameSettings.h"
+#include "ui/OrientationHandler.h"
+
+namespace klondike {
+namespace {
+// The allowance and advertisement that may come before an undo; it runs the step at once.
+void RunUndoAfterAllowance(const std::function<void(bool)>& undoStep) { undoStep(false); }
+}  // namespace
+
+void KlondikeController::UndoLastMove() {
+    if (_moveHistory.empty() || EffectsManager::IsFinalPlaying()) return;
+    if (IsCardsPressed()) return;
+    OnAnyUserAction();
+    RunUndoAfterAllowance([this](bool success) { UndoStep(success); });
+}
+
+void KlondikeController::UndoStep(bool) {
+    OrientationHandler::RotationEnabled = GameSettings::Instance().Data.ChangeOrient;
+    auto move = std::move(_moveHistory.back());
+    SetScore(Score() + move->Price());
+    move->Undo();
+    _moveHistory.pop_back();
+    CheckGame();
+}
+
+}  // namespace klondike
