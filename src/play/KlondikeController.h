@@ -21,8 +21,13 @@
 #include "progress/StateManager.h"
 #include "table/CardGroup.h"
 
+namespace engine {
+class Camera;
+}
+
 namespace klondike {
 
+class Card;
 class CardManager;
 class KlondikeStatistics;
 class MessageHandler;
@@ -67,6 +72,18 @@ public:
     // The stock's taps.
     void ProcessDeckClick();
 
+    // Card input.
+    engine::Vec2 GetTouchPosition() const;
+    void UpdatePositions();
+    Slot* FindSlotWithCard(const Card* card) const;
+    bool CardCanBeMovedToSlot(Slot*& target) const;
+    bool FindSlotForCardGroup(const CardGroup& group, Slot*& slot) const;
+    bool TryMoveByTap();
+    void MoveCardsBetweenSlots(Slot* from, const CardGroup& cards, Slot* to);
+    void OnInvalidMove();
+    bool IfCardsWereMoved() const;
+    CardGroup* PressedCards() const { return _pressedCards.get(); }
+
     // Moves and undo.
     void UndoLastMove();
     void OnAnyUserAction();
@@ -97,6 +114,7 @@ public:
     KlondikeStatistics* statManager = nullptr;
     CardManager* shuffleManager = nullptr;
     engine::Component* eventSystem = nullptr;
+    engine::Camera* mainCamera = nullptr;  // converts touches to table positions
     bool isObjectsVisible = true;
     bool testState = false;
 
@@ -121,6 +139,7 @@ private:
     void NewGameStep(bool newShuffle);
     void RestartStep(bool newShuffle, bool yes);
     void UndoStep(bool success);
+    engine::Rect GroupRect() const;
     void OnCardPressed(const CardEventArgs& a);
     void OnCardReleased(const CardEventArgs& a);
 

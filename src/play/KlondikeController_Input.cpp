@@ -1,10 +1,169 @@
-// Card input and the stock's taps; presses, drags and drops come with card input.
+// Card input: presses pick a group up, drags carry it, releases drop it on a column or a
+// foundation, and a press without a drag is a tap that sends the card to the best place.
+#include <cmath>
+
+#include "effects/SoundManager.h"
+#include "platform/Camera.h"
+#include "platform/Screen.h"
+#include "platform/input/Touches.h"
 #include "play/KlondikeController.h"
+#include "play/Move.h"
+#include "progress/MessageHandler.h"
 #include "table/Card.h"
+#include "table/CardAnimationSettings.h"
+#include "ui/GameSettings.h"
+#include "ui/ThemeManager.h"
 
 namespace klondike {
 
-void KlondikeController::OnCardPressed(const CardEventArgs&) {}
-void KlondikeController::OnCardReleased(const CardEventArgs&) {}
+engine::Vec2 KlondikeController::GetTouchPosition() const {
+    const auto& input = engine::Input::State();
+    if (!mainCamera || input.TouchCount() == 0) return {0, 0};
+    const engine::Touch& touch = input.GetTouch(input.TouchCount() - 1);
+    return mainCamera->ScreenToWorldPoint(touch.position, engine::Screen::Size()).XY();
+}
+
+void KlondikeController::UpdatePositions() {
+    const engine::Vec2 touch = GetTouchPosition();
+    _pressedCards->SetPosition({touch.x - _pressedOffset.x, touch.y - _pressedOffset.y, 0});
+}
+
+Slot* KlondikeController::FindSlotWithCard(const Card* card) const {
+    for (auto* s : _stackRefs)
+        if (s->ContainsCard(card)) return s;
+    for (auto* s : _foundationRefs)
+        if (s->ContainsCard(card)) return s;
+    if (_deck->ContainsCard(card)) return _deck.get();
+    return nullptr;
+}
+
+void KlondikeController::OnCardPressed(const CardEventArgs& a) {
+    Card* c = a.Card;
+    if (IsGamePaused || IsCardsPressed()) return;
+    if (!c->IsUp) {
+        Msg("Click on card prohibited: " + Card::GetCardName(c));
+        return;
+    }
+    OnAnyUserAction();
+    Slot* slot = FindSlotWithCard(c);
+    if (!slot) {
+        Msg("Not valid card state: " + Card::GetCardName(c));
+        return;
+    }
+    _pressedCards = std::make_unique<CardGroup>(slot->GetGroup(c));
+    _pressedCards->StopAllAnimation();
+    if (GameSettings::Instance().Data.BgAnimEnabled) _pressedCards->PlaySelectAnimation();
+    _originalCardsPos = _pressedCards->Position().XY();
+    _originalCardsLayer = _pressedCards->Root->SortingLayer();
+    _pressedOffset = GetTouchPosition() - _originalCardsPos;
+    PlaySound(4, 0.5f, 1.0f);
+    _pressedCards->SetLayer("Layer1");
+}
+
+void KlondikeController::OnCardReleased(const CardEventArgs&) {
+    OnAnyUserAction();
+    if (IsGamePaused || !IsCardsPressed()) return;
+    Slot* target = nullptr;
+    if (CardCanBeMovedToSlot(target)) {
+        CardGroup& group = *_pressedCards;
+        const std::string layer = _originalCardsLayer;
+        const auto cards = group.AllCards();
+        group.PlayReleaseAnimation([cards, layer] {
+            for (Card* c : cards) c->SetSortingLayer(layer);
+        });
+        PlaySound(5, 1.0f, 1.0f);
+        MoveCardsBetweenSlots(group.Slot, group, target);
+        CheckGame();
+        return;
+    }
+    OnInvalidMove();
+}
+
+engine::Rect KlondikeController::GroupRect() const {
+    const engine::Vec2 size = ThemeManager::CardSize();
+    const engine::Vec2 touch = GetTouchPosition();
+    return {touch.x - _pressedOffset.x - size.x / 2, touch.y - _pressedOffset.y - size.y / 2, size.x, size.y};
+}
+
+bool KlondikeController::CardCanBeMovedToSlot(Slot*& target) const {
+    const CardGroup& group = *_pressedCards;
+    const engine::Rect r = GroupRect();
+    for (auto* column : _stackRefs) {
+        if (column == group.Slot) continue;
+        if (column->IsRectOverlapsSlot(r) && column->CanPlaceGroup(group)) {
+            target = column;
+            return true;
+        }
+        if (column->Size() > 0 && column->Head()->IsRectOverlapsCard(r) && column->CanPlaceGroup(group)) {
+            target = column;
+            return true;
+        }
+    }
+    for (auto* foundation : _foundationRefs) {
+        if (foundation->IsRectOverlapsSlot(r) && group.Size() == 1 && foundation->CanPlaceGroup(group)) {
+            target = foundation;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool KlondikeController::FindSlotForCardGroup(const CardGroup& group, Slot*& slot) const {
+    if (const Move* hint = _hintManager->CurrentHint(); hint && hint->IsPossible() && hint->Cards()->Root == group.Root) {
+        slot = hint->To();
+        return true;
+    }
+    if (group.Size() == 1)
+        for (auto* f : _foundationRefs)
+            if (f->CanPlaceCard(group.Root)) {
+                slot = f;
+                return true;
+            }
+    for (auto* c : _stackRefs)
+        if (c->CanPlaceCard(group.Root)) {
+            slot = c;
+            return true;
+        }
+    return false;
+}
+
+bool KlondikeController::TryMoveByTap() {
+    Slot* target = nullptr;
+    if (!GameSettings::Instance().Data.TapMoveEnabled || !FindSlotForCardGroup(*_pressedCards, target)) return false;
+    PlaySound(5, 1.0f, 1.0f);
+    MoveCardsBetweenSlots(_pressedCards->Slot, *_pressedCards, target);
+    CheckGame();
+    return true;
+}
+
+bool KlondikeController::IfCardsWereMoved() const {
+    const engine::Vec3 p = _pressedCards->Position();
+    const engine::Vec3 d{p.x - _originalCardsPos.x, p.y - _originalCardsPos.y, p.z};
+    return d.Length() > CardAnimationSettings::ShakeDistanceThres();
+}
+
+void KlondikeController::OnInvalidMove() {
+    OnAnyUserAction();
+    if (!_pressedCards) return;
+    CardGroup& group = *_pressedCards;
+    group.PlayReleaseAnimation(nullptr);
+    if (IfCardsWereMoved()) {
+        PlaySound(5, 1.0f, 1.0f);
+        group.Slot->RestoreGroupPos(group, {_originalCardsPos.x, _originalCardsPos.y, 0}, true);
+        CheckGame();
+        return;
+    }
+    if (!TryMoveByTap()) group.CancelMoveWithShake({_originalCardsPos.x, _originalCardsPos.y, 0});
+}
+
+void KlondikeController::MoveCardsBetweenSlots(Slot* from, const CardGroup& cards, Slot* to) {
+    // Copied first: the group may be the pressed one, and the move keeps its own.
+    const CardGroup group = cards;
+    auto move = std::make_unique<Move>(from, &group, to);
+    SetScore(Score() + move->Score());
+    _moveHistory.push_back(std::move(move));
+    from->RemoveGroup(group);
+    to->PlaceGroup(group, GameSettings::Instance().Data.BgAnimEnabled);
+}
 
 }  // namespace klondike

@@ -64,6 +64,7 @@ public:
     }
     engine::GameObject* Object() const { return slotObject; }
     int Index() const { return index; }
+    engine::SpriteRenderer& GlowRenderer() const { return *glowSprite; }
 
 protected:
     engine::Vec3 slotPosition{};

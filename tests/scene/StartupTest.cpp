@@ -56,10 +56,12 @@ TEST_F(StartupTest, SavedGameIsRestoredInsteadOfDealing) {
         saved = s.get();
         return s;
     };
-    StartGame();
+    Build();
+    // The fake restores no cards, so the game check that follows finds nothing to play.
+    ASSERT_TRUE(RunUntil([this] { return table.messages->Lines().size() == 9 && !Controller().IsInitInProgress(); }));
     EXPECT_EQ(table.messages->Lines(), With(CommonStart, "7.2: load saved game"));
     EXPECT_TRUE(saved->applied);
-    EXPECT_TRUE(Controller().IsGamePlayable);
+    EXPECT_EQ(Controller().Deck()->Size(), 0);
 }
 
 TEST_F(StartupTest, DealFillsStockAndColumnsInDealOrder) {

@@ -71,6 +71,13 @@ struct ArrangedTable : TableFixture {
             stack->AddCard(c, false, 0);
         }
     }
+    // Puts face-down cards into the stock in deal order (position 0 turned first).
+    void FillStock(const std::vector<int>& cards) {
+        auto* deck = Controller().Deck();
+        deck->isReady = false;
+        for (int c : cards) deck->AddCard(C_(c), false, 0);
+        deck->isReady = true;
+    }
     void FillFoundation(int index, const std::vector<int>& cards) {
         for (int c : cards) {
             C_(c)->SetSide(false, false, 0, -1);
