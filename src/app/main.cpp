@@ -1,0 +1,27 @@
+// The desktop game: options, the app shell, the game's scene, the loop.
+#include <chrono>
+#include <iostream>
+
+#include "app/GameScene.h"
+#include "platform/Random.h"
+#include "platform/Scene.h"
+#include "platform/desktop/AppOptions.h"
+#include "platform/desktop/DesktopApp.h"
+
+int main(int argc, char** argv) {
+    std::string error;
+    const auto options = engine::AppOptions::Parse(argc, argv, error);
+    if (!options) {
+        std::cerr << "klondike: " << error << "\n" << engine::AppOptions::Usage();
+        return 2;
+    }
+    const auto clockSeed = static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    engine::Random::InitState(options->seed.value_or(clockSeed));
+
+    engine::DesktopApp desktop(*options);
+    if (const int code = desktop.Open(); code != 0) return code;
+    // The scene goes before the app: its objects may hold the renderer's textures.
+    engine::Scene scene;
+    app::BuildGameScene(scene, desktop, *options);
+    return desktop.Run(scene);
+}

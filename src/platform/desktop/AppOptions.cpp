@@ -1,0 +1,108 @@
+#include "platform/desktop/AppOptions.h"
+
+#include <charconv>
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+namespace engine {
+namespace {
+template <class T>
+bool ParseNumber(const std::string& text, T& out) {
+    if (text.empty()) return false;
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end;
+}
+
+bool ParseSize(const std::string& text, int& w, int& h) {
+    const auto x = text.find('x');
+    if (x == std::string::npos) return false;
+    return ParseNumber(text.substr(0, x), w) && ParseNumber(text.substr(x + 1), h) && w > 0 && h > 0 && w <= 16384 &&
+           h <= 16384;
+}
+
+bool ParseDeal(const std::string& text, std::vector<int>& cards) {
+    cards.clear();
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t comma = text.find(',', start);
+        if (comma == std::string::npos) comma = text.size();
+        int card = 0;
+        if (!ParseNumber(text.substr(start, comma - start), card) || card < 0 || card > 51) return false;
+        cards.push_back(card);
+        start = comma + 1;
+    }
+    return !cards.empty();
+}
+
+std::nullopt_t Fail(std::string& error, const std::string& reason) {
+    error = reason;
+    return std::nullopt;
+}
+}  // namespace
+
+const char* AppOptions::Usage() {
+    return "usage: klondike [--data-dir DIR] [--headless] [--size WxH] [--seed N]\n"
+           "                [--screenshot FILE] [--script FILE] [--deal LIST]\n"
+           "  --data-dir DIR     folder for settings, saved game and statistics\n"
+           "  --headless         draw off-screen with the software renderer (1080x1920 by default)\n"
+           "  --size WxH         window or picture size in pixels (720x1280 by default)\n"
+           "  --seed N           seed of the random generator, for a repeatable run\n"
+           "  --screenshot FILE  run about 90 frames, save the picture as PNG and quit\n"
+           "  --script FILE      drive the app with the commands of FILE, one frame at 1/60 s\n"
+           "  --deal LIST        comma separated card indices 0..51 of the deal to play\n";
+}
+
+std::optional<AppOptions> AppOptions::Parse(int argc, const char* const* argv, std::string& error) {
+    AppOptions o;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= argc) {
+                error = arg + " needs a value";
+                return false;
+            }
+            out = argv[++i];
+            return true;
+        };
+        std::string v;
+        if (arg == "--headless") {
+            o.headless = true;
+        } else if (arg == "--data-dir") {
+            if (!value(o.dataDir)) return std::nullopt;
+            if (o.dataDir.empty()) return Fail(error, "empty --data-dir");
+        } else if (arg == "--size") {
+            if (!value(v)) return std::nullopt;
+            if (!ParseSize(v, o.width, o.height)) return Fail(error, "malformed --size " + v);
+        } else if (arg == "--seed") {
+            if (!value(v)) return std::nullopt;
+            std::uint32_t seed = 0;
+            if (!ParseNumber(v, seed)) return Fail(error, "malformed --seed " + v);
+            o.seed = seed;
+        } else if (arg == "--screenshot") {
+            if (!value(o.screenshot)) return std::nullopt;
+        } else if (arg == "--script") {
+            if (!value(o.script)) return std::nullopt;
+        } else if (arg == "--deal") {
+            if (!value(o.deal)) return std::nullopt;
+            if (!ParseDeal(o.deal, o.dealCards)) return Fail(error, "malformed --deal " + o.deal);
+        } else {
+            error = "unknown argument " + arg;
+            return std::nullopt;
+        }
+    }
+    if (o.dataDir.empty()) o.dataDir = DefaultDataDir();
+    std::error_code ec;
+    std::filesystem::create_directories(o.dataDir, ec);
+    if (!std::filesystem::is_directory(o.dataDir)) return Fail(error, "cannot create the data folder " + o.dataDir);
+    return o;
+}
+
+std::string AppOptions::DefaultDataDir() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/klondike";
+    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/klondike";
+    return "klondike-data";
+}
+
+}  // namespace engine

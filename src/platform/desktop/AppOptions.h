@@ -1,0 +1,33 @@
+#pragma once
+// The command line:
+//   klondike [--data-dir DIR] [--headless] [--size WxH] [--seed N] [--screenshot FILE]
+//            [--script FILE] [--deal LIST]
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+struct AppOptions {
+    std::string dataDir;  // the user's data folder unless given; created if missing
+    bool headless = false;
+    int width = 0, height = 0;  // 0: the default for the mode (720x1280 windowed, 1080x1920 headless)
+    std::optional<std::uint32_t> seed;
+    std::string screenshot;
+    std::string script;
+    std::string deal;               // as given
+    std::vector<int> dealCards;     // the card indices of `deal` (comma separated)
+
+    bool SizeGiven() const { return width > 0 && height > 0; }
+    // A fixed step of 1/60 s a frame makes scripted and headless runs repeatable.
+    bool FixedStep() const { return headless || !script.empty() || !screenshot.empty(); }
+
+    // Null on unknown or malformed arguments, with the reason in `error`.
+    static std::optional<AppOptions> Parse(int argc, const char* const* argv, std::string& error);
+    static const char* Usage();
+    // $XDG_DATA_HOME/klondike, else ~/.local/share/klondike (else a folder in the working one).
+    static std::string DefaultDataDir();
+};
+
+}  // namespace engine

@@ -1,0 +1,280 @@
+#include "platform/desktop/DesktopApp.h"
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+
+#include "platform/Application.h"
+#include "platform/Log.h"
+#include "platform/Scene.h"
+#include "platform/Screen.h"
+#include "platform/input/Touches.h"
+#include "platform/render/RenderDevice.h"
+#include "platform/render/WorldRenderer.h"
+#include "platform/ui/CanvasRenderer.h"
+#include "platform/ui/FontCache.h"
+
+namespace engine {
+namespace {
+constexpr float FixedFrameSeconds = 1.0f / 60.0f;
+DesktopApp* current = nullptr;
+
+bool NoDisplayWanted() {
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    return driver && (std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "offscreen") == 0);
+}
+}  // namespace
+
+DesktopApp::DesktopApp(AppOptions options) : _options(std::move(options)) { current = this; }
+
+DesktopApp::~DesktopApp() {
+    Screen::SetResizeHandler(nullptr);
+    _device.reset();
+    _fonts.reset();
+    if (_sdlStarted) SDL_Quit();
+    if (current == this) current = nullptr;
+}
+
+int DesktopApp::Open() {
+    Application::ResetQuitRequest();
+    if (!_options.script.empty()) {
+        std::ifstream in(_options.script);
+        if (!in) {
+            std::cerr << "cannot read the script " << _options.script << "\n";
+            return 2;
+        }
+        ScriptError error;
+        auto steps = Script::Parse(in, error);
+        if (!steps) {
+            std::cerr << _options.script << ":" << error.line << ": malformed line: " << error.text << "\n";
+            return 2;
+        }
+        _script = std::move(*steps);
+    }
+
+    _headless = _options.headless || NoDisplayWanted();
+    if (!_headless && SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        Log::Warning(std::string("no display, drawing off-screen: ") + SDL_GetError());
+        _headless = true;
+    }
+    if (_headless) {
+        if (SDL_Init(SDL_INIT_EVENTS) != 0) {
+            std::cerr << "SDL did not start: " << SDL_GetError() << "\n";
+            return 1;
+        }
+    }
+    _sdlStarted = true;
+    _fonts = std::make_unique<FontCache>();
+
+    if (!_headless) {
+        const int w = _options.SizeGiven() ? _options.width : 720, h = _options.SizeGiven() ? _options.height : 1280;
+        _device = RenderDevice::CreateWindowed("Klondike", w, h, *_fonts);
+        if (!_device) _headless = true;
+    }
+    if (_headless) {
+        const int w = _options.SizeGiven() ? _options.width : 1080, h = _options.SizeGiven() ? _options.height : 1920;
+        _device = RenderDevice::CreateHeadless(w, h, *_fonts);
+        if (!_device) {
+            std::cerr << "no off-screen renderer: " << SDL_GetError() << "\n";
+            return 1;
+        }
+    }
+
+    float dpi = 96;
+    if (!_headless) {
+        float ddpi = 0;
+        if (SDL_GetDisplayDPI(0, &ddpi, nullptr, nullptr) == 0 && ddpi > 0) dpi = ddpi;
+    }
+    const Vec2 size = _device->OutputSize();
+    Screen::SetSize(static_cast<int>(size.x), static_cast<int>(size.y), dpi);
+    Screen::SetResizeHandler([](bool resizable) {
+        if (current && current->_device) current->_device->SetResizable(resizable);
+    });
+    return 0;
+}
+
+void DesktopApp::RequestQuit() { Application::Quit(); }
+
+int DesktopApp::Run(Scene& scene) {
+    if (!_device) return 1;
+    auto gameHook = scene.renderHook;
+    scene.renderHook = [this, &scene, gameHook] {
+        if (gameHook) gameHook();
+        _device->Draw(scene);
+    };
+
+    if (!_script.empty() || !_options.script.empty()) {
+        PlayScript(scene);
+        if (!_options.screenshot.empty() && !SaveScreenshot(scene, _options.screenshot)) _failed = true;
+    } else if (!_options.screenshot.empty()) {
+        for (int i = 0; i < ScreenshotFrames && !_quit; ++i) RunFrame(scene, FixedFrameSeconds);
+        if (!SaveScreenshot(scene, _options.screenshot)) _failed = true;
+    } else {
+        unsigned long long last = SDL_GetPerformanceCounter();
+        while (!_quit) {
+            const unsigned long long start = SDL_GetPerformanceCounter();
+            const float dt = _options.FixedStep()
+                                 ? FixedFrameSeconds
+                                 : static_cast<float>(start - last) / static_cast<float>(SDL_GetPerformanceFrequency());
+            last = start;
+            RunFrame(scene, dt);
+            if (!_options.FixedStep()) Pace(start, scene.Time().targetFrameRate);
+        }
+    }
+    QuitPath(scene);
+    scene.renderHook = gameHook;
+    return _failed ? 1 : 0;
+}
+
+void DesktopApp::QuitPath(Scene& scene) {
+    // The game saves when it is paused; a quit is the last pause it gets.
+    scene.SetApplicationPaused(true);
+    _quit = true;
+}
+
+void DesktopApp::RunFrame(Scene& scene, float dt) {
+    PollEvents(scene);
+    if (_quit) return;
+    _touches.BuildFrame(Input::Mutable());
+    SyncScreenSize(scene);
+    scene.Step(dt);
+    _device->Present();
+    ++_frames;
+    if (Application::IsQuitRequested()) _quit = true;
+}
+
+void DesktopApp::PollEvents(Scene& scene) {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) HandleEvent(scene, event);
+}
+
+Vec2 DesktopApp::ToPixels(int x, int y) const {
+    // A high-dpi window reports the mouse in window points, the screen is in drawable pixels.
+    if (!_device->Window()) return {static_cast<float>(x), static_cast<float>(y)};
+    int w = 0, h = 0;
+    SDL_GetWindowSize(_device->Window(), &w, &h);
+    const Vec2 out = _device->OutputSize();
+    if (w <= 0 || h <= 0) return {static_cast<float>(x), static_cast<float>(y)};
+    return {x * out.x / w, y * out.y / h};
+}
+
+void DesktopApp::HandleEvent(Scene& scene, const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_QUIT:
+            _quit = true;
+            break;
+        case SDL_WINDOWEVENT:
+            switch (event.window.event) {
+                case SDL_WINDOWEVENT_MINIMIZED:
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    scene.SetApplicationPaused(true);
+                    break;
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    scene.SetApplicationPaused(false);
+                    break;
+                default:
+                    break;
+            }
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (event.button.button == SDL_BUTTON_LEFT) _touches.PointerDown(ToPixels(event.button.x, event.button.y));
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button == SDL_BUTTON_LEFT) _touches.PointerUp(ToPixels(event.button.x, event.button.y));
+            break;
+        case SDL_MOUSEMOTION:
+            _touches.PointerMove(ToPixels(event.motion.x, event.motion.y));
+            break;
+        case SDL_MOUSEWHEEL:
+            _touches.Wheel(event.wheel.preciseY);
+            break;
+        case SDL_KEYDOWN:
+            if (!event.key.repeat) Input::onKey.Raise(SDL_GetKeyName(event.key.keysym.sym));
+            break;
+        default:
+            break;
+    }
+}
+
+void DesktopApp::SyncScreenSize(Scene& scene) {
+    const Vec2 size = _device->OutputSize();
+    if (size.x != Screen::Width() || size.y != Screen::Height())
+        Screen::SetSize(static_cast<int>(size.x), static_cast<int>(size.y));
+    WorldRenderer::UpdateCameraAspects(scene, Screen::Size());
+}
+
+void DesktopApp::Pace(unsigned long long frameStart, int targetFrameRate) {
+    if (targetFrameRate <= 0) return;
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    const double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / frequency;
+    const double remaining = 1.0 / targetFrameRate - elapsed;
+    if (remaining > 0.001) SDL_Delay(static_cast<Uint32>(remaining * 1000));
+}
+
+void DesktopApp::PlayScript(Scene& scene) {
+    using Kind = ScriptStep::Kind;
+    for (const ScriptStep& step : _script) {
+        if (_quit) break;
+        switch (step.kind) {
+            case Kind::Down:
+                _touches.PointerDown(step.position);
+                break;
+            case Kind::Move:
+                _touches.PointerMove(step.position);
+                break;
+            case Kind::Up:
+                _touches.PointerUp(step.position);
+                break;
+            case Kind::Frames:
+                for (int i = 0; i < step.frames && !_quit; ++i) RunFrame(scene, FixedFrameSeconds);
+                break;
+            case Kind::Key:
+                Input::onKey.Raise(step.text);
+                break;
+            case Kind::Resize:
+                _device->Resize(step.width, step.height);
+                break;
+            case Kind::Screenshot:
+                if (!SaveScreenshot(scene, step.text)) _failed = true;
+                break;
+            case Kind::Dump:
+                if (!WriteDump(scene, step.text)) _failed = true;
+                break;
+            case Kind::Quit:
+                _quit = true;
+                break;
+        }
+    }
+}
+
+bool DesktopApp::SaveScreenshot(const Scene& scene, const std::string& path) {
+    // Drawn again rather than read back after Present, which leaves a window's buffer undefined.
+    _device->Draw(scene);
+    return _device->SavePng(path);
+}
+
+nlohmann::json DesktopApp::Dump(const Scene& scene) const {
+    nlohmann::json dump = nlohmann::json::object();
+    if (dumpHook) {
+        nlohmann::json game = dumpHook();
+        if (game.is_object())
+            for (auto& [key, value] : game.items()) dump[key] = value;
+    }
+    dump["canvasTexts"] = CanvasRenderer::VisibleTexts(scene);
+    dump["screen"] = {{"width", Screen::Width()}, {"height", Screen::Height()}};
+    dump["frame"] = scene.Time().frameCount;
+    return dump;
+}
+
+bool DesktopApp::WriteDump(const Scene& scene, const std::string& path) const {
+    std::ofstream out(path);
+    if (out) out << Dump(scene).dump(2) << "\n";
+    if (!out) Log::Error("dump not written to " + path);
+    return static_cast<bool>(out);
+}
+
+}  // namespace engine

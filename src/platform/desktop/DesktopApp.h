@@ -1,0 +1,84 @@
+#pragma once
+// The desktop shell: SDL events in, the frame loop, drawing out. Open it, let the game build its
+// scene, then Run it:
+//
+//   engine::DesktopApp app(options);
+//   if (int code = app.Open()) return code;
+//   engine::Scene scene;
+//   app::BuildGameScene(scene, app, options);
+//   return app.Run(scene);
+//
+// Each frame: SDL events fill the input (the mouse is touch 0, the wheel a pinch, keys raise
+// Input::onKey), the screen size and every camera's aspect are brought up to date, the scene
+// steps (real time in a window; a fixed 1/60 s when headless, scripted or taking a screenshot)
+// and draws, and the frame is presented. Closing the window or Application::Quit pauses the
+// scene (the game saves on pause) and ends the run.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/desktop/AppOptions.h"
+#include "platform/desktop/Script.h"
+#include "platform/input/TouchTracker.h"
+
+union SDL_Event;
+
+namespace engine {
+
+class FontCache;
+class RenderDevice;
+class Scene;
+
+class DesktopApp {
+public:
+    static constexpr int ScreenshotFrames = 90;  // start-up and the deal are over by then
+
+    explicit DesktopApp(AppOptions options);
+    ~DesktopApp();
+    DesktopApp(const DesktopApp&) = delete;
+    DesktopApp& operator=(const DesktopApp&) = delete;
+
+    // Starts SDL, opens the window (or the off-screen surface) and reads the script.
+    // Returns 0, or the exit code to leave with (2 for a malformed script, 1 otherwise).
+    int Open();
+    // Plays the scene until the app quits; returns the exit code.
+    int Run(Scene& scene);
+    // Ends the run after the current frame, through the app's quit path.
+    void RequestQuit();
+
+    const AppOptions& Options() const { return _options; }
+    bool Headless() const { return _headless; }
+    long long FramesRun() const { return _frames; }
+
+    // The game's part of `dump FILE`: a JSON object merged into the platform's.
+    std::function<nlohmann::json()> dumpHook;
+    nlohmann::json Dump(const Scene& scene) const;
+    bool WriteDump(const Scene& scene, const std::string& path) const;
+    bool SaveScreenshot(const Scene& scene, const std::string& path);
+
+private:
+    void RunFrame(Scene& scene, float dt);
+    void PollEvents(Scene& scene);
+    void HandleEvent(Scene& scene, const SDL_Event& event);
+    void SyncScreenSize(Scene& scene);
+    void Pace(unsigned long long frameStart, int targetFrameRate);
+    void PlayScript(Scene& scene);
+    void QuitPath(Scene& scene);
+    Vec2 ToPixels(int x, int y) const;
+
+    AppOptions _options;
+    bool _headless = false;
+    bool _sdlStarted = false;
+    bool _quit = false;
+    bool _failed = false;
+    long long _frames = 0;
+    std::vector<ScriptStep> _script;
+    std::unique_ptr<FontCache> _fonts;
+    std::unique_ptr<RenderDevice> _device;
+    TouchTracker _touches;
+};
+
+}  // namespace engine

@@ -1,0 +1,138 @@
+#include "platform/desktop/Script.h"
+
+#include <SDL_keyboard.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <sstream>
+
+namespace engine {
+namespace {
+using Kind = ScriptStep::Kind;
+
+// Reads exactly `count` numbers and nothing after them.
+bool Numbers(std::istringstream& in, float* out, int count) {
+    for (int i = 0; i < count; ++i) {
+        std::string word;
+        if (!(in >> word)) return false;
+        try {
+            std::size_t used = 0;
+            out[i] = std::stof(word, &used);
+            if (used != word.size() || !std::isfinite(out[i])) return false;
+        } catch (const std::exception&) {
+            return false;
+        }
+    }
+    std::string extra;
+    return !(in >> extra);
+}
+
+// The rest of the line as one argument (a file name may hold spaces).
+bool Rest(std::istringstream& in, std::string& out) {
+    std::getline(in >> std::ws, out);
+    while (!out.empty() && std::isspace(static_cast<unsigned char>(out.back()))) out.pop_back();
+    return !out.empty();
+}
+
+ScriptStep Pointer(Kind kind, float x, float y) {
+    ScriptStep s;
+    s.kind = kind;
+    s.position = {x, y};
+    return s;
+}
+
+ScriptStep Frames(int n) {
+    ScriptStep s;
+    s.kind = Kind::Frames;
+    s.frames = n;
+    return s;
+}
+
+bool ParseLine(const std::string& line, std::vector<ScriptStep>& steps) {
+    std::istringstream in(line);
+    std::string command;
+    in >> command;
+    float v[5];
+    if (command == "down" || command == "move" || command == "up") {
+        if (!Numbers(in, v, 2)) return false;
+        steps.push_back(Pointer(command == "down" ? Kind::Down : command == "move" ? Kind::Move : Kind::Up, v[0], v[1]));
+        steps.push_back(Frames(1));
+    } else if (command == "tap") {
+        if (!Numbers(in, v, 2)) return false;
+        steps.push_back(Pointer(Kind::Down, v[0], v[1]));
+        steps.push_back(Frames(1));
+        steps.push_back(Pointer(Kind::Up, v[0], v[1]));
+        steps.push_back(Frames(1));
+    } else if (command == "drag") {
+        if (!Numbers(in, v, 5) || v[4] < 0) return false;
+        const Vec2 from{v[0], v[1]}, to{v[2], v[3]};
+        const int n = std::max(1, Script::FramesFor(v[4]));
+        steps.push_back(Pointer(Kind::Down, from.x, from.y));
+        steps.push_back(Frames(1));
+        for (int i = 1; i <= n; ++i) {
+            const Vec2 p = Lerp(from, to, static_cast<float>(i) / n);
+            steps.push_back(Pointer(Kind::Move, p.x, p.y));
+            steps.push_back(Frames(1));
+        }
+        steps.push_back(Pointer(Kind::Up, to.x, to.y));
+        steps.push_back(Frames(1));
+    } else if (command == "wait") {
+        if (!Numbers(in, v, 1) || v[0] < 0) return false;
+        steps.push_back(Frames(Script::FramesFor(v[0])));
+    } else if (command == "key") {
+        ScriptStep s;
+        s.kind = Kind::Key;
+        if (!Rest(in, s.text)) return false;
+        const SDL_Keycode code = SDL_GetKeyFromName(s.text.c_str());
+        if (code == SDLK_UNKNOWN) return false;
+        s.text = SDL_GetKeyName(code);  // "escape" and "Escape" reach the game alike
+        steps.push_back(s);
+        steps.push_back(Frames(1));
+    } else if (command == "resize") {
+        if (!Numbers(in, v, 2) || v[0] < 1 || v[1] < 1 || v[0] != std::floor(v[0]) || v[1] != std::floor(v[1]))
+            return false;
+        ScriptStep s;
+        s.kind = Kind::Resize;
+        s.width = static_cast<int>(v[0]);
+        s.height = static_cast<int>(v[1]);
+        steps.push_back(s);
+        steps.push_back(Frames(1));
+    } else if (command == "screenshot" || command == "dump") {
+        ScriptStep s;
+        s.kind = command == "dump" ? Kind::Dump : Kind::Screenshot;
+        if (!Rest(in, s.text)) return false;
+        steps.push_back(s);
+    } else if (command == "quit") {
+        std::string extra;
+        if (in >> extra) return false;
+        ScriptStep s;
+        s.kind = Kind::Quit;
+        steps.push_back(s);
+    } else {
+        return false;
+    }
+    return true;
+}
+}  // namespace
+
+int Script::FramesFor(float seconds) { return static_cast<int>(std::lround(seconds / FrameSeconds)); }
+
+std::optional<std::vector<ScriptStep>> Script::Parse(std::istream& in, ScriptError& error) {
+    std::vector<ScriptStep> steps;
+    std::string line;
+    int number = 0;
+    while (std::getline(in, line)) {
+        ++number;
+        std::string content = line.substr(0, line.find('#'));
+        if (content.find_first_not_of(" \t\r") == std::string::npos) continue;
+        if (!ParseLine(content, steps)) {
+            error.line = number;
+            error.text = line;
+            return std::nullopt;
+        }
+    }
+    return steps;
+}
+
+}  // namespace engine

@@ -1,0 +1,44 @@
+#pragma once
+// A test script: one command a line, '#' starts a comment, blank lines are skipped.
+//   down X Y | move X Y | up X Y     pointer at screen pixels from the top left; one frame
+//   tap X Y                          down, one frame, up, one frame
+//   drag X1 Y1 X2 Y2 SECONDS         down, one move a frame over SECONDS, up
+//   wait SECONDS                     that many frames of 1/60 s
+//   key NAME                         a key going down (an SDL key name); one frame
+//   resize W H                       a new screen size (the desktop's rotation); one frame
+//   screenshot FILE | dump FILE      the picture or the state of the last frame
+//   quit
+// The script is flattened into steps the app plays one after the other.
+#include <istream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/Math.h"
+
+namespace engine {
+
+struct ScriptStep {
+    enum class Kind { Down, Move, Up, Frames, Key, Resize, Screenshot, Dump, Quit };
+    Kind kind = Kind::Frames;
+    Vec2 position;
+    int frames = 0;              // Frames: how many
+    int width = 0, height = 0;   // Resize
+    std::string text;            // key name or file
+};
+
+struct ScriptError {
+    int line = 0;
+    std::string text;
+};
+
+class Script {
+public:
+    static constexpr float FrameSeconds = 1.0f / 60.0f;
+
+    // Null on the first malformed line, described in `error`.
+    static std::optional<std::vector<ScriptStep>> Parse(std::istream& in, ScriptError& error);
+    static int FramesFor(float seconds);
+};
+
+}  // namespace engine

@@ -1,0 +1,216 @@
+#include "platform/render/DrawContext.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace engine {
+
+// Shared by the context and every texture it made: a texture outliving its renderer must not
+// hand SDL a pointer the renderer already freed.
+struct DrawContext::Life {
+    bool alive = true;
+};
+
+namespace {
+struct ScaledVariant {
+    SDL_Texture* texture = nullptr;
+    SDL_Rect source{};
+    int width = 0, height = 0;
+    long long lastUse = 0;
+};
+
+struct NativeTexture {
+    SDL_Texture* texture = nullptr;
+    const void* owner = nullptr;
+    bool target = false;
+    bool opaque = false;  // every pixel opaque: drawn without blending when not faded
+    std::shared_ptr<void> life;
+    std::vector<ScaledVariant> scaled;
+    ~NativeTexture() {
+        if (!life || !*static_cast<bool*>(life.get())) return;
+        for (auto& v : scaled) SDL_DestroyTexture(v.texture);
+        if (texture) SDL_DestroyTexture(texture);
+    }
+};
+
+// A face-down card, its flip and its place in a fan rarely need more sizes at once.
+constexpr std::size_t MaxScaledVariants = 3;
+
+bool SameRect(const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
+
+Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+}  // namespace
+
+DrawContext::DrawContext(SDL_Renderer* renderer) : _renderer(renderer), _life(std::make_shared<Life>()) {
+    // Cards are drawn scaled; linear filtering keeps their edges smooth.
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info;
+    _software = SDL_GetRendererInfo(_renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+DrawContext::~DrawContext() {
+    _white.reset();
+    _life->alive = false;
+}
+
+Vec2 DrawContext::OutputSize() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(_renderer, &w, &h);
+    return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+SDL_Texture* DrawContext::Cached(Texture& texture, bool target) const {
+    if (!texture.native) return nullptr;
+    auto* n = static_cast<NativeTexture*>(texture.native.get());
+    if (n->owner != this || !*static_cast<bool*>(n->life.get())) return nullptr;
+    if (target && !n->target) return nullptr;
+    return n->texture;
+}
+
+SDL_Texture* DrawContext::Attach(Texture& texture, SDL_Texture* made, bool target) {
+    if (!made) return nullptr;
+    SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(made, SDL_ScaleModeLinear);
+    auto n = std::make_shared<NativeTexture>();
+    n->texture = made;
+    n->owner = this;
+    n->target = target;
+    // The aliasing constructor shares ownership of Life while pointing at its flag.
+    n->life = std::shared_ptr<void>(_life, &_life->alive);
+    texture.native = std::move(n);
+    ++_uploads;
+    return made;
+}
+
+SDL_Texture* DrawContext::Native(Texture& texture) {
+    if (SDL_Texture* t = Cached(texture, false)) return t;
+    if (texture.width <= 0 || texture.height <= 0 ||
+        texture.pixels.size() < static_cast<std::size_t>(texture.width) * texture.height * 4)
+        return nullptr;
+    // ARGB8888 is what every SDL renderer, the software one included, blits fastest.
+    SDL_Texture* made =
+        SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, texture.width, texture.height);
+    if (!made) return nullptr;
+    std::vector<Uint8> converted(texture.pixels.size());
+    SDL_ConvertPixels(texture.width, texture.height, SDL_PIXELFORMAT_RGBA32, texture.pixels.data(), texture.width * 4,
+                      SDL_PIXELFORMAT_ARGB8888, converted.data(), texture.width * 4);
+    SDL_UpdateTexture(made, nullptr, converted.data(), texture.width * 4);
+    bool opaque = true;
+    for (std::size_t i = 3; i < texture.pixels.size() && opaque; i += 4) opaque = texture.pixels[i] == 255;
+    Attach(texture, made, false);
+    static_cast<NativeTexture*>(texture.native.get())->opaque = opaque;
+    return made;
+}
+
+SDL_Texture* DrawContext::RenderTarget(Texture& texture) {
+    if (SDL_Texture* t = Cached(texture, true)) return t;
+    if (texture.width <= 0 || texture.height <= 0) return nullptr;
+    SDL_Texture* made =
+        SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, texture.width, texture.height);
+    return Attach(texture, made, true);
+}
+
+SDL_Texture* DrawContext::FromSurface(Texture& texture, SDL_Surface* surface) {
+    if (!surface) return nullptr;
+    texture.width = surface->w;
+    texture.height = surface->h;
+    return Attach(texture, SDL_CreateTextureFromSurface(_renderer, surface), false);
+}
+
+SDL_Texture* DrawContext::White() {
+    if (_white) return static_cast<NativeTexture*>(_white.get())->texture;
+    Texture white;
+    white.width = white.height = 1;
+    white.pixels = {255, 255, 255, 255};
+    SDL_Texture* t = Native(white);
+    _white = white.native;
+    return t;
+}
+
+void DrawContext::Blit(SDL_Texture* texture, const SDL_Rect* source, Vec2 center, Vec2 size, float angle, Color tint) {
+    if (!texture || tint.a <= 0) return;
+    const float w = std::abs(size.x), h = std::abs(size.y);
+    if (w < 0.01f || h < 0.01f) return;  // a card seen edge-on in its flip
+    SDL_SetTextureColorMod(texture, Channel(tint.r), Channel(tint.g), Channel(tint.b));
+    SDL_SetTextureAlphaMod(texture, Channel(tint.a));
+    const SDL_FRect dst{center.x - w / 2, center.y - h / 2, w, h};
+    int flip = SDL_FLIP_NONE;
+    if (size.x < 0) flip |= SDL_FLIP_HORIZONTAL;
+    if (size.y < 0) flip |= SDL_FLIP_VERTICAL;
+    ++_blits;
+    if (angle == 0 && flip == SDL_FLIP_NONE)
+        SDL_RenderCopyF(_renderer, texture, source, &dst);
+    else
+        SDL_RenderCopyExF(_renderer, texture, source, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+}
+
+SDL_Texture* DrawContext::ScaledCopy(Texture& texture, SDL_Texture* native, const SDL_Rect& source, int width,
+                                     int height) {
+    auto* n = static_cast<NativeTexture*>(texture.native.get());
+    ++_useClock;
+    for (auto& v : n->scaled)
+        if (v.width == width && v.height == height && SameRect(v.source, source)) {
+            v.lastUse = _useClock;
+            return v.texture;
+        }
+    SDL_Texture* made = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!made) return nullptr;
+    SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
+    SDL_Texture* previous = SDL_GetRenderTarget(_renderer);
+    SDL_SetRenderTarget(_renderer, made);
+    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 0);
+    SDL_RenderClear(_renderer);
+    SDL_SetTextureBlendMode(native, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(native, 255, 255, 255);
+    SDL_SetTextureAlphaMod(native, 255);
+    SDL_RenderCopy(_renderer, native, &source, nullptr);
+    SDL_SetTextureBlendMode(native, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderTarget(_renderer, previous);
+
+    ScaledVariant variant{made, source, width, height, _useClock};
+    if (n->scaled.size() < MaxScaledVariants) {
+        n->scaled.push_back(variant);
+    } else {
+        auto oldest = std::min_element(n->scaled.begin(), n->scaled.end(),
+                                       [](const ScaledVariant& a, const ScaledVariant& b) { return a.lastUse < b.lastUse; });
+        SDL_DestroyTexture(oldest->texture);
+        *oldest = variant;
+    }
+    return made;
+}
+
+void DrawContext::Draw(Texture& texture, const Rect* source, Vec2 center, Vec2 size, float angle, Color tint) {
+    SDL_Texture* native = Native(texture);
+    if (!native || tint.a <= 0) return;
+    const SDL_Rect whole{0, 0, texture.width, texture.height};
+    const SDL_Rect src = source ? SDL_Rect{static_cast<int>(source->x), static_cast<int>(source->y),
+                                           static_cast<int>(source->width), static_cast<int>(source->height)}
+                                : whole;
+    const auto* entry = static_cast<NativeTexture*>(texture.native.get());
+    const bool opaque = entry->opaque && tint.a >= 1;
+    const int w = static_cast<int>(std::lround(std::abs(size.x))), h = static_cast<int>(std::lround(std::abs(size.y)));
+    // A camera's target changes every frame, so a copy of it would show an old picture.
+    if (_software && !entry->target && angle == 0 && (w != src.w || h != src.h)) {
+        if (w <= 0 || h <= 0) return;
+        if (SDL_Texture* scaled = ScaledCopy(texture, native, src, w, h)) {
+            // Whole pixels: the copy is drawn one to one, without another scaling pass.
+            const Vec2 snapped{std::round(center.x - w / 2.0f) + w / 2.0f, std::round(center.y - h / 2.0f) + h / 2.0f};
+            SDL_SetTextureBlendMode(scaled, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            Blit(scaled, nullptr, snapped, {size.x < 0 ? -float(w) : float(w), size.y < 0 ? -float(h) : float(h)}, 0, tint);
+            return;
+        }
+    }
+    SDL_SetTextureBlendMode(native, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    Blit(native, &src, center, size, angle, tint);
+}
+
+void DrawContext::Clear(Color c) {
+    SDL_SetRenderDrawColor(_renderer, Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a));
+    SDL_RenderClear(_renderer);
+}
+
+}  // namespace engine

@@ -1,0 +1,69 @@
+#pragma once
+// The drawing backend of one SDL renderer: the renderer's copies of engine textures (uploaded
+// once and cached in Texture::native) and the one primitive everything is drawn with, a tinted,
+// rotated, possibly mirrored copy of a texture region.
+//
+// A game that changes a texture's pixels resets `native` so that the next draw uploads again.
+#include <memory>
+
+#include "platform/Math.h"
+#include "platform/Sprite.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Rect;
+struct SDL_Surface;
+
+namespace engine {
+
+class DrawContext {
+public:
+    explicit DrawContext(SDL_Renderer* renderer);
+    // Call before the renderer is destroyed; SDL frees its textures with it.
+    ~DrawContext();
+    DrawContext(const DrawContext&) = delete;
+    DrawContext& operator=(const DrawContext&) = delete;
+
+    SDL_Renderer* Sdl() const { return _renderer; }
+    Vec2 OutputSize() const;
+
+    // The renderer's copy of `texture`, made on first use; null for an empty texture.
+    SDL_Texture* Native(Texture& texture);
+    // A texture cameras can draw into, cached in the texture's `native` slot like any other.
+    SDL_Texture* RenderTarget(Texture& texture);
+    // Takes the pixels of `surface` (which the caller still owns) as the renderer's copy of
+    // `texture`, for pictures made on the fly such as rendered text.
+    SDL_Texture* FromSurface(Texture& texture, SDL_Surface* surface);
+    // A plain white pixel, tinted for plain-colour rectangles.
+    SDL_Texture* White();
+
+    // Draws `source` (the whole texture when null) into the rectangle of `size` pixels around
+    // `center`, turned `angle` degrees clockwise. A negative size is a mirror image on that axis;
+    // a size that rounds to nothing draws nothing.
+    void Blit(SDL_Texture* texture, const SDL_Rect* source, Vec2 center, Vec2 size, float angle, Color tint);
+    // The same for an engine texture (uploaded on first use). On the software renderer an
+    // unturned picture is drawn from a copy kept at its drawn size: scaling while blending is
+    // what makes software frames slow, and cards keep their size from frame to frame.
+    void Draw(Texture& texture, const Rect* source, Vec2 center, Vec2 size, float angle, Color tint);
+    void Clear(Color color);
+
+    // Counts since creation, for tests and the benchmark.
+    int Uploads() const { return _uploads; }
+    int Blits() const { return _blits; }
+
+private:
+    struct Life;
+    SDL_Texture* Attach(Texture& texture, SDL_Texture* made, bool target);
+    SDL_Texture* Cached(Texture& texture, bool target) const;
+    SDL_Texture* ScaledCopy(Texture& texture, SDL_Texture* native, const SDL_Rect& source, int width, int height);
+
+    SDL_Renderer* _renderer;
+    std::shared_ptr<Life> _life;
+    std::shared_ptr<void> _white;
+    bool _software = false;
+    long long _useClock = 0;
+    int _uploads = 0;
+    int _blits = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,108 @@
+#include "platform/render/RenderDevice.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+
+#include "platform/Log.h"
+
+namespace engine {
+
+std::unique_ptr<RenderDevice> RenderDevice::CreateWindowed(const std::string& title, int width, int height,
+                                                           FontCache& fonts) {
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    std::unique_ptr<RenderDevice> device(new RenderDevice(fonts));
+    device->_window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!device->_window) {
+        Log::Warning(std::string("no window: ") + SDL_GetError());
+        return nullptr;
+    }
+    device->_renderer = SDL_CreateRenderer(device->_window, -1, SDL_RENDERER_ACCELERATED);
+    if (!device->_renderer) device->_renderer = SDL_CreateRenderer(device->_window, -1, 0);
+    if (!device->_renderer) {
+        Log::Warning(std::string("no renderer for the window: ") + SDL_GetError());
+        return nullptr;
+    }
+    device->_frame = std::make_unique<FrameRenderer>(device->_renderer, fonts);
+    return device;
+}
+
+std::unique_ptr<RenderDevice> RenderDevice::CreateHeadless(int width, int height, FontCache& fonts) {
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    std::unique_ptr<RenderDevice> device(new RenderDevice(fonts));
+    if (!device->MakeSoftware(width, height)) return nullptr;
+    return device;
+}
+
+RenderDevice::~RenderDevice() {
+    Release();
+    if (_window) SDL_DestroyWindow(_window);
+}
+
+void RenderDevice::Release() {
+    _frame.reset();  // marks the textures it made as gone before SDL frees them
+    if (_renderer) SDL_DestroyRenderer(_renderer);
+    _renderer = nullptr;
+    if (_surface) SDL_FreeSurface(_surface);
+    _surface = nullptr;
+}
+
+bool RenderDevice::MakeSoftware(int width, int height) {
+    Release();
+    _surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!_surface) {
+        Log::Error(std::string("no off-screen surface: ") + SDL_GetError());
+        return false;
+    }
+    _renderer = SDL_CreateSoftwareRenderer(_surface);
+    if (!_renderer) {
+        Log::Error(std::string("no software renderer: ") + SDL_GetError());
+        return false;
+    }
+    _frame = std::make_unique<FrameRenderer>(_renderer, _fonts);
+    return true;
+}
+
+Vec2 RenderDevice::OutputSize() const {
+    int w = 0, h = 0;
+    if (_renderer) SDL_GetRendererOutputSize(_renderer, &w, &h);
+    return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+void RenderDevice::Resize(int width, int height) {
+    if (width <= 0 || height <= 0) return;
+    if (_window)
+        SDL_SetWindowSize(_window, width, height);
+    else
+        MakeSoftware(width, height);
+}
+
+void RenderDevice::SetResizable(bool resizable) {
+    if (_window) SDL_SetWindowResizable(_window, resizable ? SDL_TRUE : SDL_FALSE);
+}
+
+void RenderDevice::Present() {
+    if (_renderer) SDL_RenderPresent(_renderer);
+}
+
+bool RenderDevice::SavePng(const std::string& path) {
+    const Vec2 size = OutputSize();
+    const int w = static_cast<int>(size.x), h = static_cast<int>(size.y);
+    if (w <= 0 || h <= 0) return false;
+    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!shot) return false;
+    bool ok = SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0;
+    // The picture is opaque whatever alpha the clears left behind.
+    if (ok) {
+        auto* p = static_cast<Uint32*>(shot->pixels);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) p[y * (shot->pitch / 4) + x] |= 0xFF000000u;
+        ok = IMG_SavePNG(shot, path.c_str()) == 0;
+    }
+    if (!ok) Log::Error("screenshot not saved to " + path + ": " + SDL_GetError());
+    SDL_FreeSurface(shot);
+    return ok;
+}
+
+}  // namespace engine

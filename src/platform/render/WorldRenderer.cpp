@@ -1,0 +1,127 @@
+#include "platform/render/WorldRenderer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/Camera.h"
+#include "platform/Scene.h"
+#include "platform/SpriteRenderer.h"
+#include "platform/render/DrawContext.h"
+
+namespace engine {
+namespace {
+constexpr float DegToRad = 3.14159265358979f / 180.0f;
+
+bool DrawsBefore(const SpriteDrawItem& a, const SpriteDrawItem& b) {
+    if (a.layerRank != b.layerRank) return a.layerRank < b.layerRank;
+    if (a.order != b.order) return a.order < b.order;
+    if (a.z != b.z) return a.z > b.z;
+    return a.index < b.index;
+}
+}  // namespace
+
+void WorldRenderer::CollectCameras(const Scene& scene, std::vector<Camera*>& out) {
+    out.clear();
+    for (auto& o : scene.Objects()) {
+        if (o->IsDestroyed()) continue;
+        for (auto& c : o->Components())
+            if (auto* cam = dynamic_cast<Camera*>(c.get()); cam && cam->IsActiveAndEnabled()) out.push_back(cam);
+    }
+    std::stable_sort(out.begin(), out.end(), [](const Camera* a, const Camera* b) {
+        const bool at = a->targetTexture != nullptr, bt = b->targetTexture != nullptr;
+        if (at != bt) return at;
+        return a->depth < b->depth;
+    });
+}
+
+void WorldRenderer::CollectSprites(const Scene& scene, const Camera& camera, std::vector<SpriteDrawItem>& out) {
+    out.clear();
+    int index = 0;
+    for (auto& o : scene.Objects()) {
+        if (o->IsDestroyed() || !camera.Sees(o->Layer())) continue;
+        bool checkedActive = false;
+        for (auto& c : o->Components()) {
+            auto* r = dynamic_cast<SpriteRenderer*>(c.get());
+            if (!r || !r->Enabled() || r->sprite.IsEmpty()) continue;
+            if (!checkedActive) {
+                if (!o->ActiveInHierarchy()) break;
+                checkedActive = true;
+            }
+            out.push_back({r, SortingLayerRank(r->sortingLayerName), r->sortingOrder, o->Position().z, index++});
+        }
+    }
+    std::sort(out.begin(), out.end(), DrawsBefore);
+}
+
+void WorldRenderer::UpdateCameraAspects(const Scene& scene, Vec2 screenSize) {
+    for (auto& o : scene.Objects())
+        for (auto& c : o->Components())
+            if (auto* cam = dynamic_cast<Camera*>(c.get())) {
+                if (cam->targetTexture && cam->targetTexture->height > 0)
+                    cam->aspect = static_cast<float>(cam->targetTexture->width) / cam->targetTexture->height;
+                else if (screenSize.y > 0)
+                    cam->aspect = screenSize.x / screenSize.y;
+            }
+}
+
+void WorldRenderer::Draw(const Scene& scene, DrawContext& context) {
+    const Vec2 screen = context.OutputSize();
+    CollectCameras(scene, _cameras);
+    bool screenCleared = false;
+    for (Camera* camera : _cameras) {
+        if (camera->targetTexture) {
+            SDL_Texture* target = context.RenderTarget(*camera->targetTexture);
+            if (!target) continue;
+            SDL_SetRenderTarget(context.Sdl(), target);
+            context.Clear(camera->backgroundColor);
+            DrawCamera(scene, *camera, context,
+                       {static_cast<float>(camera->targetTexture->width), static_cast<float>(camera->targetTexture->height)});
+            SDL_SetRenderTarget(context.Sdl(), nullptr);
+            continue;
+        }
+        if (!screenCleared) {
+            // The screen starts from black under the first camera whatever its background.
+            context.Clear({0, 0, 0, 1});
+            screenCleared = true;
+        }
+        if (camera->backgroundColor.a > 0) context.Clear(camera->backgroundColor);
+        DrawCamera(scene, *camera, context, screen);
+    }
+    if (!screenCleared) context.Clear({0, 0, 0, 1});
+}
+
+void WorldRenderer::DrawCamera(const Scene& scene, Camera& camera, DrawContext& context, Vec2 output) {
+    const Rect view = camera.ViewRect();
+    if (view.width <= 0 || view.height <= 0) return;
+    const float ppuX = output.x / view.width, ppuY = output.y / view.height;
+    CollectSprites(scene, camera, _items);
+    for (const SpriteDrawItem& item : _items) {
+        const SpriteRenderer& r = *item.renderer;
+        const GameObject& o = r.Object();
+        const Sprite& sprite = r.sprite;
+        const Vec2 base = (r.drawSize.x > 0 || r.drawSize.y > 0) ? r.drawSize : sprite.Size();
+        const Vec3 scale = o.LossyScale();
+        const Vec2 size{base.x * scale.x, base.y * scale.y};  // signed: a negative scale mirrors
+        if (std::abs(size.x * ppuX) < 0.01f || std::abs(size.y * ppuY) < 0.01f) continue;
+
+        // The object sits at the sprite's pivot; the centre turns with the object around it.
+        const float degrees = o.WorldRotationZ();
+        Vec2 offset{(0.5f - sprite.pivot.x) * size.x, (0.5f - sprite.pivot.y) * size.y};
+        if (degrees != 0) {
+            const float rad = degrees * DegToRad, cs = std::cos(rad), sn = std::sin(rad);
+            offset = {offset.x * cs - offset.y * sn, offset.x * sn + offset.y * cs};
+        }
+        const Vec3 p = o.Position();
+        const Vec2 center{(p.x + offset.x - view.x) * ppuX, (view.YMax() - (p.y + offset.y)) * ppuY};
+        const Vec2 pixels{size.x * ppuX, size.y * ppuY};
+        const float reach = 0.5f * (std::abs(pixels.x) + std::abs(pixels.y));  // covers any rotation
+        if (center.x + reach < 0 || center.y + reach < 0 || center.x - reach > output.x || center.y - reach > output.y)
+            continue;
+
+        context.Draw(*sprite.texture, &sprite.rect, center, pixels, -degrees, r.color);
+    }
+}
+
+}  // namespace engine

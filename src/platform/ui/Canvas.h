@@ -1,0 +1,33 @@
+#pragma once
+// A screen-space canvas on a root object: its elements are drawn over every camera, canvases in
+// increasing sort order. With a CanvasScaler on the same object the canvas units follow the
+// reference resolution; without, a canvas unit is a pixel.
+#include "platform/Component.h"
+#include "platform/Math.h"
+
+namespace engine {
+
+class Canvas : public Component {
+public:
+    int sortingOrder = 0;
+
+    // Pixels per canvas unit for the current screen.
+    float ScaleFactor() const;
+    // The canvas in canvas units (origin bottom left).
+    Vec2 Size() const;
+};
+
+class CanvasScaler : public Component {
+public:
+    enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
+    ScaleMode uiScaleMode = ScaleMode::ScaleWithScreenSize;
+    Vec2 referenceResolution{1080, 1920};
+    float matchWidthOrHeight = 0;  // 0 follows the width, 1 the height
+    float scaleFactor = 1;         // used by ConstantPixelSize
+
+    float ScaleFactorFor(Vec2 screenSize) const;
+    // The scale-with-screen-size rule: 2 ^ lerp(log2(w / refW), log2(h / refH), match).
+    static float MatchScale(Vec2 screenSize, Vec2 reference, float match);
+};
+
+}  // namespace engine

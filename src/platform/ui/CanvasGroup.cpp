@@ -1,0 +1,31 @@
+#include "platform/ui/CanvasGroup.h"
+
+#include "platform/GameObject.h"
+
+namespace engine {
+
+float CanvasGroup::EffectiveAlpha(const GameObject& object) {
+    float a = 1;
+    for (const GameObject* o = &object; o; o = o->Parent())
+        for (auto& c : o->Components())
+            if (auto* g = dynamic_cast<const CanvasGroup*>(c.get()); g && g->Enabled()) a *= g->alpha;
+    return a;
+}
+
+bool CanvasGroup::Interactable(const GameObject& object) {
+    for (const GameObject* o = &object; o; o = o->Parent())
+        for (auto& c : o->Components())
+            if (auto* g = dynamic_cast<const CanvasGroup*>(c.get()); g && g->Enabled() && !g->interactable)
+                return false;
+    return true;
+}
+
+bool CanvasGroup::BlocksRaycasts(const GameObject& object) {
+    for (const GameObject* o = &object; o; o = o->Parent())
+        for (auto& c : o->Components())
+            if (auto* g = dynamic_cast<const CanvasGroup*>(c.get()); g && g->Enabled() && !g->blocksRaycasts)
+                return false;
+    return true;
+}
+
+}  // namespace engine

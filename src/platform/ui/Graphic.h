@@ -1,0 +1,30 @@
+#pragma once
+// The base of everything a canvas draws. A graphic needs a RectTransform on its object. New
+// controls draw through the painter and are hit through their rectangle; a control that reacts
+// to the pointer implements the pointer handlers (see Selectable).
+#include "platform/Component.h"
+#include "platform/Math.h"
+
+namespace engine {
+
+class CanvasPainter;
+class RectTransform;
+
+class Graphic : public Component {
+public:
+    Color color{1, 1, 1, 1};
+    bool raycastTarget = true;
+    // Set by the control that owns this graphic (a button's pressed look); multiplies `color`.
+    Color stateTint{1, 1, 1, 1};
+
+    // Called in drawing order with the alpha of the canvas groups above.
+    virtual void Draw(CanvasPainter& painter, float groupAlpha) = 0;
+
+    RectTransform* Rect() const;
+    Color DrawnColor(float groupAlpha) const {
+        return {color.r * stateTint.r, color.g * stateTint.g, color.b * stateTint.b,
+                color.a * stateTint.a * groupAlpha};
+    }
+};
+
+}  // namespace engine

@@ -1,0 +1,37 @@
+#include "platform/ui/Selectable.h"
+
+#include "platform/GameObject.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Graphic.h"
+
+namespace engine {
+
+bool Selectable::IsInteractable() const { return interactable && CanvasGroup::Interactable(Object()); }
+
+void Selectable::Update() { ApplyTint(); }
+
+void Selectable::OnDisable() {
+    _pressed = false;
+    ApplyTint();
+}
+
+void Selectable::OnPointerDown(const PointerEventData&) {
+    _pressed = IsInteractable();
+    ApplyTint();
+}
+
+void Selectable::OnPointerUp(const PointerEventData&) {
+    _pressed = false;
+    ApplyTint();
+}
+
+void Selectable::ApplyTint() {
+    if (!targetGraphic) targetGraphic = Object().GetComponent<Graphic>();
+    if (!targetGraphic) return;
+    if (!IsInteractable())
+        targetGraphic->stateTint = disabledColor;
+    else
+        targetGraphic->stateTint = _pressed ? pressedColor : normalColor;
+}
+
+}  // namespace engine

@@ -1,0 +1,40 @@
+#pragma once
+// A UTF-8 text in its rectangle: font size in canvas units, regular or bold, nine alignments,
+// explicit line breaks and word wrap at the rectangle's width, and an optional best fit that
+// shrinks the size (down to resizeTextMinSize) until the text fits the rectangle.
+#include <string>
+
+#include "platform/Sprite.h"
+#include "platform/ui/Graphic.h"
+
+namespace engine {
+
+enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+
+class Text : public Graphic {
+public:
+    std::string text;
+    int fontSize = 40;
+    bool bold = false;
+    TextAnchor alignment = TextAnchor::UpperLeft;
+    bool wrap = true;
+    bool resizeTextForBestFit = false;
+    int resizeTextMinSize = 10;
+
+    void Draw(CanvasPainter& painter, float groupAlpha) override;
+
+    // The drawn picture of the text, kept by the drawing code until what it shows changes.
+    struct Rendered {
+        Texture texture;  // size in pixels and the renderer's copy; no pixels kept here
+        std::string key;
+        int fontPixels = 0;
+    };
+    Rendered& Cache() { return _cache; }
+    // The pixel size used for the last drawing (after a best fit), 0 before the first.
+    int DrawnFontPixels() const { return _cache.fontPixels; }
+
+private:
+    Rendered _cache;
+};
+
+}  // namespace engine

@@ -1,0 +1,139 @@
+// The real binary, headless, driven by scripts: exit codes, the pictures it saves and the state
+// it dumps.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace fs = std::filesystem;
+
+namespace {
+class ShellTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const char* binary = std::getenv("KLONDIKE_BINARY");
+        ASSERT_TRUE(binary && *binary) << "KLONDIKE_BINARY names the game to run";
+        _binary = binary;
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        _dir = fs::temp_directory_path() / ("klondike-shell-" + std::string(info->name()) + "-" + std::to_string(::getpid()));
+        fs::remove_all(_dir);
+        fs::create_directories(_dir);
+    }
+    void TearDown() override { fs::remove_all(_dir); }
+
+    fs::path Path(const std::string& name) const { return _dir / name; }
+
+    // Runs the game with `arguments` after the data folder; returns its exit code.
+    int Run(const std::string& arguments) {
+        const std::string command = "SDL_VIDEODRIVER=dummy '" + _binary + "' --data-dir '" + Path("data").string() +
+                                    "' " + arguments + " >'" + Path("stdout").string() + "' 2>'" +
+                                    Path("stderr").string() + "'";
+        const int status = std::system(command.c_str());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    int RunScript(const std::string& script, const std::string& arguments = "--headless") {
+        std::ofstream(Path("script.txt")) << script;
+        return Run(arguments + " --script '" + Path("script.txt").string() + "'");
+    }
+    std::string Stderr() const {
+        std::ifstream in(Path("stderr"));
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+
+    std::string _binary;
+    fs::path _dir;
+};
+
+// Width and height from a PNG's header, or zeros when the file is not a PNG.
+std::pair<std::uint32_t, std::uint32_t> PngSize(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    unsigned char header[24] = {};
+    in.read(reinterpret_cast<char*>(header), sizeof header);
+    const unsigned char signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (!in || !std::equal(signature, signature + 8, header) || std::string(header + 12, header + 16) != "IHDR")
+        return {0, 0};
+    auto be = [&](int at) {
+        return std::uint32_t(header[at]) << 24 | std::uint32_t(header[at + 1]) << 16 | std::uint32_t(header[at + 2]) << 8 |
+               header[at + 3];
+    };
+    return {be(16), be(20)};
+}
+}  // namespace
+
+TEST_F(ShellTest, AScriptTakesScreenshotsAndDumpsTheState) {
+    const std::string script = "# a short session\n"
+                               "wait 0.5\n"
+                               "\n"
+                               "tap 100 100   # anywhere\n"
+                               "drag 100 900 300 1000 0.25\n"
+                               "key Escape\n"
+                               "screenshot " + Path("portrait.png").string() + "\n"
+                               "dump " + Path("state.json").string() + "\n"
+                               "resize 640 360\n"
+                               "wait 0.1\n"
+                               "screenshot " + Path("landscape.png").string() + "\n"
+                               "quit\n";
+    ASSERT_EQ(RunScript(script, "--headless --size 360x640"), 0) << Stderr();
+    EXPECT_EQ(PngSize(Path("portrait.png")), (std::pair<std::uint32_t, std::uint32_t>{360, 640}));
+    EXPECT_EQ(PngSize(Path("landscape.png")), (std::pair<std::uint32_t, std::uint32_t>{640, 360}));
+
+    std::ifstream in(Path("state.json"));
+    const nlohmann::json dump = nlohmann::json::parse(in, nullptr, false);
+    ASSERT_FALSE(dump.is_discarded()) << "the dump is JSON";
+    ASSERT_TRUE(dump.contains("canvasTexts"));
+    EXPECT_TRUE(dump["canvasTexts"].is_array());
+    for (const auto& text : dump["canvasTexts"]) EXPECT_TRUE(text.is_string());
+    EXPECT_EQ(dump["screen"]["width"], 360);
+    EXPECT_EQ(dump["screen"]["height"], 640);
+    EXPECT_TRUE(fs::is_directory(Path("data")));
+}
+
+TEST_F(ShellTest, TheScriptEndingWithoutQuitStillQuits) {
+    ASSERT_EQ(RunScript("wait 0.05\nscreenshot " + Path("end.png").string() + "\n"), 0) << Stderr();
+    EXPECT_EQ(PngSize(Path("end.png")), (std::pair<std::uint32_t, std::uint32_t>{1080, 1920}));
+}
+
+TEST_F(ShellTest, ScreenshotWithoutAScriptSavesTheSettledTable) {
+    ASSERT_EQ(Run("--headless --size 300x500 --screenshot '" + Path("shot.png").string() + "'"), 0) << Stderr();
+    EXPECT_EQ(PngSize(Path("shot.png")), (std::pair<std::uint32_t, std::uint32_t>{300, 500}));
+}
+
+struct BadLine {
+    std::string line;
+    friend void PrintTo(const BadLine& c, std::ostream* os) { *os << c.line; }
+};
+
+class ShellMalformedScriptTest : public ShellTest, public ::testing::WithParamInterface<BadLine> {};
+
+TEST_P(ShellMalformedScriptTest, ExitsTwoNamingTheLine) {
+    const std::string bad = GetParam().line;
+    const std::string shot = Path("never.png").string();
+    EXPECT_EQ(RunScript("wait 0.1\n# fine so far\n" + bad + "\nscreenshot " + shot + "\n"), 2);
+    EXPECT_NE(Stderr().find(":3:"), std::string::npos) << Stderr();
+    EXPECT_NE(Stderr().find(bad), std::string::npos) << Stderr();
+    EXPECT_FALSE(fs::exists(shot)) << "nothing of a malformed script runs";
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, ShellMalformedScriptTest,
+                         ::testing::Values(BadLine{"jump 1 2"}, BadLine{"tap 10"}, BadLine{"tap 10 x"},
+                                           BadLine{"drag 1 2 3 4"}, BadLine{"wait -1"}, BadLine{"key NoSuchKey"},
+                                           BadLine{"resize 0 100"}, BadLine{"screenshot"}, BadLine{"move 1 2 3"}));
+
+TEST_F(ShellTest, UnknownOrMalformedArgumentsPrintUsageAndExitTwo) {
+    for (const std::string arguments : {"--frobnicate", "--size 12", "--size 0x10", "--seed abc", "--script"}) {
+        EXPECT_EQ(Run("--headless " + arguments), 2) << arguments;
+        EXPECT_NE(Stderr().find("usage:"), std::string::npos) << arguments;
+    }
+}
