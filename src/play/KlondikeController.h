@@ -68,6 +68,23 @@ public:
     // Game end (the checks after each change of the table).
     void CheckGame();
     void AddLoseStat();
+    void AskToContinue();
+    void OnLose();
+    void OnWin();
+    void OnFinalEnded();
+    engine::Task AutoPlay();
+    bool IsWin() const;
+    bool IsLoss() const;
+    bool CanAutoPlay() const;
+
+    // Clock, pause, visibility and saving.
+    void Update() override;
+    void OnApplicationPause(bool paused) override;
+    void UpdateTimers();
+    void PauseGame();
+    void ResumeGame();
+    void SetObjectsVisibility(bool value);
+    void SaveGameState();
 
     // The stock's taps.
     void ProcessDeckClick();
@@ -140,6 +157,8 @@ private:
     void RestartStep(bool newShuffle, bool yes);
     void UndoStep(bool success);
     engine::Rect GroupRect() const;
+    void SetInputEnabled(bool enabled) { SetEventsSystemEnabled(enabled); }
+    void ShowSandwatch(bool shown);
     void OnCardPressed(const CardEventArgs& a);
     void OnCardReleased(const CardEventArgs& a);
 

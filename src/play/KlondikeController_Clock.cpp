@@ -1,9 +1,13 @@
-// The game clock, the score and what may be saved.
+// The game clock, the score, pausing, the table's visibility and saving.
 #include <cstdio>
 
 #include "effects/EffectsManager.h"
 #include "play/KlondikeController.h"
+#include "platform/WallClock.h"
+#include "play/Constants.h"
 #include "progress/PlayerController.h"
+#include "table/CardManager.h"
+#include "ui/GameSettings.h"
 #include "ui/UILayout.h"
 
 namespace klondike {
@@ -40,6 +44,61 @@ void KlondikeController::OnAnyUserAction() {
 
 bool KlondikeController::IsStateCanBeSaved() const {
     return !EffectsManager::IsFinalPlaying() && !IsDealingInProgress && !_isInitInProgress && IsGamePlayable;
+}
+
+void KlondikeController::Update() {
+    if (IsGamePaused) return;
+    UpdateTimers();
+    if (IsCardsPressed()) UpdatePositions();
+}
+
+void KlondikeController::UpdateTimers() {
+    if (!_isAnyActionPerformed || IsGamePaused) return;
+    // The timers tick once per change of the wall-clock second.
+    if (engine::WallClock::Second() == _totalTime) return;
+    if (!IsCardsPressed()) _timeWithoutUserAction += 1;
+    if (_timeWithoutUserAction > Constants::Klondike::AutoHintInterval) {
+        if (_hintManager->HasHint()) _hintManager->ShowHint(false);
+        _timeWithoutUserAction = 0;
+    }
+    const auto& data = GameSettings::Instance().Data;
+    if (data.TimerEnabled) {
+        SetGameTime(TimeSpan::FromSeconds(_gameTime.totalSeconds + 1));
+        const int seconds = _gameTime.Seconds();
+        if (data.ScoreType == ScoreType::Windows && seconds % Constants::Klondike::PenaltySeconds == 0 &&
+            seconds != _penaltyTime) {
+            _penaltyTime = seconds;
+            SetScore(Score() - Constants::Klondike::PenaltyScore);
+        }
+    }
+    _totalTime = engine::WallClock::Second();
+}
+
+void KlondikeController::PauseGame() {
+    if (IsCardsPressed()) OnInvalidMove();
+    IsGamePaused = true;
+}
+
+void KlondikeController::ResumeGame() {
+    if (!EffectsManager::IsFinalPlaying()) IsGamePaused = false;
+}
+
+void KlondikeController::SetObjectsVisibility(bool value) {
+    isObjectsVisible = value;
+    shuffleManager->SetCardsVisibility(value);
+    UILayout::Instance().AutoPlayVisible(value);
+    if (_rootObject) _rootObject->SetLayer(value ? 0 : 3);
+    for (auto* f : _foundationRefs) f->SetLayer(value ? 8 : 3);
+    _deck->SetLayer(value ? 8 : 3);
+}
+
+void KlondikeController::OnApplicationPause(bool paused) {
+    if (paused && IsStateCanBeSaved()) SaveGameState();
+}
+
+void KlondikeController::SaveGameState() {
+    if (IsDealingInProgress || testState) return;
+    _stateManager->SaveGameState(true);
 }
 
 }  // namespace klondike

@@ -1,14 +1,156 @@
-// Game end: the check after every change of the table. Win, loss and auto-play come with the
-// game end; for now the check only looks for the next hint.
+// Game end: the check after every change of the table, the win and loss sequences, the continue
+// question and auto-play.
+#include "effects/EffectsManager.h"
+#include "effects/SoundManager.h"
 #include "play/KlondikeController.h"
+#include "play/Move.h"
 #include "progress/KlondikeStatistics.h"
+#include "progress/PlayerController.h"
+#include "progress/PlayerRating.h"
+#include "table/Card.h"
+#include "table/CardManager.h"
+#include "ui/GameSettings.h"
+#include "ui/LocalizationManager.h"
+#include "ui/OrientationHandler.h"
+#include "ui/UILayout.h"
 
 namespace klondike {
 
-void KlondikeController::CheckGame() { _hintManager->SearchPossibleMove(); }
+bool KlondikeController::IsWin() const {
+    for (auto* f : _foundationRefs) {
+        const Card* head = f->Head();
+        if (!head || head->Value() != ValueName::King) return false;
+    }
+    return true;
+}
+
+bool KlondikeController::IsLoss() const { return !IsWin() && !_hintManager->HasHint() && _deck->Cursor() == -1; }
+
+bool KlondikeController::CanAutoPlay() const { return shuffleManager->IsAllCardsUp() && _deck->Size() == 0; }
+
+void KlondikeController::CheckGame() {
+    _hintManager->SearchPossibleMove();
+    if (IsWin()) {
+        OnWin();
+        return;
+    }
+    if (IsLoss() && !PlayerController::IsContinueGame) {
+        AskToContinue();
+        return;
+    }
+    UILayout::Instance().AutoPlayEnabled = CanAutoPlay();
+}
+
+void KlondikeController::AskToContinue() {
+    if (PlayerController::IsContinueGame) return;
+    UILayout::Instance().dialog.Show(LocalizationManager::GetText("continueDialog"),
+                                     LocalizationManager::GetText("continue"), LocalizationManager::GetText("restart"),
+                                     [this](bool yes) {
+                                         if (!yes) {
+                                             OnLose();
+                                             return;
+                                         }
+                                         PlayerController::IsContinueGame = true;
+                                         UILayout::Instance().HintButtonEnabled(false);
+                                         PlayerController::IsLastGameWin = false;
+                                     });
+}
+
+void KlondikeController::ShowSandwatch(bool shown) {
+    auto* sandwatch = UILayout::Instance().sandwatch;
+    if (!sandwatch) return;
+    sandwatch->SetActive(shown);
+    if (shown) sandwatch->SetLocalEulerAngles(sandwatch->LocalEulerAngles() + engine::Vec3{0, 0, 1});
+}
+
+void KlondikeController::OnLose() {
+    PlayerController::TotalLoses += 1;
+    PlayerController::GameEndCountPerSession += 1;
+    SetInputEnabled(false);
+    IsGamePlayable = false;
+    PlayerRating::SetGameStage(GameStage::Lose, GameTime().TotalSeconds());
+    SetObjectsVisibility(false);
+    ShowSandwatch(true);
+    StartTask([](KlondikeController* self) -> engine::Task {
+        co_await engine::WaitRealSeconds{0.6f};
+        self->AddLoseStat();
+        UILayout::Instance().ShowFinishWindow(false);
+        self->SetInputEnabled(true);
+        self->ShowSandwatch(false);
+    }(this));
+}
 
 void KlondikeController::AddLoseStat() {
     if (_isAnyActionPerformed && statManager) statManager->AddStat(false, Score());
+}
+
+void KlondikeController::OnWin() {
+    PlayerController::IsLastGameWin = true;
+    PlayerController::IsContinueGame = false;
+    auto& layout = UILayout::Instance();
+    layout.HintButtonEnabled(true);
+    PlayerController::GamesToWin = 1;
+    PlayerController::TotalWins += 1;
+    PlayerController::GameEndCountPerSession += 1;
+    IsGamePlayable = false;
+    if (statManager) statManager->AddStat(true, Score());
+    if (IsCardsPressed()) OnInvalidMove();
+    IsGamePaused = true;
+    _stateManager->ClearStorage();
+    layout.AutoPlayEnabled = false;
+    if (GameSettings::Instance().Data.FinalAnimEnabled)
+        EffectsManager::StartFinalAnimation([this] { OnFinalEnded(); });
+    else
+        OnFinalEnded();
+    PlayerRating::SetGameStage(GameStage::Win, GameTime().TotalSeconds());
+}
+
+void KlondikeController::OnFinalEnded() {
+    SetObjectsVisibility(false);
+    SetInputEnabled(false);
+    ShowSandwatch(true);
+    StartTask([](KlondikeController* self) -> engine::Task {
+        co_await engine::WaitRealSeconds{0.5f};
+        if (PlayerController::IsLastGameWin) self->OnGameWon.Raise();
+        UILayout::Instance().ShowFinishWindow(true);
+        OrientationHandler::RotationEnabled = GameSettings::Instance().Data.ChangeOrient;
+        self->SetInputEnabled(true);
+        self->ShowSandwatch(false);
+    }(this));
+}
+
+engine::Task KlondikeController::AutoPlay() {
+    SetInputEnabled(false);
+    IsGamePlayable = false;
+    UILayout::Instance().AutoPlayEnabled = false;
+    if (IsCardsPressed()) OnInvalidMove();
+    IsGamePaused = true;
+    int k = 0;
+    bool complete = false;
+    while (!complete) {
+        complete = true;
+        const auto columns = _stackRefs;
+        for (auto* column : columns) {
+            for (auto* foundation : _foundationRefs) {
+                Card* head = column->Head();
+                if (!head || !foundation->CanPlaceCard(head)) continue;
+                complete = false;
+                const CardGroup group = column->GetGroup(head);
+                const Move scored(column, &group, foundation);
+                SetScore(Score() + scored.Score());
+                foundation->AddCard(head, GameSettings::Instance().Data.BgAnimEnabled, 0);
+                column->RemoveCard(head);
+                co_await engine::WaitSeconds{0.15f};
+                if (k % 2 == 0) {
+                    PlaySound(5, 1.0f, 1.0f);
+                    if (auto* sound = SoundManager::Instance()) sound->PlaySongNote();
+                }
+                ++k;
+            }
+        }
+    }
+    SetInputEnabled(true);
+    OnWin();
 }
 
 }  // namespace klondike

@@ -15,6 +15,8 @@ public:
     static inline int TotalResets = 1;
     static inline int RestartCountPerSession = 0;
     static inline int GameEndCountPerSession = 0;
+    static inline bool IsLastGameWin = false;
+    static inline int TotalWins = 1;
 
     // Back to a fresh installation (tests).
     static void ResetForTests() {
@@ -24,6 +26,8 @@ public:
         IsReplay = 0;
         TotalGames = GamesToWin = TotalLoses = TotalResets = 1;
         RestartCountPerSession = GameEndCountPerSession = 0;
+        IsLastGameWin = false;
+        TotalWins = 1;
     }
 };
 

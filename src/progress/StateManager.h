@@ -12,7 +12,8 @@ public:
     virtual engine::Task Read() = 0;
     virtual bool HasState() const = 0;
     virtual engine::Task ApplySavedState() = 0;
-    virtual void SaveState() = 0;
+    virtual void SaveGameState(bool saveHistory) = 0;
+    virtual void ClearStorage() = 0;
 };
 
 // Keeps no game yet: every start deals a new one.
@@ -22,7 +23,8 @@ public:
     engine::Task Read() override { co_return; }
     bool HasState() const override { return false; }
     engine::Task ApplySavedState() override { co_return; }
-    void SaveState() override {}
+    void SaveGameState(bool) override {}
+    void ClearStorage() override {}
 };
 
 }  // namespace klondike

@@ -2,6 +2,7 @@
 
 #include <cassert>
 
+#include "effects/SoundManager.h"
 #include "platform/Screen.h"
 #include "play/KlondikeController.h"
 #include "ui/ThemeManager.h"
@@ -15,6 +16,19 @@ UILayout& UILayout::Instance() {
 
 CardLayout UILayout::LayoutOfCurrentResolution() {
     return engine::Screen::Height() < engine::Screen::Width() ? CardLayout::Horizontal : CardLayout::Vertical;
+}
+
+void UILayout::ShowFinishWindow(bool isSuccess) {
+    KlondikeController::Instance().PauseGame();
+    _finishShown = true;
+    _finishSuccess = isSuccess;
+    if (auto* sound = SoundManager::Instance()) sound->PlaySound(isSuccess ? 9 : 10, 1.0f, 1.0f);
+}
+
+void UILayout::FinishWindowNextGame() {
+    if (!_finishShown) return;
+    _finishShown = false;
+    KlondikeController::Instance().NewGame(true, AdsCase::EndGame);
 }
 
 void UILayout::Layout() { Layout(LayoutOfCurrentResolution()); }

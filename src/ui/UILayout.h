@@ -8,6 +8,7 @@
 #include "platform/GameObject.h"
 #include "ui/LabeledDialog.h"
 #include "ui/TableLayout.h"
+#include "ui/YesNoDialog.h"
 
 namespace klondike {
 
@@ -18,6 +19,15 @@ public:
 
     engine::GameObject* loadingScreen = nullptr;
     LabeledDialog labeledDialog;
+    YesNoDialog dialog;
+    engine::GameObject* sandwatch = nullptr;
+
+    // The end-of-game window. Until the dialogs are built it keeps which ending it shows; its
+    // next-game answer starts a new game as the window's button does.
+    void ShowFinishWindow(bool isSuccess);
+    bool IsFinishWindowShown() const { return _finishShown; }
+    bool FinishWasSuccess() const { return _finishSuccess; }
+    void FinishWindowNextGame();
 
     void SetScoreText(const std::string& text) { _scoreText = text; }
     void SetTimeText(const std::string& text) { _timeText = text; }
@@ -54,6 +64,8 @@ private:
     bool _autoPlayVisible = false;
     bool _hintButtonEnabled = true;
     CardLayout _layoutType = CardLayout::Vertical;
+    bool _finishShown = false;
+    bool _finishSuccess = false;
     static inline UILayout* _instance = nullptr;
 };
 

@@ -20,7 +20,8 @@ struct SavedGame : StateManager {
         applied = true;
         co_return;
     }
-    void SaveState() override {}
+    void SaveGameState(bool) override {}
+    void ClearStorage() override {}
 };
 
 const std::vector<std::string> CommonStart = {"1: load app settings",         "3: load sounds",
