@@ -38,7 +38,7 @@ void KlondikeController::CheckGame() {
         AskToContinue();
         return;
     }
-    UILayout::Instance().AutoPlayEnabled = CanAutoPlay();
+    UILayout::Instance().SetAutoPlayEnabled(CanAutoPlay());
 }
 
 void KlondikeController::AskToContinue() {
@@ -97,7 +97,7 @@ void KlondikeController::OnWin() {
     if (IsCardsPressed()) OnInvalidMove();
     IsGamePaused = true;
     _stateManager->ClearStorage();
-    layout.AutoPlayEnabled = false;
+    layout.SetAutoPlayEnabled(false);
     if (GameSettings::Instance().Data.FinalAnimEnabled)
         EffectsManager::StartFinalAnimation([this] { OnFinalEnded(); });
     else
@@ -113,7 +113,7 @@ void KlondikeController::OnFinalEnded() {
         co_await engine::WaitRealSeconds{0.5f};
         if (PlayerController::IsLastGameWin) self->OnGameWon.Raise();
         UILayout::Instance().ShowFinishWindow(true);
-        OrientationHandler::RotationEnabled = GameSettings::Instance().Data.ChangeOrient;
+        OrientationHandler::SetRotationEnabled(GameSettings::Instance().Data.ChangeOrient);
         self->SetInputEnabled(true);
         self->ShowSandwatch(false);
     }(this));
@@ -122,7 +122,7 @@ void KlondikeController::OnFinalEnded() {
 engine::Task KlondikeController::AutoPlay() {
     SetInputEnabled(false);
     IsGamePlayable = false;
-    UILayout::Instance().AutoPlayEnabled = false;
+    UILayout::Instance().SetAutoPlayEnabled(false);
     if (IsCardsPressed()) OnInvalidMove();
     IsGamePaused = true;
     int k = 0;

@@ -115,7 +115,7 @@ engine::Task KlondikeController::GameInit() {
                     &settings.ScoreTypeChanged})
         e->Subscribe([this] { OnGameTypeChanged(); }, this);
 
-    OrientationHandler::RotationEnabled = settings.Data.ChangeOrient;
+    OrientationHandler::SetRotationEnabled(settings.Data.ChangeOrient);
     OrientationHandler::Init();
     if (layout.loadingScreen) layout.loadingScreen->SetActive(false);
     _isInitInProgress = false;
@@ -129,7 +129,7 @@ engine::Task KlondikeController::CopyTestState() {
 }
 
 void KlondikeController::InitTableObjects() {
-    UILayout::Instance().AutoPlayEnabled = false;
+    UILayout::Instance().SetAutoPlayEnabled(false);
     if (!_rootObject) _rootObject = &GetScene().CreateObject("table");
     shuffleManager->Init(*_rootObject);
     InitFields();
@@ -254,11 +254,11 @@ void KlondikeController::RestartStep(bool newShuffle, bool yes) {
         PlayerController::TotalResets += 1;
         PlayerRating::SetGameStage(GameStage::Reset, GameTime().TotalSeconds());
         NewGame(newShuffle, AdsCase::Restart);
-        OrientationHandler::RotationEnabled = GameSettings::Instance().Data.ChangeOrient;
+        OrientationHandler::SetRotationEnabled(GameSettings::Instance().Data.ChangeOrient);
         return;
     }
     AdsManager::CheckAndShowAds(
-        [](bool) { OrientationHandler::RotationEnabled = GameSettings::Instance().Data.ChangeOrient; },
+        [](bool) { OrientationHandler::SetRotationEnabled(GameSettings::Instance().Data.ChangeOrient); },
         AdsCase::Restart);
 }
 
@@ -268,7 +268,7 @@ void KlondikeController::OnGameTypeChanged() {
 }
 
 engine::Task KlondikeController::DealCards(bool withDelay, float delay) {
-    OrientationHandler::RotationEnabled = false;
+    OrientationHandler::SetRotationEnabled(false);
     PlaySound(11, 0.2f, SoundManager::RandomPitch());
     IsDealingInProgress = true;
     const std::vector<Card*> cards = shuffleManager->ShuffledCards;
@@ -295,7 +295,7 @@ engine::Task KlondikeController::DealCards(bool withDelay, float delay) {
         }
     }
     if (withDelay) co_await engine::WaitSeconds{CardAnimationSettings::CardMoveDuration()};
-    OrientationHandler::RotationEnabled = GameSettings::Instance().Data.ChangeOrient;
+    OrientationHandler::SetRotationEnabled(GameSettings::Instance().Data.ChangeOrient);
     IsDealingInProgress = false;
     IsGamePlayable = true;
     OnCardsDealt.Raise();

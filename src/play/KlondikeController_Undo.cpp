@@ -19,7 +19,7 @@ void KlondikeController::UndoLastMove() {
 }
 
 void KlondikeController::UndoStep(bool) {
-    OrientationHandler::RotationEnabled = GameSettings::Instance().Data.ChangeOrient;
+    OrientationHandler::SetRotationEnabled(GameSettings::Instance().Data.ChangeOrient);
     auto move = std::move(_moveHistory.back());
     SetScore(Score() + move->Price());
     move->Undo();

@@ -1,12 +1,31 @@
 #pragma once
-// Whether the screen may follow the device's rotation (on the desktop: whether the window may be
-// resized). The resolution watcher comes with the table layout.
+// Watches the screen size and tells the layout when it changes (on the desktop a resized window
+// is a rotation), and allows or forbids rotation.
+#include "platform/Component.h"
+#include "platform/Event.h"
+#include "platform/Math.h"
+
 namespace klondike {
 
-class OrientationHandler {
+class OrientationHandler : public engine::Component {
 public:
-    static inline bool RotationEnabled = true;
-    static void Init() {}
+    static constexpr float CheckDelay = 0.05f;
+    static inline engine::Event<> OnResolutionChange;
+
+    static bool RotationEnabled() { return isAlive; }
+    static void SetRotationEnabled(bool value);
+    // Starts the resolution watcher (once, at the end of start-up).
+    static void Init();
+
+    void Awake() override { instance = this; }
+    void OnDestroy() override;
+
+    static inline OrientationHandler* instance = nullptr;
+
+private:
+    engine::Task Watch();
+    static inline engine::Vec2 resolution;
+    static inline bool isAlive = false;
 };
 
 }  // namespace klondike

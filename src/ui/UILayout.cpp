@@ -2,10 +2,24 @@
 
 #include <cassert>
 
+#include "effects/EffectsManager.h"
 #include "effects/SoundManager.h"
+#include "platform/Application.h"
 #include "platform/Screen.h"
+#include "platform/input/Touches.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "play/KlondikeController.h"
+#include "progress/PlayerController.h"
+#include "ui/BackgroundSpriteResizer.h"
+#include "ui/GameSettings.h"
+#include "ui/LocalizationManager.h"
+#include "ui/OrientationHandler.h"
 #include "ui/ThemeManager.h"
+#include "ui/UIVariant.h"
 
 namespace klondike {
 
@@ -14,21 +28,48 @@ UILayout& UILayout::Instance() {
     return *_instance;
 }
 
+void UILayout::Awake() {
+    engine::Screen::orientation = engine::ScreenOrientation::AutoRotation;
+    if (!_instance) _instance = this;
+}
+
+void UILayout::OnDestroy() {
+    if (_instance == this) _instance = nullptr;
+}
+
+void UILayout::CollectVariants(engine::GameObject& object) {
+    if (auto* v = object.GetComponent<UIVariant>()) _layoutVariants.push_back(v);
+    for (auto* child : object.Children()) CollectVariants(*child);
+}
+
+void UILayout::Start() {
+    HintButtonEnabled(!PlayerController::IsContinueGame);
+    if (canvas) CollectVariants(canvas->Object());
+    GameSettings::Instance().HintsEnabledChanged.Subscribe([this] { OnHintEnabledChanged(); }, this);
+    OrientationHandler::OnResolutionChange.Subscribe([this] { OnResolutionChange(); }, this);
+    OnHintEnabledChanged();
+}
+
+void UILayout::Update() {
+    // The double tap that skips a win celebration.
+    const auto& input = engine::Input::State();
+    if (input.TouchCount() == 0 || input.GetTouch(0).phase != engine::TouchPhase::Ended) return;
+    tapCount += 1;
+    _countdowns.push_back(StartTask(TapCountdown()));
+    if (tapCount != 2) return;
+    tapCount = 0;
+    for (auto& c : _countdowns) c.Stop();
+    _countdowns.clear();
+    if (EffectsManager::IsFinalPlaying()) EffectsManager::SkipFinalAnimation();
+}
+
+engine::Task UILayout::TapCountdown() {
+    co_await engine::WaitSeconds{0.3f};
+    tapCount = 0;
+}
+
 CardLayout UILayout::LayoutOfCurrentResolution() {
     return engine::Screen::Height() < engine::Screen::Width() ? CardLayout::Horizontal : CardLayout::Vertical;
-}
-
-void UILayout::ShowFinishWindow(bool isSuccess) {
-    KlondikeController::Instance().PauseGame();
-    _finishShown = true;
-    _finishSuccess = isSuccess;
-    if (auto* sound = SoundManager::Instance()) sound->PlaySound(isSuccess ? 9 : 10, 1.0f, 1.0f);
-}
-
-void UILayout::FinishWindowNextGame() {
-    if (!_finishShown) return;
-    _finishShown = false;
-    KlondikeController::Instance().NewGame(true, AdsCase::EndGame);
 }
 
 void UILayout::Layout() { Layout(LayoutOfCurrentResolution()); }
@@ -36,13 +77,14 @@ void UILayout::Layout() { Layout(LayoutOfCurrentResolution()); }
 void UILayout::Layout(CardLayout layout) {
     auto& controller = KlondikeController::Instance();
     if (controller.IsDealingInProgress) return;
-    _layoutType = layout;
+    for (auto* v : _layoutVariants) v->SetVariant(layout);
     TableLayoutInput in;
     in.layout = layout;
     in.card = ThemeManager::CardSize();
     in.aspect = static_cast<float>(engine::Screen::Width()) / static_cast<float>(engine::Screen::Height());
-    in.topPanel = topPanelHeight;
-    in.canvas = canvasHeight;
+    in.topPanel = topPanel ? topPanel->RectSize().y : 0;
+    in.canvas = canvas ? canvas->Size().y : 1;
+    _curLayout = layout;
     const TableLayoutFigures f = ComputeTableLayout(in);
     if (tableCamera) {
         tableCamera->orthographicSize = f.cameraSize;
@@ -66,6 +108,91 @@ void UILayout::Layout(CardLayout layout) {
     deck->UpdateFlushed(false, 0);
     deck->UpdateShown(false, false, false);
     deck->SetShown(true);
+    if (backgroundSizer) backgroundSizer->RefreshLayout({f.viewWidth, f.viewHeight});
+}
+
+void UILayout::SetScoreText(const std::string& text) {
+    _scoreText = text;
+    if (txtScore) txtScore->text = text;
+}
+
+void UILayout::SetTimeText(const std::string& text) {
+    _timeText = text;
+    if (txtTime) txtTime->text = text;
+}
+
+void UILayout::HintButtonEnabled(bool enabled) {
+    _hintButtonEnabled = enabled;
+    if (btnHint) btnHint->SetEnabled(enabled);
+}
+
+void UILayout::OnHintEnabledChanged() {
+    if (btnHint) btnHint->interactable = GameSettings::Instance().Data.HintsEnabled;
+}
+
+bool UILayout::AutoPlayEnabled() const { return btnAutoPlay ? btnAutoPlay->ActiveSelf() : _autoPlayEnabled; }
+
+void UILayout::SetAutoPlayEnabled(bool enabled) {
+    _autoPlayEnabled = enabled;
+    if (btnAutoPlay) btnAutoPlay->SetActive(enabled);
+}
+
+void UILayout::AutoPlayVisible(bool visible) {
+    if (!btnAutoPlay) return;
+    if (auto* image = btnAutoPlay->GetComponent<engine::Image>()) image->SetEnabled(visible);
+    if (auto* text = btnAutoPlay->GetComponentInChildren<engine::Text>()) text->SetEnabled(visible);
+}
+
+void UILayout::OnAutoPlayClicked() {
+    auto& controller = KlondikeController::Instance();
+    controller.StartTask(controller.AutoPlay());
+}
+
+void UILayout::OnUndoClicked() { KlondikeController::Instance().UndoLastMove(); }
+
+void UILayout::OnHintClicked() {
+    PlayerController::HintCountPerGame += 1;
+    KlondikeController::Instance().HintManager().ShowHint(true);
+}
+
+void UILayout::OnCloseClicked() {
+    auto& controller = KlondikeController::Instance();
+    controller.PauseGame();
+    dialog.Show(LocalizationManager::GetText("exitQuestion"), LocalizationManager::GetText("ok"),
+                LocalizationManager::GetText("close"), [](bool yes) {
+                    auto& c = KlondikeController::Instance();
+                    if (!yes) {
+                        c.ResumeGame();
+                        return;
+                    }
+                    c.SaveGameState();
+                    engine::Application::Quit();
+                });
+}
+
+void UILayout::ShowFinishWindow(bool isSuccess) {
+    KlondikeController::Instance().PauseGame();
+    _finishShown = true;
+    _finishSuccess = isSuccess;
+    if (auto* sound = SoundManager::Instance()) sound->PlaySound(isSuccess ? 9 : 10, 1.0f, 1.0f);
+}
+
+void UILayout::FinishWindowNextGame() {
+    if (!_finishShown) return;
+    _finishShown = false;
+    auto& controller = KlondikeController::Instance();
+    controller.SetObjectsVisibility(true);
+    controller.ResumeGame();
+    controller.NewGame(true, AdsCase::EndGame);
+}
+
+void UILayout::FinishWindowReplay() {
+    if (!_finishShown) return;
+    _finishShown = false;
+    auto& controller = KlondikeController::Instance();
+    controller.SetObjectsVisibility(true);
+    controller.ResumeGame();
+    controller.NewGame(false, AdsCase::EndGame);
 }
 
 }  // namespace klondike

@@ -1,7 +1,10 @@
 #pragma once
-// The table's layout and its controls: places the slots for the screen, and holds the top bar
-// texts, the loading screen and the dialogs the controller uses.
+// The table's layout and its controls: places the camera and the slots for the screen shape,
+// switches canvas elements between their portrait and landscape placements, and carries the
+// table-level controls (top bar texts, hint, undo, auto-play, the quit question, the finish
+// window and the double tap that skips a win celebration).
 #include <string>
+#include <vector>
 
 #include "platform/Camera.h"
 #include "platform/Component.h"
@@ -10,62 +13,90 @@
 #include "ui/TableLayout.h"
 #include "ui/YesNoDialog.h"
 
+namespace engine {
+class Button;
+class Canvas;
+class RectTransform;
+class Text;
+}  // namespace engine
+
 namespace klondike {
+
+class BackgroundSpriteResizer;
+class UIVariant;
 
 class UILayout : public engine::Component {
 public:
     static UILayout& Instance();
     static bool HasInstance() { return _instance != nullptr; }
 
+    // Set by the scene.
+    engine::Canvas* canvas = nullptr;
+    engine::RectTransform* topPanel = nullptr;
+    engine::Text* txtTimeLabel = nullptr;
+    engine::Text* txtScoreLabel = nullptr;
+    engine::Text* txtTime = nullptr;
+    engine::Text* txtScore = nullptr;
     engine::GameObject* loadingScreen = nullptr;
+    engine::GameObject* btnAutoPlay = nullptr;
+    engine::Button* btnHint = nullptr;
+    engine::GameObject* sandwatch = nullptr;
+    engine::Camera* tableCamera = nullptr;
+    BackgroundSpriteResizer* backgroundSizer = nullptr;
     LabeledDialog labeledDialog;
     YesNoDialog dialog;
-    engine::GameObject* sandwatch = nullptr;
 
-    // The end-of-game window. Until the dialogs are built it keeps which ending it shows; its
-    // next-game answer starts a new game as the window's button does.
-    void ShowFinishWindow(bool isSuccess);
-    bool IsFinishWindowShown() const { return _finishShown; }
-    bool FinishWasSuccess() const { return _finishSuccess; }
-    void FinishWindowNextGame();
-
-    void SetScoreText(const std::string& text) { _scoreText = text; }
-    void SetTimeText(const std::string& text) { _timeText = text; }
-    const std::string& ScoreText() const { return _scoreText; }
-    const std::string& TimeText() const { return _timeText; }
-
-    CardLayout LayoutType() const { return _layoutType; }
-    void SetLayoutType(CardLayout t) { _layoutType = t; }
-
-    bool AutoPlayEnabled = false;
-    void AutoPlayVisible(bool visible) { _autoPlayVisible = visible; }
-    void HintButtonEnabled(bool enabled) { _hintButtonEnabled = enabled; }
-    bool IsHintButtonEnabled() const { return _hintButtonEnabled; }
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
 
     // Places the camera and the slots of the table for the current screen.
     void Layout();
     void Layout(CardLayout layout);
     static CardLayout LayoutOfCurrentResolution();
+    CardLayout LayoutType() const { return _curLayout; }
+    void OnResolutionChange() { Layout(); }
 
-    engine::Camera* tableCamera = nullptr;
-    // Heights of the top bar and of the canvas, in canvas units.
-    float topPanelHeight = 0;
-    float canvasHeight = 1920;
+    void SetScoreText(const std::string& text);
+    void SetTimeText(const std::string& text);
+    const std::string& ScoreText() const { return _scoreText; }
+    const std::string& TimeText() const { return _timeText; }
 
-    void Awake() override {
-        if (!_instance) _instance = this;
-    }
-    void OnDestroy() override {
-        if (_instance == this) _instance = nullptr;
-    }
+    void HintButtonEnabled(bool enabled);
+    bool IsHintButtonEnabled() const { return _hintButtonEnabled; }
+    void OnHintEnabledChanged();
+    bool AutoPlayEnabled() const;
+    void SetAutoPlayEnabled(bool enabled);
+    void AutoPlayVisible(bool visible);
+
+    void OnAutoPlayClicked();
+    void OnUndoClicked();
+    void OnHintClicked();
+    void OnCloseClicked();
+
+    // The end-of-game window: which ending it shows, and its two answers (a new deal, or the same
+    // deal again). Hiding it shows the table again.
+    void ShowFinishWindow(bool isSuccess);
+    bool IsFinishWindowShown() const { return _finishShown; }
+    bool FinishWasSuccess() const { return _finishSuccess; }
+    void FinishWindowNextGame();
+    void FinishWindowReplay();
+
+    int tapCount = 0;
 
 private:
+    engine::Task TapCountdown();
+    void CollectVariants(engine::GameObject& object);
+
+    CardLayout _curLayout = CardLayout::Vertical;
+    std::vector<UIVariant*> _layoutVariants;
     std::string _scoreText, _timeText;
-    bool _autoPlayVisible = false;
     bool _hintButtonEnabled = true;
-    CardLayout _layoutType = CardLayout::Vertical;
+    bool _autoPlayEnabled = false;
     bool _finishShown = false;
     bool _finishSuccess = false;
+    std::vector<engine::TaskHandle> _countdowns;
     static inline UILayout* _instance = nullptr;
 };
 

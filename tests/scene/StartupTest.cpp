@@ -97,8 +97,9 @@ TEST_F(StartupTest, WithoutAnimationsTheDealEndsInTheFrameItStarts) {
     int dealt = 0;
     Build([](SettingsData& d) { d.BgAnimEnabled = false; });
     table.controller->OnCardsDealt.Subscribe([&] { ++dealt; });
-    // The theme load takes one frame; the deal then runs without waiting.
-    Frames(2);
+    // The deal starts and ends in the frame of the message that announces it.
+    ASSERT_TRUE(RunUntil([this] { return table.messages->Lines().size() == 9; }));
+    EXPECT_EQ(table.messages->Lines().back(), "7.3: starting new game");
     EXPECT_EQ(dealt, 1);
     EXPECT_FALSE(Controller().IsDealingInProgress);
     EXPECT_EQ(Controller().Stacks()[6]->Size(), 7);

@@ -12,6 +12,7 @@
 #include "ui/GameSettings.h"
 #include "ui/UILayout.h"
 #include "effects/SoundManager.h"
+#include "progress/MessageHandler.h"
 
 namespace klondike::testing {
 
@@ -83,6 +84,52 @@ struct ArrangedTable : TableFixture {
             C_(c)->SetSide(false, false, 0, -1);
             Controller().Foundation()[static_cast<std::size_t>(index)]->AddCard(C_(c), false, 0);
         }
+    }
+};
+
+}  // namespace klondike::testing
+
+#include "platform/Camera.h"
+#include "platform/Screen.h"
+#include "platform/input/Touches.h"
+
+namespace klondike::testing {
+
+// A table seen through a camera, with a finger that can press, drag and lift.
+struct TouchTable : ArrangedTable {
+    engine::Camera* camera = nullptr;
+    void SetUpTouch() {
+        engine::Screen::SetSize(1080, 1920);
+        auto& object = scene.CreateObject("Main Camera");
+        camera = &object.AddComponent<engine::Camera>();
+        camera->aspect = 1080.0f / 1920.0f;
+        Controller().mainCamera = camera;
+        table.layout->tableCamera = camera;
+        table.layout->Layout();
+        engine::Input::Mutable().touches.clear();
+    }
+    void TearDown() override { engine::Input::Mutable().touches.clear(); }
+    void TouchAt(engine::Vec3 world) {
+        engine::Touch t;
+        t.position = camera->WorldToScreenPoint(world, engine::Screen::Size());
+        engine::Input::Mutable().touches = {t};
+    }
+    void Press(Card* card, engine::Vec3 at) {
+        TouchAt(at);
+        card->OnPointerDown({});
+    }
+    void Press(Card* card) { Press(card, card->Object().Position()); }
+    // Carries the pressed group so that its root ends at `to`, then lifts the finger.
+    void DragTo(Card* card, engine::Vec3 to) {
+        const engine::Vec3 from = card->Object().Position();
+        Press(card, from);
+        TouchAt(to);
+        Frames(1);
+        card->OnPointerUp({});
+    }
+    void Tap(Card* card) {
+        Press(card);
+        card->OnPointerUp({});
     }
 };
 

@@ -33,7 +33,14 @@ bool ParseDeal(const std::string& text, std::vector<int>& cards) {
         cards.push_back(card);
         start = comma + 1;
     }
-    return !cards.empty();
+    // A deal must hold every card once; anything else would put one card in two places.
+    if (cards.size() != 52) return false;
+    std::vector<bool> seen(52, false);
+    for (int c : cards) {
+        if (seen[static_cast<std::size_t>(c)]) return false;
+        seen[static_cast<std::size_t>(c)] = true;
+    }
+    return true;
 }
 
 std::nullopt_t Fail(std::string& error, const std::string& reason) {

@@ -1,0 +1,52 @@
+#include "app/CanvasBuilder.h"
+
+namespace klondike::canvas {
+
+engine::RectTransform& Rect(engine::GameObject& object, const Place& place) {
+    auto& r = object.AddComponent<engine::RectTransform>();
+    r.anchorMin = place.anchorMin;
+    r.anchorMax = place.anchorMax;
+    r.pivot = place.pivot;
+    r.anchoredPosition = place.position;
+    r.sizeDelta = place.size;
+    return r;
+}
+
+engine::GameObject& Panel(engine::Scene& scene, engine::GameObject& parent, const std::string& name, const Place& place,
+                          engine::Color color) {
+    auto& object = scene.CreateObject(name, &parent);
+    Rect(object, place);
+    object.AddComponent<engine::Image>().color = color;
+    return object;
+}
+
+engine::Text& Label(engine::Scene& scene, engine::GameObject& parent, const std::string& name, const Place& place,
+                    const std::string& text, int fontSize, engine::TextAnchor alignment, bool bold) {
+    auto& object = scene.CreateObject(name, &parent);
+    Rect(object, place);
+    auto& t = object.AddComponent<engine::Text>();
+    t.text = text;
+    t.fontSize = fontSize;
+    t.alignment = alignment;
+    t.bold = bold;
+    t.raycastTarget = false;
+    t.resizeTextForBestFit = true;
+    t.resizeTextMinSize = fontSize / 2;
+    return t;
+}
+
+engine::Button& Button(engine::Scene& scene, engine::GameObject& parent, const std::string& name, const Place& place,
+                       const std::string& caption, std::function<void()> onClick) {
+    auto& object = Panel(scene, parent, name, place, {0.96f, 0.93f, 0.82f, 1});
+    auto& button = object.AddComponent<engine::Button>();
+    if (onClick) button.onClick.Subscribe(std::move(onClick));
+    Place inside;
+    inside.anchorMin = {0, 0};
+    inside.anchorMax = {1, 1};
+    inside.size = {-16, -8};
+    auto& label = Label(scene, object, "Label", inside, caption, 44, engine::TextAnchor::MiddleCenter, true);
+    label.color = {0.13f, 0.18f, 0.14f, 1};
+    return button;
+}
+
+}  // namespace klondike::canvas

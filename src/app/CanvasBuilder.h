@@ -1,0 +1,27 @@
+#pragma once
+// Small helpers that make the canvas elements of the scene: panels, texts and buttons.
+#include <functional>
+#include <string>
+
+#include "platform/Scene.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+namespace klondike::canvas {
+
+struct Place {
+    engine::Vec2 anchorMin{0.5f, 0.5f}, anchorMax{0.5f, 0.5f}, pivot{0.5f, 0.5f};
+    engine::Vec2 position{0, 0}, size{100, 100};
+};
+
+engine::RectTransform& Rect(engine::GameObject& object, const Place& place);
+engine::GameObject& Panel(engine::Scene& scene, engine::GameObject& parent, const std::string& name, const Place& place,
+                          engine::Color color);
+engine::Text& Label(engine::Scene& scene, engine::GameObject& parent, const std::string& name, const Place& place,
+                    const std::string& text, int fontSize, engine::TextAnchor alignment, bool bold = false);
+engine::Button& Button(engine::Scene& scene, engine::GameObject& parent, const std::string& name, const Place& place,
+                       const std::string& caption, std::function<void()> onClick);
+
+}  // namespace klondike::canvas

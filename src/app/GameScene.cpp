@@ -1,0 +1,190 @@
+// The desktop game's scene: the table camera over the background, the canvas with the top bar,
+// the controls and the dialog, the table itself, and the hooks of scripted runs.
+#include "app/GameScene.h"
+
+#include <cmath>
+
+#include "app/CanvasBuilder.h"
+#include "app/TableDump.h"
+#include "app/TableScene.h"
+#include "platform/BoxCollider2D.h"
+#include "platform/Camera.h"
+#include "platform/Files.h"
+#include "platform/Scene.h"
+#include "platform/WallClock.h"
+#include "platform/desktop/DesktopApp.h"
+#include "platform/input/EventSystem.h"
+#include "platform/input/Touches.h"
+#include "platform/ui/Canvas.h"
+#include "play/KlondikeController.h"
+#include "ui/BackgroundSpriteResizer.h"
+#include "ui/DialogView.h"
+#include "ui/LocalizationManager.h"
+#include "ui/OrientationHandler.h"
+#include "ui/UILayout.h"
+#include "ui/UIVariant.h"
+
+namespace app {
+
+using namespace klondike;
+using canvas::Place;
+using engine::TextAnchor;
+using engine::Vec2;
+
+namespace {
+constexpr Vec2 ReferenceResolution{1080, 1920};
+constexpr float TopBarHeight = 140;
+constexpr float BottomBarHeight = 150;
+
+engine::Camera& BuildCamera(engine::Scene& scene, BackgroundSpriteResizer*& background) {
+    auto& object = scene.CreateObject("Main Camera");
+    object.SetLocalPosition({0, 0, -5});
+    auto& camera = object.AddComponent<engine::Camera>();
+    camera.cullingMask = ~(1u << 3);  // engine layer 3 holds what the table hides
+    camera.backgroundColor = {0.05f, 0.33f, 0.17f, 1};
+
+    // The background rides with the camera so that it always covers the view.
+    auto& bg = scene.CreateObject("Background", &object);
+    bg.SetLocalPosition({0, 0, 10});
+    bg.AddComponent<engine::BoxCollider2D>();
+    background = &bg.AddComponent<BackgroundSpriteResizer>();
+    background->mainCamera = &camera;
+    for (const char* side : {"LeftSide", "RightSide"}) {
+        auto& half = scene.CreateObject(side, &bg);
+        auto& r = half.AddComponent<engine::SpriteRenderer>();
+        r.sortingOrder = -1000;
+        (std::string(side) == "LeftSide" ? background->leftSide : background->rightSide) = &r;
+    }
+    return camera;
+}
+
+struct Canvas {
+    engine::GameObject* root;
+    engine::GameObject* bottomBar;
+};
+
+void BuildTopBar(engine::Scene& scene, engine::GameObject& root, UILayout& layout) {
+    auto& bar = canvas::Panel(scene, root, "TopPanel",
+                              {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, TopBarHeight}}, {0, 0, 0, 0.35f});
+    bar.GetComponent<engine::Image>()->raycastTarget = false;
+    layout.topPanel = bar.GetComponent<engine::RectTransform>();
+    layout.txtTimeLabel = &canvas::Label(scene, bar, "TimeLabel", {{0, 0}, {0, 1}, {0, 0.5f}, {40, 0}, {220, 0}},
+                                         LocalizationManager::GetText("timeLabel", "Time"), 52, TextAnchor::MiddleLeft);
+    layout.txtTime = &canvas::Label(scene, bar, "Time", {{0, 0}, {0, 1}, {0, 0.5f}, {260, 0}, {220, 0}}, "00:00", 52,
+                                    TextAnchor::MiddleLeft, true);
+    layout.txtScoreLabel = &canvas::Label(scene, bar, "ScoreLabel", {{1, 0}, {1, 1}, {1, 0.5f}, {-260, 0}, {240, 0}},
+                                          LocalizationManager::GetText("scoreLabel", "Score"), 52,
+                                          TextAnchor::MiddleRight);
+    layout.txtScore = &canvas::Label(scene, bar, "Score", {{1, 0}, {1, 1}, {1, 0.5f}, {-40, 0}, {200, 0}}, "0", 52,
+                                     TextAnchor::MiddleRight, true);
+}
+
+engine::GameObject& BuildControls(engine::Scene& scene, engine::GameObject& root, UILayout& layout,
+                                  KlondikeController& controller) {
+    // Portrait: a bar along the bottom. Landscape: the same buttons in the middle of the top bar.
+    auto& bar = canvas::Panel(scene, root, "BottomPanel",
+                              {{0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, BottomBarHeight}}, {0, 0, 0, 0.25f});
+    auto& variant = bar.AddComponent<UIVariant>();
+    variant.originalLayout = CardLayout::Vertical;
+    variant.minAnchor = variant.maxAnchor = {0.5f, 1};
+    variant.pivot = {0.5f, 1};
+    variant.pos1 = {0, 0, 0};
+    variant.pos2 = {960, TopBarHeight};
+
+    struct Control {
+        const char* name;
+        const char* key;
+        const char* fallback;
+        std::function<void()> action;
+    };
+    const Control controls[] = {
+        {"NewGameButton", "newGame", "New game", [&controller] { controller.OnRestartClicked(true); }},
+        {"ReplayButton", "replay", "Replay", [&controller] { controller.OnRestartClicked(false); }},
+        {"UndoButton", "undo", "Undo", [&layout] { layout.OnUndoClicked(); }},
+        {"HintButton", "hint", "Hint", [&layout] { layout.OnHintClicked(); }},
+    };
+    const float width = 1.0f / 4;
+    for (int i = 0; i < 4; ++i) {
+        const Control& c = controls[i];
+        Place place{{width * i, 0}, {width * (i + 1), 1}, {0.5f, 0.5f}, {0, 0}, {-20, -24}};
+        auto& button = canvas::Button(scene, bar, c.name, place, LocalizationManager::GetText(c.key, c.fallback), c.action);
+        if (std::string(c.name) == "HintButton") layout.btnHint = &button;
+    }
+
+    auto& autoPlay = canvas::Button(scene, root, "AutoPlayButton",
+                                    {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, BottomBarHeight + 30}, {420, 120}},
+                                    LocalizationManager::GetText("autoPlay", "Auto-finish"),
+                                    [&layout] { layout.OnAutoPlayClicked(); });
+    layout.btnAutoPlay = &autoPlay.Object();
+    autoPlay.Object().SetActive(false);
+    return bar;
+}
+
+void BuildDialog(engine::Scene& scene, engine::GameObject& root) {
+    // Covers the whole screen so that nothing behind it takes a press.
+    auto& shade = canvas::Panel(scene, root, "Dialog", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}}, {0, 0, 0, 0.55f});
+    auto& view = shade.AddComponent<DialogView>();
+    view.panel = &shade;
+    auto& box = canvas::Panel(scene, shade, "Box", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {900, 560}},
+                              {0.1f, 0.27f, 0.16f, 0.97f});
+    view.title = &canvas::Label(scene, box, "Title", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -24}, {-60, 90}}, "", 56,
+                                TextAnchor::MiddleCenter, true);
+    view.message = &canvas::Label(scene, box, "Message", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 40}, {-80, -300}}, "", 46,
+                                  TextAnchor::MiddleCenter);
+    view.yesButton = &canvas::Button(scene, box, "Yes", {{0, 0}, {0, 0}, {0, 0}, {50, 40}, {370, 130}}, "", nullptr);
+    view.noButton = &canvas::Button(scene, box, "No", {{1, 0}, {1, 0}, {1, 0}, {-50, 40}, {370, 130}}, "", nullptr);
+    view.yesLabel = view.yesButton->Object().GetComponentInChildren<engine::Text>();
+    view.noLabel = view.noButton->Object().GetComponentInChildren<engine::Text>();
+}
+
+engine::GameObject& BuildLoadingScreen(engine::Scene& scene, engine::GameObject& root) {
+    auto& screen = canvas::Panel(scene, root, "LoadingScreen", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}},
+                                 {0.04f, 0.22f, 0.12f, 1});
+    canvas::Label(scene, screen, "Text", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}},
+                  LocalizationManager::GetText("loading", "Loading..."), 64, TextAnchor::MiddleCenter, true);
+    return screen;
+}
+}  // namespace
+
+void BuildGameScene(engine::Scene& scene, engine::DesktopApp& desktop, const engine::AppOptions& options) {
+    engine::Files::SetPersistentDataPath(options.dataDir);
+    engine::Files::SetStreamingAssetsPath(KLONDIKE_SOURCE_RESOURCES);
+    if (options.FixedStep()) {
+        // A scripted run reads its clock from the frames it has played, so it runs the same every time.
+        engine::WallClock::SetSource([&scene] { return static_cast<int>(std::floor(scene.Time().realTime)) % 60; });
+    }
+
+    BackgroundSpriteResizer* background = nullptr;
+    engine::Camera& camera = BuildCamera(scene, background);
+    auto& eventSystem = scene.CreateObject("EventSystem").AddComponent<engine::EventSystem>();
+    scene.CreateObject("Orientation").AddComponent<OrientationHandler>();
+
+    SceneConfig config;
+    if (!options.dealCards.empty()) config.firstDeal = options.dealCards;
+    const TableScene table = BuildTableScene(scene, config, &eventSystem);
+    UILayout& layout = *table.layout;
+    KlondikeController& controller = *table.controller;
+    controller.mainCamera = &camera;
+    layout.tableCamera = &camera;
+    layout.backgroundSizer = background;
+
+    auto& root = scene.CreateObject("Canvas");
+    layout.canvas = &root.AddComponent<engine::Canvas>();
+    auto& scaler = root.AddComponent<engine::CanvasScaler>();
+    scaler.referenceResolution = ReferenceResolution;
+    scaler.matchWidthOrHeight = 0.5f;
+    BuildTopBar(scene, root, layout);
+    background->botPanel = &BuildControls(scene, root, layout, controller);
+    BuildDialog(scene, root);
+    layout.loadingScreen = &BuildLoadingScreen(scene, root);
+
+    engine::Input::onKey.Subscribe([&layout, &controller](const std::string& key) {
+        if (key == "Escape") layout.OnCloseClicked();
+        if (key == "Z" || key == "Backspace") layout.OnUndoClicked();
+        if (key == "H") layout.OnHintClicked();
+        if (key == "N") controller.OnRestartClicked(true);
+    });
+    desktop.dumpHook = [&controller, &camera] { return DumpTable(controller, camera); };
+}
+
+}  // namespace app

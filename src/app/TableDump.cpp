@@ -1,0 +1,43 @@
+#include "app/TableDump.h"
+
+#include "platform/Camera.h"
+#include "platform/input/PointerRaycaster.h"
+#include "play/KlondikeController.h"
+#include "table/Card.h"
+#include "ui/UILayout.h"
+
+namespace klondike {
+
+nlohmann::json DumpTable(KlondikeController& controller, const engine::Camera& camera) {
+    nlohmann::json slots = nlohmann::json::array();
+    for (const auto& [name, slot] : controller.Slots()) {
+        nlohmann::json cards = nlohmann::json::array();
+        for (Card* c : slot->Cards()) {
+            const engine::Vec3 world = c->Object().Position();
+            const engine::Vec2 screen = engine::WorldToScreenPixels(camera, world);
+            cards.push_back({{"index", c->Index},
+                             {"name", c->Object().Name()},
+                             {"faceUp", c->IsUp},
+                             {"world", {world.x, world.y, world.z}},
+                             {"screen", {screen.x, screen.y}},
+                             {"sortingLayer", c->SortingLayer()},
+                             {"sortingOrder", c->sr->sortingOrder},
+                             {"touchable", c->Active() && c->Object().ActiveInHierarchy()}});
+        }
+        const engine::Vec3 p = slot->Position();
+        const engine::Vec2 screen = engine::WorldToScreenPixels(camera, p);
+        slots.push_back({{"name", name}, {"position", {p.x, p.y, p.z}}, {"screen", {screen.x, screen.y}}, {"cards", cards}});
+    }
+    const auto& layout = UILayout::Instance();
+    return {{"slots", slots},
+            {"score", controller.Score()},
+            {"time", layout.TimeText()},
+            {"playable", controller.IsGamePlayable},
+            {"dealing", controller.IsDealingInProgress},
+            {"layout", layout.LayoutType() == CardLayout::Horizontal ? "Horizontal" : "Vertical"},
+            {"camera", {{"size", camera.orthographicSize}, {"x", camera.Object().Position().x}, {"y", camera.Object().Position().y}}},
+            {"finishWindow", layout.IsFinishWindowShown() ? (layout.FinishWasSuccess() ? "win" : "loss") : ""},
+            {"dialogOpen", layout.dialog.IsOpen() || layout.labeledDialog.IsOpen()}};
+}
+
+}  // namespace klondike

@@ -1,0 +1,49 @@
+#include "ui/BackgroundSpriteResizer.h"
+
+#include <cmath>
+
+#include "platform/BoxCollider2D.h"
+#include "platform/Camera.h"
+#include "ui/ThemeManager.h"
+#include "ui/UILayout.h"
+
+namespace klondike {
+
+void BackgroundSpriteResizer::Awake() {}
+
+void BackgroundSpriteResizer::OnDestroy() {}
+
+engine::Sprite BackgroundSpriteResizer::CurrentSprite() const { return {}; }
+
+void BackgroundSpriteResizer::RefreshLayout(engine::Vec2 size) {
+    const engine::Sprite sprite = CurrentSprite();
+    leftSide->sprite = sprite;
+    rightSide->sprite = sprite;
+    // Scale so that the drawn size becomes the wanted one, from whatever it is now.
+    const engine::Vec2 drawn = leftSide->WorldSize();
+    const engine::Vec2 wanted{size.x / 2 + 0.01f, size.y};
+    engine::Vec3 scale = leftSide->Object().LocalScale();
+    if (drawn.x > 0) scale.x = std::abs(scale.x) * wanted.x / drawn.x;
+    if (drawn.y > 0) scale.y = std::abs(scale.y) * wanted.y / drawn.y;
+    scale.z = 1;
+    leftSide->Object().SetLocalScale(scale);
+    rightSide->Object().SetLocalScale({-scale.x, scale.y, 1});
+    leftSide->Object().SetLocalPosition({-size.x / 4, 0, 0});
+    rightSide->Object().SetLocalPosition({size.x / 4, 0, 0});
+    if (auto* collider = Object().GetComponent<engine::BoxCollider2D>()) {
+        collider->size = {size.x, size.y / 2.5f};
+        collider->offset = {0, -0.75f * size.y / 2.5f};
+    }
+}
+
+void BackgroundSpriteResizer::OnBgChanged() {
+    leftSide->sprite = CurrentSprite();
+    rightSide->sprite = CurrentSprite();
+}
+
+void BackgroundSpriteResizer::OnPointerClick(const engine::PointerEventData&) {
+    if (botPanel) botPanel->SetActive(!botPanel->ActiveSelf());
+    if (expandIcon) expandIcon->SetActive(!expandIcon->ActiveSelf());
+}
+
+}  // namespace klondike

@@ -1,0 +1,28 @@
+#pragma once
+// The table's background: the theme's picture stretched over the camera's view in two mirrored
+// halves, the camera's clear colour taken from it, and a click band at the bottom that flips the
+// bottom panel.
+#include "platform/Camera.h"
+#include "platform/Component.h"
+#include "platform/Pointer.h"
+#include "platform/SpriteRenderer.h"
+
+namespace klondike {
+
+class BackgroundSpriteResizer : public engine::Component, public engine::IPointerClickHandler {
+public:
+    engine::SpriteRenderer* leftSide = nullptr;
+    engine::SpriteRenderer* rightSide = nullptr;
+    engine::GameObject* botPanel = nullptr;
+    engine::GameObject* expandIcon = nullptr;
+    engine::Camera* mainCamera = nullptr;
+
+    void Awake() override;
+    void OnDestroy() override;
+    void RefreshLayout(engine::Vec2 size);
+    void OnBgChanged();
+    engine::Sprite CurrentSprite() const;
+    void OnPointerClick(const engine::PointerEventData& e) override;
+};
+
+}  // namespace klondike
