@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "app/TableScene.h"
+#include "platform/Log.h"
 #include "platform/Scene.h"
 #include "play/KlondikeController.h"
 #include "progress/PlayerController.h"
@@ -19,6 +20,8 @@ namespace klondike::testing {
 constexpr float Frame = 1.0f / 60.0f;
 
 struct TableFixture : ::testing::Test {
+    // The start-up messages are read from the message handler; the log need not repeat them.
+    TableFixture() { engine::Log::SetMinimumLevel(engine::LogLevel::Warning); }
     engine::Scene scene;
     SceneConfig config;
     TableScene table;

@@ -1,0 +1,115 @@
+// The game clock, the time penalty, the idle hint, and pausing.
+#include "platform/WallClock.h"
+#include "scene/TableFixture.h"
+#include "table/Card.h"
+
+using namespace klondike;
+using namespace klondike::testing;
+
+struct ClockTest : ArrangedTable {
+    int wall = 0;
+    void SetUp() override { engine::WallClock::SetSource([this] { return wall % 60; }); }
+    void TearDown() override { engine::WallClock::SetSource({}); }
+    void Start(ScoreType score, bool timer = true) {
+        Build([=](SettingsData& d) {
+            d.BgAnimEnabled = false;
+            d.ScoreType = score;
+            d.TimerEnabled = timer;
+        });
+        ASSERT_TRUE(RunUntil([this] { return Controller().IsGamePlayable && !Controller().IsInitInProgress(); }));
+    }
+    // One wall-clock second passes.
+    void Tick(int seconds = 1) {
+        for (int i = 0; i < seconds; ++i) {
+            ++wall;
+            Frames(1);
+        }
+    }
+};
+
+TEST_F(ClockTest, ClockWaitsForTheFirstActionThenTicksOncePerSecond) {
+    Start(ScoreType::Standard);
+    Tick(5);
+    EXPECT_EQ(table.layout->TimeText(), "00:00");
+    Controller().OnAnyUserAction();
+    Tick(3);
+    EXPECT_EQ(table.layout->TimeText(), "00:03");
+    Frames(30);  // the same second: nothing
+    EXPECT_EQ(table.layout->TimeText(), "00:03");
+}
+
+TEST_F(ClockTest, HoursAreNotShown) {
+    Start(ScoreType::Standard);
+    Controller().SetGameTime(TimeSpan::FromSeconds(61 * 60 + 5));
+    EXPECT_EQ(Controller().ElapsedTimeString(), "01:05");
+    EXPECT_EQ(table.layout->TimeText(), "01:05");
+}
+
+TEST_F(ClockTest, TimedScoringTakesTwoPointsEveryTenSecondsAlsoBelowZero) {
+    Start(ScoreType::Windows);
+    Controller().OnAnyUserAction();
+    Controller().SetScore(3);
+    std::vector<int> scores;
+    for (int s = 1; s <= 31; ++s) {
+        Tick();
+        scores.push_back(Controller().Score());
+    }
+    EXPECT_EQ(scores[8], 3);    // 0:09
+    EXPECT_EQ(scores[9], 1);    // 0:10
+    EXPECT_EQ(scores[19], -1);  // 0:20
+    EXPECT_EQ(scores[29], -3);  // 0:30
+    EXPECT_EQ(scores[30], -3);  // 0:31
+}
+
+TEST_F(ClockTest, NoPenaltyUnderStandardScoringOrWithTheTimerOff) {
+    for (const auto& [score, timer] : {std::pair{ScoreType::Standard, true}, std::pair{ScoreType::Windows, false}}) {
+        engine::Scene fresh;
+        PlayerController::ResetForTests();
+        auto t = BuildTableScene(fresh, config);
+        t.settings->Data = SettingsData{};
+        t.settings->Data.BgAnimEnabled = false;
+        t.settings->Data.ScoreType = score;
+        t.settings->Data.TimerEnabled = timer;
+        for (int i = 0; i < 20; ++i) fresh.Step(Frame);
+        t.controller->OnAnyUserAction();
+        for (int i = 0; i < 25; ++i) {
+            ++wall;
+            fresh.Step(Frame);
+        }
+        EXPECT_EQ(t.controller->Score(), 0);
+        EXPECT_EQ(t.layout->TimeText(), timer ? "00:25" : "00:00");
+    }
+}
+
+TEST_F(ClockTest, IdleHintComesOnTheEleventhIdleTickOnlyWhenAHintExists) {
+    Start(ScoreType::Standard);
+    ClearTable();
+    FillColumn(0, {Ix(H, Ten)}, 0);
+    FillColumn(1, {Ix(D, 3), Ix(S, Nine)}, 1);
+    Controller().IsGamePlayable = true;
+    Controller().CheckGame();
+    ASSERT_TRUE(Controller().HintManager().HasHint());
+    Controller().OnAnyUserAction();
+    Tick(10);
+    EXPECT_FALSE(C_(Ix(S, Nine))->glow->Enabled());
+    Tick(1);
+    EXPECT_TRUE(C_(Ix(S, Nine))->glow->Enabled());
+
+    Controller().HintManager().ClearHint();
+    Controller().OnAnyUserAction();
+    Frames(30);
+    Tick(11);
+    EXPECT_FALSE(Controller().Deck()->GlowRenderer().Enabled());  // no lose hint from idling
+}
+
+TEST_F(ClockTest, PausedGameStopsTheClock) {
+    Start(ScoreType::Standard);
+    Controller().OnAnyUserAction();
+    Tick(2);
+    Controller().PauseGame();
+    Tick(5);
+    EXPECT_EQ(table.layout->TimeText(), "00:02");
+    Controller().ResumeGame();
+    Tick(1);
+    EXPECT_EQ(table.layout->TimeText(), "00:03");
+}
