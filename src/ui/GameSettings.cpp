@@ -1,17 +1,149 @@
 #include "ui/GameSettings.h"
 
+#include <nlohmann/json.hpp>
+
+#include "platform/Files.h"
+#include "platform/Log.h"
+#include "play/KlondikeController.h"
+#include "progress/MessageHandler.h"
+#include "ui/LocalizationManager.h"
+
 namespace klondike {
+namespace {
+template <class T>
+void Read(const nlohmann::json& j, const char* key, T& into) {
+    if (auto it = j.find(key); it != j.end()) into = it->get<T>();
+}
+
+template <class E>
+void ReadEnum(const nlohmann::json& j, const char* key, E& into) {
+    if (auto it = j.find(key); it != j.end()) into = static_cast<E>(it->get<int>());
+}
+
+SettingsData FromJson(const nlohmann::json& j) {
+    SettingsData d;
+    if (!j.is_object()) throw std::runtime_error("settings are not an object");
+    Read(j, "SoundEnabled", d.SoundEnabled);
+    Read(j, "TimerEnabled", d.TimerEnabled);
+    Read(j, "TapMoveEnabled", d.TapMoveEnabled);
+    Read(j, "HintsEnabled", d.HintsEnabled);
+    Read(j, "FinalAnimEnabled", d.FinalAnimEnabled);
+    Read(j, "BgAnimEnabled", d.BgAnimEnabled);
+    Read(j, "ThreeFlips", d.ThreeFlips);
+    Read(j, "ChangeOrient", d.ChangeOrient);
+    Read(j, "Background", d.Background);
+    Read(j, "CardStyle", d.CardStyle);
+    Read(j, "CardBack", d.CardBack);
+    ReadEnum(j, "Effect", d.Effect);
+    Read(j, "Volume", d.Volume);
+    Read(j, "Language", d.Language);
+    ReadEnum(j, "DeckType", d.DeckType);
+    ReadEnum(j, "ScoreType", d.ScoreType);
+    return d;
+}
+}  // namespace
+
+std::string GameSettings::Serialise(const SettingsData& d) {
+    nlohmann::ordered_json j;
+    j["SoundEnabled"] = d.SoundEnabled;
+    j["TimerEnabled"] = d.TimerEnabled;
+    j["TapMoveEnabled"] = d.TapMoveEnabled;
+    j["HintsEnabled"] = d.HintsEnabled;
+    j["FinalAnimEnabled"] = d.FinalAnimEnabled;
+    j["BgAnimEnabled"] = d.BgAnimEnabled;
+    j["ThreeFlips"] = d.ThreeFlips;
+    j["ChangeOrient"] = d.ChangeOrient;
+    j["Background"] = d.Background;
+    j["CardStyle"] = d.CardStyle;
+    j["CardBack"] = d.CardBack;
+    j["Effect"] = static_cast<int>(d.Effect);
+    j["Volume"] = d.Volume;  // a double: always written with a fraction, 1.0
+    j["Language"] = d.Language;
+    j["DeckType"] = static_cast<int>(d.DeckType);
+    j["ScoreType"] = static_cast<int>(d.ScoreType);
+    return j.dump();
+}
+
+std::string GameSettings::SettingsPath() const {
+    return engine::Files::Join(engine::Files::PersistentDataPath(), FileName);
+}
 
 engine::Task GameSettings::Load() {
-    // Nothing to read yet: the record keeps what it holds (the defaults, or what a test set).
-    co_return;
+    const std::string path = SettingsPath();
+    if (!engine::Files::Exists(path)) {
+        // A fresh installation starts from the packaged copy, if the game ships one.
+        const auto packaged = engine::Files::ReadAll(engine::Files::Join(engine::Files::StreamingAssetsPath(), FileName));
+        co_await engine::NextFrame{};
+        if (packaged) engine::Files::WriteAll(path, *packaged);
+    }
+    ParseSettings(path);
+}
+
+SettingsData GameSettings::ParseSettings(const std::string& path) {
+    try {
+        const auto text = engine::Files::ReadAll(path);
+        if (!text) throw std::runtime_error("no settings file");
+        Data = FromJson(nlohmann::json::parse(*text));
+    } catch (const std::exception& e) {
+        if (engine::Files::Exists(path)) engine::Log::Warning(std::string("settings file unreadable: ") + e.what());
+        Data = SettingsData{};
+    }
+    return Data;
+}
+
+void GameSettings::Save() {
+    if (!Modified) return;
+    const std::string path = SettingsPath();
+    if (!engine::Files::WriteAll(path, Serialise(Data))) engine::Log::Warning("settings not written: " + path);
+    if (KlondikeController::HasInstance())
+        if (auto* log = KlondikeController::Instance().msgHandler) log->AddMsg("Settings saved: " + path);
+    Modified = false;
+}
+
+void GameSettings::TryToSetCardStyle(int index, const std::function<void(bool)>& callback) {
+    if (Data.CardStyle == index) {
+        if (callback) callback(false);
+        return;
+    }
+    Data.CardStyle = index;
+    CardStyleSelected.Raise();
+    Modified = true;
+    if (callback) callback(true);
+}
+
+void GameSettings::TryToSetBg(int index, const std::function<void(bool)>& callback) {
+    if (Data.Background == index) {
+        if (callback) callback(false);
+        return;
+    }
+    Data.Background = index;
+    BackgroundSelected.Raise();
+    Modified = true;
+    if (callback) callback(true);
 }
 
 void GameSettings::TryToSetCardBack(int index, const std::function<void(bool)>& callback) {
-    const bool changed = Data.CardBack != index;
+    if (Data.CardBack == index) {
+        if (callback) callback(false);
+        return;
+    }
     Data.CardBack = index;
+    if (callback) callback(true);
     Modified = true;
-    if (callback) callback(changed);
 }
+
+bool GameSettings::RaiseEvent(SettingsChanged& e) {
+    if (!e.HasSubscribers()) return false;
+    e.Raise();
+    return true;
+}
+
+std::string GameSettings::TypePrefix() {
+    const auto& d = Instance().Data;
+    if (d.ScoreType == klondike::ScoreType::Windows) return "Win";
+    return GameTypeName(d.DeckType);
+}
+
+std::string GameSettings::BoolToOnOffStr(bool arg) { return LocalizationManager::GetText(arg ? "on" : "off"); }
 
 }  // namespace klondike

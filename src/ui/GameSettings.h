@@ -1,9 +1,9 @@
 #pragma once
-// The settings component: owns the one current SettingsData and announces changes.
-// Reading and writing "settings.json" comes with the settings store; until then Load keeps the
-// record as it is and Save only clears the modified mark.
+// The settings component: owns the one current SettingsData, keeps it in "settings.json" in the
+// persistent data folder, and announces changes.
 #include <cassert>
 #include <functional>
+#include <string>
 
 #include "platform/Component.h"
 #include "platform/Event.h"
@@ -45,9 +45,23 @@ public:
     void SetConfig(const GameConfig& config) { _config = config; }
 
     engine::Task Load();
-    void Save() { Modified = false; }
-    // Stores a card back index and marks the record modified; the callback gets whether it changed.
+    // Reads the file into a new record that replaces Data; any fault gives the defaults.
+    SettingsData ParseSettings(const std::string& path);
+    // Writes Data when it was modified.
+    void Save();
+    // Store a new value; the callback gets whether it changed.
+    void TryToSetCardStyle(int index, const std::function<void(bool)>& callback);
+    void TryToSetBg(int index, const std::function<void(bool)>& callback);
     void TryToSetCardBack(int index, const std::function<void(bool)>& callback);
+
+    static bool RaiseEvent(SettingsChanged& e);
+    // The key of the statistics pages: "Win" under timed scoring, else the deal mode's name.
+    static std::string TypePrefix();
+    static std::string BoolToOnOffStr(bool arg);
+
+    static std::string Serialise(const SettingsData& data);
+    static constexpr const char* FileName = "settings.json";
+    std::string SettingsPath() const;
 
     void Awake() override {
         if (!_instance) _instance = this;

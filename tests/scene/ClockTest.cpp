@@ -61,25 +61,19 @@ TEST_F(ClockTest, TimedScoringTakesTwoPointsEveryTenSecondsAlsoBelowZero) {
     EXPECT_EQ(scores[30], -3);  // 0:31
 }
 
-TEST_F(ClockTest, NoPenaltyUnderStandardScoringOrWithTheTimerOff) {
-    for (const auto& [score, timer] : {std::pair{ScoreType::Standard, true}, std::pair{ScoreType::Windows, false}}) {
-        engine::Scene fresh;
-        PlayerController::ResetForTests();
-        auto t = BuildTableScene(fresh, config);
-        t.settings->Data = SettingsData{};
-        t.settings->Data.BgAnimEnabled = false;
-        t.settings->Data.ScoreType = score;
-        t.settings->Data.TimerEnabled = timer;
-        for (int i = 0; i < 20; ++i) fresh.Step(Frame);
-        t.controller->OnAnyUserAction();
-        for (int i = 0; i < 25; ++i) {
-            ++wall;
-            fresh.Step(Frame);
-        }
-        EXPECT_EQ(t.controller->Score(), 0);
-        EXPECT_EQ(t.layout->TimeText(), timer ? "00:25" : "00:00");
-    }
+struct NoPenaltyTest : ClockTest, ::testing::WithParamInterface<std::pair<ScoreType, bool>> {};
+
+TEST_P(NoPenaltyTest, NoPenaltyUnderStandardScoringOrWithTheTimerOff) {
+    const auto [score, timer] = GetParam();
+    Start(score, timer);
+    Controller().OnAnyUserAction();
+    Tick(25);
+    EXPECT_EQ(Controller().Score(), 0);
+    EXPECT_EQ(table.layout->TimeText(), timer ? "00:25" : "00:00");
 }
+
+INSTANTIATE_TEST_SUITE_P(Rules, NoPenaltyTest,
+                         ::testing::Values(std::pair{ScoreType::Standard, true}, std::pair{ScoreType::Windows, false}));
 
 TEST_F(ClockTest, IdleHintComesOnTheEleventhIdleTickOnlyWhenAHintExists) {
     Start(ScoreType::Standard);

@@ -2,9 +2,14 @@
 // The real table components on the headless loop, with the stand-in services.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <functional>
+#include <string>
 
 #include "app/TableScene.h"
+#include "platform/Files.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
 #include "play/KlondikeController.h"
@@ -26,11 +31,24 @@ struct TableFixture : ::testing::Test {
     SceneConfig config;
     TableScene table;
 
-    // Builds the scene; `before` runs on the settings before the first frame.
+    // A data folder of this test's own, with the settings file that `before` shaped.
+    std::filesystem::path dataDir;
+    ~TableFixture() override {
+        std::error_code ec;
+        if (!dataDir.empty()) std::filesystem::remove_all(dataDir, ec);
+    }
     void Build(const std::function<void(SettingsData&)>& before = {}) {
+        static int counter = 0;
+        dataDir = std::filesystem::temp_directory_path() /
+                  ("klondike-scene-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
+        std::filesystem::create_directories(dataDir);
+        engine::Files::SetPersistentDataPath(dataDir.string());
+        SettingsData settings;
+        if (before) before(settings);
+        engine::Files::WriteAll((dataDir / "settings.json").string(), GameSettings::Serialise(settings));
         PlayerController::ResetForTests();
+        // The start-up reads the file back, as the game does.
         table = BuildTableScene(scene, config);
-        if (before) before(table.settings->Data);
     }
     void Frames(int n, float dt = Frame) {
         for (int i = 0; i < n; ++i) scene.Step(dt);
