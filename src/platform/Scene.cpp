@@ -10,6 +10,8 @@ namespace engine {
 Scene::Scene() : _tweens(std::make_unique<TweenRunner>()) {}
 
 Scene::~Scene() {
+    // Nothing may run while the objects go.
+    _tasks.StopAll();
     for (auto& o : _objects)
         if (!o->_parent) Destroy(*o);
     RemoveDestroyed();

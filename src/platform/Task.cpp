@@ -46,9 +46,9 @@ void TaskHandle::Stop() {
         s.handle.destroy();
         s.handle = {};
     }
-    auto waiters = std::move(s.waiters);
-    if (s.scheduler)
-        for (auto& w : waiters) s.scheduler->Resume(w);
+    // Tasks waiting for a stopped one stay where they are: the stop usually means its owner is
+    // going away, and resuming them would run code against a table that is being torn down.
+    s.waiters.clear();
 }
 
 // ---- Awaitables ----------------------------------------------------------------------------

@@ -127,7 +127,8 @@ struct EndOfFrame : WaitBase {
     void await_suspend(TaskCoroutine) const;
 };
 
-// `co_await handle;` waits for another task to end (or be stopped). No wait if it has ended.
+// `co_await handle;` waits for another task to end. No wait if it has ended already; a task
+// that waits for one that is stopped never resumes (its own owner stops it in turn).
 struct TaskAwaiter {
     TaskHandle other;
     bool await_ready() const { return !other.IsRunning(); }

@@ -1,6 +1,6 @@
 // The real binary, headless, driven by scripts: exit codes, the pictures it saves and the state
 // it dumps.
-#include <gtest/gtest.h>
+#include "e2e/GameRun.h"
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -17,60 +17,9 @@
 
 namespace fs = std::filesystem;
 
-namespace {
-class ShellTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        const char* binary = std::getenv("KLONDIKE_BINARY");
-        ASSERT_TRUE(binary && *binary) << "KLONDIKE_BINARY names the game to run";
-        _binary = binary;
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        _dir = fs::temp_directory_path() / ("klondike-shell-" + std::string(info->name()) + "-" + std::to_string(::getpid()));
-        fs::remove_all(_dir);
-        fs::create_directories(_dir);
-    }
-    void TearDown() override { fs::remove_all(_dir); }
-
-    fs::path Path(const std::string& name) const { return _dir / name; }
-
-    // Runs the game with `arguments` after the data folder; returns its exit code.
-    int Run(const std::string& arguments) {
-        const std::string command = "SDL_VIDEODRIVER=dummy '" + _binary + "' --data-dir '" + Path("data").string() +
-                                    "' " + arguments + " >'" + Path("stdout").string() + "' 2>'" +
-                                    Path("stderr").string() + "'";
-        const int status = std::system(command.c_str());
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-    int RunScript(const std::string& script, const std::string& arguments = "--headless") {
-        std::ofstream(Path("script.txt")) << script;
-        return Run(arguments + " --script '" + Path("script.txt").string() + "'");
-    }
-    std::string Stderr() const {
-        std::ifstream in(Path("stderr"));
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
-
-    std::string _binary;
-    fs::path _dir;
-};
-
-// Width and height from a PNG's header, or zeros when the file is not a PNG.
-std::pair<std::uint32_t, std::uint32_t> PngSize(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    unsigned char header[24] = {};
-    in.read(reinterpret_cast<char*>(header), sizeof header);
-    const unsigned char signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    if (!in || !std::equal(signature, signature + 8, header) || std::string(header + 12, header + 16) != "IHDR")
-        return {0, 0};
-    auto be = [&](int at) {
-        return std::uint32_t(header[at]) << 24 | std::uint32_t(header[at + 1]) << 16 | std::uint32_t(header[at + 2]) << 8 |
-               header[at + 3];
-    };
-    return {be(16), be(20)};
-}
-}  // namespace
+using ShellTest = e2e::GameRun;
+using e2e::PngSize;
+namespace fs = std::filesystem;
 
 TEST_F(ShellTest, AScriptTakesScreenshotsAndDumpsTheState) {
     const std::string script = "# a short session\n"

@@ -189,6 +189,25 @@ TEST_F(TaskFixture, AwaitingAnotherTaskResumesWhenItEnds) {
     EXPECT_TRUE(parentDone);
 }
 
+TEST_F(TaskFixture, WaitingForAStoppedTaskNeverResumes) {
+    int progress = 0;
+    bool parentDone = false;
+    auto& childOwner = scene.CreateObject("child owner").AddComponent<Host>();
+    struct Waiter {
+        static Task Run(TaskHandle child, bool& done) {
+            co_await child;
+            done = true;
+        }
+    };
+    TaskHandle child = childOwner.StartTask(Child(progress));
+    TaskHandle parent = host.StartTask(Waiter::Run(child, parentDone));
+    scene.Destroy(childOwner.Object());
+    Frames(5);
+    EXPECT_FALSE(child.IsRunning());
+    EXPECT_FALSE(parentDone);
+    EXPECT_TRUE(parent.IsRunning());
+}
+
 TEST_F(TaskFixture, ExecuteAfterTimeUsesRealTimeAndDiesWithItsOwner) {
     int calls = 0;
     scene.Time().timeScale = 0;
