@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -197,6 +198,7 @@ struct BackCase {
     const char* expected;          // "simple N" or "custom N"
     int cardBackAfter;
     bool modified;
+    friend void PrintTo(const BackCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class BackChoice : public ThemeFixture, public ::testing::WithParamInterface<BackCase> {};
@@ -233,6 +235,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct CustomBackFile {
     const char* name;
     std::string bytes;
+    friend void PrintTo(const CustomBackFile& c, std::ostream* os) { *os << c.name; }
 };
 
 std::vector<CustomBackFile> UnusableFiles() {

@@ -1,0 +1,135 @@
+#include "platform/ResourceStore.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+
+#include "platform/Files.h"
+#include "platform/Images.h"
+
+// The build passes in where it writes the generated art and where the source tree keeps the
+// hand-made assets. A build without them looks in "resources" beside the working folder.
+#ifndef KLONDIKE_BUILD_RESOURCES
+#define KLONDIKE_BUILD_RESOURCES "resources"
+#endif
+#ifndef KLONDIKE_SOURCE_RESOURCES
+#define KLONDIKE_SOURCE_RESOURCES "resources"
+#endif
+
+namespace engine {
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::vector<std::string> PictureExtensions = {".png", ".jpg", ".jpeg"};
+const std::vector<std::string> TextExtensions = {".json", ".xml", ".txt", ""};
+
+bool IsPicture(const fs::path& file) {
+    std::string ext = file.extension().string();
+    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
+    return std::find(PictureExtensions.begin(), PictureExtensions.end(), ext) != PictureExtensions.end();
+}
+
+bool IsNumber(const std::string& s) {
+    return !s.empty() && std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isdigit(c); });
+}
+
+// Index order: numbered names by value (leading zeros or not), then the rest by name.
+bool IndexOrder(const std::string& a, const std::string& b) {
+    const bool na = IsNumber(a), nb = IsNumber(b);
+    if (na != nb) return na;
+    if (na) {
+        const auto trim = [](const std::string& s) {
+            const std::size_t first = s.find_first_not_of('0');
+            return first == std::string::npos ? std::string("0") : s.substr(first);
+        };
+        const std::string ta = trim(a), tb = trim(b);
+        if (ta.size() != tb.size()) return ta.size() < tb.size();
+        if (ta != tb) return ta < tb;
+    }
+    return a < b;
+}
+
+}  // namespace
+
+ResourceStore& ResourceStore::Instance() {
+    static ResourceStore store;
+    return store;
+}
+
+std::vector<std::string> ResourceStore::DefaultFolders() {
+    std::vector<std::string> folders{KLONDIKE_BUILD_RESOURCES};
+    if (folders.front() != KLONDIKE_SOURCE_RESOURCES) folders.emplace_back(KLONDIKE_SOURCE_RESOURCES);
+    return folders;
+}
+
+void ResourceStore::SetFolders(std::vector<std::string> folders) {
+    _folders = std::move(folders);
+    _cache.clear();
+}
+
+std::optional<std::string> ResourceStore::FindFile(const std::string& path,
+                                                   const std::vector<std::string>& extensions) const {
+    for (const std::string& folder : _folders)
+        for (const std::string& ext : extensions) {
+            const std::string file = Files::Join(folder, path + ext);
+            if (Files::Exists(file)) return file;
+        }
+    return std::nullopt;
+}
+
+TexturePtr ResourceStore::LoadFile(const std::string& key, const std::string& file) {
+    if (auto it = _cache.find(key); it != _cache.end()) return it->second;
+    const auto bytes = Files::ReadAll(file);
+    if (!bytes) return nullptr;
+    TexturePtr texture = Images::Decode(*bytes, key);
+    if (texture) _cache.emplace(key, texture);
+    return texture;
+}
+
+TexturePtr ResourceStore::LoadTexture(const std::string& path) {
+    if (auto it = _cache.find(path); it != _cache.end()) return it->second;
+    const auto file = FindFile(path, PictureExtensions);
+    return file ? LoadFile(path, *file) : nullptr;
+}
+
+Sprite ResourceStore::LoadSprite(const std::string& path, float pixelsPerUnit, Vec2 pivot) {
+    return Sprite::FromTexture(LoadTexture(path), pixelsPerUnit, pivot);
+}
+
+std::vector<Sprite> ResourceStore::LoadAllSprites(const std::string& folderPath, float pixelsPerUnit, Vec2 pivot) {
+    for (const std::string& root : _folders) {
+        std::error_code ec;
+        const fs::path folder = fs::path(root) / folderPath;
+        if (!fs::is_directory(folder, ec)) continue;
+
+        std::vector<std::pair<std::string, fs::path>> files;  // name without extension, file
+        for (const auto& entry : fs::directory_iterator(folder, ec))
+            if (entry.is_regular_file(ec) && IsPicture(entry.path()))
+                files.emplace_back(entry.path().stem().string(), entry.path());
+        std::sort(files.begin(), files.end(), [](const auto& a, const auto& b) { return IndexOrder(a.first, b.first); });
+
+        std::vector<Sprite> sprites;
+        sprites.reserve(files.size());
+        for (const auto& [stem, file] : files) {
+            // An unreadable file keeps its place as an empty sprite so later indexes do not shift.
+            sprites.push_back(
+                Sprite::FromTexture(LoadFile(folderPath + "/" + stem, file.string()), pixelsPerUnit, pivot));
+        }
+        return sprites;
+    }
+    return {};
+}
+
+std::optional<std::string> ResourceStore::LoadText(const std::string& path) const {
+    const auto file = FindFile(path, TextExtensions);
+    return file ? Files::ReadAll(*file) : std::nullopt;
+}
+
+void ResourceStore::Unload(const TexturePtr& texture) {
+    if (!texture) return;
+    const auto it = _cache.find(texture->name);
+    if (it != _cache.end() && it->second == texture) _cache.erase(it);
+}
+
+}  // namespace engine
