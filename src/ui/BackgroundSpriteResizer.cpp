@@ -9,11 +9,17 @@
 
 namespace klondike {
 
-void BackgroundSpriteResizer::Awake() {}
+void BackgroundSpriteResizer::Awake() {
+    ThemeManager::BackgroundLoaded.Subscribe([this] { OnBgChanged(); }, this);
+}
 
-void BackgroundSpriteResizer::OnDestroy() {}
+void BackgroundSpriteResizer::OnDestroy() { ThemeManager::BackgroundLoaded.UnsubscribeOwner(this); }
 
-engine::Sprite BackgroundSpriteResizer::CurrentSprite() const { return {}; }
+engine::Sprite BackgroundSpriteResizer::CurrentSprite() const {
+    if (!ThemeManager::HasInstance()) return {};
+    const bool landscape = UILayout::HasInstance() && UILayout::Instance().LayoutType() == CardLayout::Horizontal;
+    return landscape ? ThemeManager::BGSpriteHor() : ThemeManager::BGSpriteVert();
+}
 
 void BackgroundSpriteResizer::RefreshLayout(engine::Vec2 size) {
     const engine::Sprite sprite = CurrentSprite();
@@ -39,6 +45,8 @@ void BackgroundSpriteResizer::RefreshLayout(engine::Vec2 size) {
 void BackgroundSpriteResizer::OnBgChanged() {
     leftSide->sprite = CurrentSprite();
     rightSide->sprite = CurrentSprite();
+    if (mainCamera && leftSide->sprite.texture)
+        mainCamera->backgroundColor = ThemeManager::TextureAvgColor(leftSide->sprite.texture);
 }
 
 void BackgroundSpriteResizer::OnPointerClick(const engine::PointerEventData&) {

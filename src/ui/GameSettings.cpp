@@ -39,6 +39,12 @@ SettingsData FromJson(const nlohmann::json& j) {
     Read(j, "Language", d.Language);
     ReadEnum(j, "DeckType", d.DeckType);
     ReadEnum(j, "ScoreType", d.ScoreType);
+    // Out-of-range picture indexes (only an edited file has them) would name pictures that do
+    // not exist and leave the table without card faces or background; they go back to the first.
+    if (d.CardStyle < 0 || d.CardStyle > 3) d.CardStyle = 0;
+    if (d.Background < 0 || d.Background > 3) d.Background = 0;
+    if (static_cast<int>(d.DeckType) < 0 || static_cast<int>(d.DeckType) > 2) d.DeckType = GameType::OneOnOne;
+    if (static_cast<int>(d.ScoreType) < 0 || static_cast<int>(d.ScoreType) > 1) d.ScoreType = klondike::ScoreType::Standard;
     return d;
 }
 }  // namespace
