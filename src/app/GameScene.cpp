@@ -123,7 +123,8 @@ engine::GameObject& BuildControls(engine::Scene& scene, engine::GameObject& root
 void BuildDialog(engine::Scene& scene, engine::GameObject& root) {
     // Covers the whole screen so that nothing behind it takes a press.
     auto& shade = canvas::Panel(scene, root, "Dialog", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}}, {0, 0, 0, 0.55f});
-    auto& view = shade.AddComponent<DialogView>();
+    // The view lives on the canvas root: it must keep running while the panel is hidden.
+    auto& view = root.AddComponent<DialogView>();
     view.panel = &shade;
     auto& box = canvas::Panel(scene, shade, "Box", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {900, 560}},
                               {0.1f, 0.27f, 0.16f, 0.97f});

@@ -8,6 +8,7 @@
 #include "table/CardAnimationSettings.h"
 #include "table/CardManager.h"
 #include "ui/GameSettings.h"
+#include "ui/LocalizationManager.h"
 #include "ui/ThemeManager.h"
 #include "ui/UILayout.h"
 
@@ -31,6 +32,7 @@ TableScene BuildTableScene(engine::Scene& scene, const SceneConfig& config, engi
 
     t.settings = &managers.AddComponent<GameSettings>();
     t.settings->SetConfig(config.gameConfig);
+    t.localization = &managers.AddComponent<LocalizationManager>();
     t.theme = &managers.AddComponent<ThemeManager>();
     t.sound = &managers.AddComponent<SoundManager>();
     t.messages = &managers.AddComponent<MessageHandler>();

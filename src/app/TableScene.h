@@ -10,6 +10,7 @@ class CardManager;
 class GameSettings;
 class KlondikeController;
 class KlondikeStatistics;
+class LocalizationManager;
 class MessageHandler;
 class SoundManager;
 class ThemeManager;
@@ -17,6 +18,7 @@ class UILayout;
 
 struct TableScene {
     GameSettings* settings = nullptr;
+    LocalizationManager* localization = nullptr;
     ThemeManager* theme = nullptr;
     SoundManager* sound = nullptr;
     UILayout* layout = nullptr;

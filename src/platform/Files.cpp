@@ -12,7 +12,11 @@ std::string& DataPath() {
     return path;
 }
 std::string& AssetsPath() {
+#ifdef KLONDIKE_SOURCE_RESOURCES
+    static std::string path = KLONDIKE_SOURCE_RESOURCES;
+#else
     static std::string path = "resources";
+#endif
     return path;
 }
 }  // namespace

@@ -1,5 +1,6 @@
 // The end of a game: wins, the continue question, losses and auto-play.
 #include "progress/KlondikeStatistics.h"
+#include "ui/LocalizationManager.h"
 #include "scene/TableFixture.h"
 #include "table/Card.h"
 
@@ -74,9 +75,10 @@ TEST_F(GameEndTest, ContinueQuestionComesWithTheTapThatTurnsTheLastCardAndNotAft
     EXPECT_FALSE(table.layout->dialog.IsOpen());
     Controller().ProcessDeckClick();
     ASSERT_TRUE(table.layout->dialog.IsOpen());
-    EXPECT_EQ(table.layout->dialog.Text(), "continueDialog");
-    EXPECT_EQ(table.layout->dialog.YesText(), "continue");
-    EXPECT_EQ(table.layout->dialog.NoText(), "restart");
+    EXPECT_EQ(table.layout->dialog.Text(), LocalizationManager::GetText("continueDialog"));
+    EXPECT_EQ(table.layout->dialog.YesText(), LocalizationManager::GetText("continue"));
+    EXPECT_EQ(table.layout->dialog.NoText(), LocalizationManager::GetText("restart"));
+    EXPECT_EQ(table.layout->dialog.YesText(), "Continue");  // the English file is read at start-up
     table.layout->dialog.Answer(true);
     EXPECT_TRUE(PlayerController::IsContinueGame);
     EXPECT_FALSE(table.layout->IsHintButtonEnabled());

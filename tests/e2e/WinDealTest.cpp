@@ -1,0 +1,141 @@
+// A deal of the shipped base won through the pointer in the real game: the solver's moves become
+// drags and taps at the places a twin of the game, built in this process, shows the cards; then
+// the finish window's button starts the next deal.
+#include <cmath>
+
+#include "app/GameScene.h"
+#include "e2e/GameRun.h"
+#include "platform/Camera.h"
+#include "platform/Files.h"
+#include "platform/Log.h"
+#include "platform/Scene.h"
+#include "platform/Screen.h"
+#include "platform/desktop/AppOptions.h"
+#include "platform/desktop/DesktopApp.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+#include "play/KlondikeController.h"
+#include "solver/DealFile.h"
+#include "solver/Solver.h"
+#include "table/Card.h"
+#include "table/CardManager.h"
+#include "ui/UILayout.h"
+
+using namespace e2e;
+
+namespace {
+constexpr int Width = 1080, Height = 1920;
+
+std::string Point(engine::Vec2 p) {
+    return std::to_string(static_cast<int>(std::lround(p.x))) + " " + std::to_string(static_cast<int>(std::lround(p.y)));
+}
+
+// The game as the binary runs it, stepped here to know where every card is before each move.
+struct Twin {
+    engine::Scene scene;
+    engine::DesktopApp desktop;
+    klondike::KlondikeController* controller = nullptr;
+    engine::Camera* camera = nullptr;
+
+    explicit Twin(const engine::AppOptions& options) : desktop(options) {
+        engine::Screen::SetSize(Width, Height);
+        app::BuildGameScene(scene, desktop, options);
+        controller = &klondike::KlondikeController::Instance();
+        camera = klondike::UILayout::Instance().tableCamera;
+        camera->aspect = static_cast<float>(Width) / Height;
+        Frames(120);
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) scene.Step(1.0f / 60.0f);
+    }
+    engine::Vec2 Screen(engine::Vec3 world) const { return camera->WorldToScreenPoint(world, engine::Screen::Size()); }
+
+    // The script lines of one solver move; the move is played here too.
+    std::string Play(const solver::SolutionMove& m) {
+        if (m.kind == solver::MoveKind::StockTap) {
+            const std::string line = "tap " + Point(Screen(controller->Deck()->Position())) + "\nwait 0.05\n";
+            controller->ProcessDeckClick();
+            return line;
+        }
+        klondike::Slot* from = controller->Slots().at(m.from);
+        klondike::Slot* to = controller->Slots().at(m.to);
+        klondike::Card* root = controller->shuffleManager->CardIndexToRef(m.card);
+        // Pressed on its visible strip, dropped with its centre on the destination's top card.
+        const engine::Rect touch = root->Collider().WorldRect();
+        const engine::Vec3 grip{touch.Center().x, touch.Center().y, 0};
+        const engine::Vec3 centre = root->Object().Position();
+        engine::Vec3 target = to->Position();
+        if (to->Head() && dynamic_cast<klondike::KlondikeCardStack*>(to)) target = to->Head()->Object().Position();
+        const engine::Vec3 drop = target + (grip - centre);
+        const std::string line = "drag " + Point(Screen(grip)) + " " + Point(Screen(drop)) + " 0.1\nwait 0.05\n";
+        const klondike::CardGroup group = from->GetGroup(root);
+        controller->MoveCardsBetweenSlots(from, group, to);
+        controller->CheckGame();
+        return line;
+    }
+};
+}  // namespace
+
+TEST_F(GameRun, ADealOfTheBaseIsWonThroughThePointerAndTheNextOneDealt) {
+    engine::Log::SetMinimumLevel(engine::LogLevel::Warning);
+    const auto text = engine::Files::ReadAll(std::string(KLONDIKE_SOURCE_RESOURCES) + "/Shuffles/playable_OneOnOne_v1.json");
+    ASSERT_TRUE(text);
+    const auto parsed = solver::ParseDealFile(*text);
+    ASSERT_FALSE(parsed.deals.empty());
+    const auto& deal = parsed.deals.front();
+    const auto result = solver::Solve(deal.cards, {solver::GameType::OneOnOne, true});
+    ASSERT_EQ(result.verdict, solver::Verdict::Winnable);
+
+    std::string dealList;
+    for (int c : deal.cards) dealList += (dealList.empty() ? "" : ",") + std::to_string(c);
+    // Animations off in both runs, so that every card rests where the twin says after each move.
+    for (const char* folder : {"data", "twin"}) {
+        fs::create_directories(Path(folder));
+        std::ofstream(Path(folder) / "settings.json") << R"({"BgAnimEnabled":false})";
+    }
+    engine::AppOptions options;
+    options.headless = true;
+    options.width = Width;
+    options.height = Height;
+    options.dataDir = Path("twin").string();
+    options.script = "twin";  // a fixed step, like the scripted binary
+    options.dealCards.assign(deal.cards.begin(), deal.cards.end());
+    Twin twin(options);
+
+    std::string script = "wait 2\nscreenshot " + Path("start.png").string() + "\n";
+    for (const auto& move : result.solution) script += twin.Play(move);
+    ASSERT_TRUE(twin.controller->IsWin());
+    twin.Frames(90);
+    script += "wait 1.5\nscreenshot " + Path("win.png").string() + "\ndump " + Path("win.json").string() + "\n";
+
+    // The finish window's first button deals a new game.
+    auto* yes = twin.scene.Find("Yes");
+    ASSERT_NE(yes, nullptr);
+    ASSERT_TRUE(yes->ActiveInHierarchy());
+    const engine::Rect button = yes->GetComponent<engine::RectTransform>()->ScreenRect();
+    script += "tap " + Point(button.Center()) + "\nwait 2\nscreenshot " + Path("next.png").string() + "\ndump " +
+              Path("next.json").string() + "\nquit\n";
+
+    ASSERT_EQ(RunScript(script, "--headless --size 1080x1920 --seed 3 --deal " + dealList), 0) << Stderr();
+
+    const auto win = ReadJson(Path("win.json"));
+    EXPECT_EQ(win["finishWindow"], "win");
+    for (const auto& slot : win["slots"]) {
+        const std::string name = slot["name"];
+        EXPECT_EQ(slot["cards"].size(), name.rfind("FreeSlot_", 0) == 0 ? 13u : 0u) << name;
+    }
+    const auto next = ReadJson(Path("next.json"));
+    EXPECT_EQ(next["finishWindow"], "");
+    EXPECT_EQ(next["score"], 0);
+    for (const auto& slot : next["slots"]) {
+        const std::string name = slot["name"];
+        const std::size_t expected = name == "KlondikeDeck" ? 24 : name.rfind("Stack_", 0) == 0 ? std::stoul(name.substr(6)) + 1 : 0;
+        EXPECT_EQ(slot["cards"].size(), expected) << name;
+    }
+    for (const char* shot : {"start.png", "win.png", "next.png"})
+        EXPECT_EQ(PngSize(Path(shot)), (std::pair<std::uint32_t, std::uint32_t>(Width, Height))) << shot;
+    // Kept for a person to look at.
+    fs::copy_file(Path("win.png"), fs::temp_directory_path() / "klondike-win.png", fs::copy_options::overwrite_existing);
+    fs::copy_file(Path("next.png"), fs::temp_directory_path() / "klondike-next.png", fs::copy_options::overwrite_existing);
+}
