@@ -1,5 +1,7 @@
 #include "app/CanvasBuilder.h"
 
+#include "ui/Translatable.h"
+
 namespace klondike::canvas {
 
 engine::RectTransform& Rect(engine::GameObject& object, const Place& place) {
@@ -35,8 +37,18 @@ engine::Text& Label(engine::Scene& scene, engine::GameObject& parent, const std:
     return t;
 }
 
+engine::Text& Caption(engine::Scene& scene, engine::GameObject& parent, const std::string& name, const Place& place,
+                      const std::string& key, const std::string& fallback, int fontSize, engine::TextAnchor alignment,
+                      bool bold) {
+    auto& text = Label(scene, parent, name, place, fallback, fontSize, alignment, bold);
+    auto& t = text.Object().AddComponent<TranslatableText>();
+    t.phraseId = key;
+    t.defaultValue = fallback;
+    return text;
+}
+
 engine::Button& Button(engine::Scene& scene, engine::GameObject& parent, const std::string& name, const Place& place,
-                       const std::string& caption, std::function<void()> onClick) {
+                       const std::string& key, const std::string& fallback, std::function<void()> onClick) {
     auto& object = Panel(scene, parent, name, place, {0.96f, 0.93f, 0.82f, 1});
     auto& button = object.AddComponent<engine::Button>();
     if (onClick) button.onClick.Subscribe(std::move(onClick));
@@ -44,7 +56,8 @@ engine::Button& Button(engine::Scene& scene, engine::GameObject& parent, const s
     inside.anchorMin = {0, 0};
     inside.anchorMax = {1, 1};
     inside.size = {-16, -8};
-    auto& label = Label(scene, object, "Label", inside, caption, 44, engine::TextAnchor::MiddleCenter, true);
+    auto& label = key.empty() ? Label(scene, object, "Label", inside, fallback, 44, engine::TextAnchor::MiddleCenter, true)
+                              : Caption(scene, object, "Label", inside, key, fallback, 44, engine::TextAnchor::MiddleCenter, true);
     label.color = {0.13f, 0.18f, 0.14f, 1};
     return button;
 }

@@ -21,7 +21,12 @@ engine::GameObject& Panel(engine::Scene& scene, engine::GameObject& parent, cons
                           engine::Color color);
 engine::Text& Label(engine::Scene& scene, engine::GameObject& parent, const std::string& name, const Place& place,
                     const std::string& text, int fontSize, engine::TextAnchor alignment, bool bold = false);
+// A label whose text comes from the language file under `key`, `fallback` until it is read.
+engine::Text& Caption(engine::Scene& scene, engine::GameObject& parent, const std::string& name, const Place& place,
+                      const std::string& key, const std::string& fallback, int fontSize, engine::TextAnchor alignment,
+                      bool bold = false);
+// A button with a caption from the language file; an empty key leaves the caption to the caller.
 engine::Button& Button(engine::Scene& scene, engine::GameObject& parent, const std::string& name, const Place& place,
-                       const std::string& caption, std::function<void()> onClick);
+                       const std::string& key, const std::string& fallback, std::function<void()> onClick);
 
 }  // namespace klondike::canvas

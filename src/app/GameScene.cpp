@@ -68,13 +68,12 @@ void BuildTopBar(engine::Scene& scene, engine::GameObject& root, UILayout& layou
                               {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, TopBarHeight}}, {0, 0, 0, 0.35f});
     bar.GetComponent<engine::Image>()->raycastTarget = false;
     layout.topPanel = bar.GetComponent<engine::RectTransform>();
-    layout.txtTimeLabel = &canvas::Label(scene, bar, "TimeLabel", {{0, 0}, {0, 1}, {0, 0.5f}, {40, 0}, {220, 0}},
-                                         LocalizationManager::GetText("timeLabel", "Time"), 52, TextAnchor::MiddleLeft);
+    layout.txtTimeLabel = &canvas::Caption(scene, bar, "TimeLabel", {{0, 0}, {0, 1}, {0, 0.5f}, {40, 0}, {220, 0}},
+                                           "timeLabel", "Time", 52, TextAnchor::MiddleLeft);
     layout.txtTime = &canvas::Label(scene, bar, "Time", {{0, 0}, {0, 1}, {0, 0.5f}, {260, 0}, {220, 0}}, "00:00", 52,
                                     TextAnchor::MiddleLeft, true);
-    layout.txtScoreLabel = &canvas::Label(scene, bar, "ScoreLabel", {{1, 0}, {1, 1}, {1, 0.5f}, {-260, 0}, {240, 0}},
-                                          LocalizationManager::GetText("scoreLabel", "Score"), 52,
-                                          TextAnchor::MiddleRight);
+    layout.txtScoreLabel = &canvas::Caption(scene, bar, "ScoreLabel", {{1, 0}, {1, 1}, {1, 0.5f}, {-260, 0}, {240, 0}},
+                                            "scoreLabel", "Score", 52, TextAnchor::MiddleRight);
     layout.txtScore = &canvas::Label(scene, bar, "Score", {{1, 0}, {1, 1}, {1, 0.5f}, {-40, 0}, {200, 0}}, "0", 52,
                                      TextAnchor::MiddleRight, true);
 }
@@ -107,14 +106,13 @@ engine::GameObject& BuildControls(engine::Scene& scene, engine::GameObject& root
     for (int i = 0; i < 4; ++i) {
         const Control& c = controls[i];
         Place place{{width * i, 0}, {width * (i + 1), 1}, {0.5f, 0.5f}, {0, 0}, {-20, -24}};
-        auto& button = canvas::Button(scene, bar, c.name, place, LocalizationManager::GetText(c.key, c.fallback), c.action);
+        auto& button = canvas::Button(scene, bar, c.name, place, c.key, c.fallback, c.action);
         if (std::string(c.name) == "HintButton") layout.btnHint = &button;
     }
 
     auto& autoPlay = canvas::Button(scene, root, "AutoPlayButton",
                                     {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, BottomBarHeight + 30}, {420, 120}},
-                                    LocalizationManager::GetText("autoPlay", "Auto-finish"),
-                                    [&layout] { layout.OnAutoPlayClicked(); });
+                                    "autoPlay", "Auto-finish", [&layout] { layout.OnAutoPlayClicked(); });
     layout.btnAutoPlay = &autoPlay.Object();
     autoPlay.Object().SetActive(false);
     return bar;
@@ -132,8 +130,8 @@ void BuildDialog(engine::Scene& scene, engine::GameObject& root) {
                                 TextAnchor::MiddleCenter, true);
     view.message = &canvas::Label(scene, box, "Message", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 40}, {-80, -300}}, "", 46,
                                   TextAnchor::MiddleCenter);
-    view.yesButton = &canvas::Button(scene, box, "Yes", {{0, 0}, {0, 0}, {0, 0}, {50, 40}, {370, 130}}, "", nullptr);
-    view.noButton = &canvas::Button(scene, box, "No", {{1, 0}, {1, 0}, {1, 0}, {-50, 40}, {370, 130}}, "", nullptr);
+    view.yesButton = &canvas::Button(scene, box, "Yes", {{0, 0}, {0, 0}, {0, 0}, {50, 40}, {370, 130}}, "", "", nullptr);
+    view.noButton = &canvas::Button(scene, box, "No", {{1, 0}, {1, 0}, {1, 0}, {-50, 40}, {370, 130}}, "", "", nullptr);
     view.yesLabel = view.yesButton->Object().GetComponentInChildren<engine::Text>();
     view.noLabel = view.noButton->Object().GetComponentInChildren<engine::Text>();
 }
@@ -141,8 +139,8 @@ void BuildDialog(engine::Scene& scene, engine::GameObject& root) {
 engine::GameObject& BuildLoadingScreen(engine::Scene& scene, engine::GameObject& root) {
     auto& screen = canvas::Panel(scene, root, "LoadingScreen", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}},
                                  {0.04f, 0.22f, 0.12f, 1});
-    canvas::Label(scene, screen, "Text", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}},
-                  LocalizationManager::GetText("loading", "Loading..."), 64, TextAnchor::MiddleCenter, true);
+    canvas::Caption(scene, screen, "Text", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}}, "loading", "Loading...", 64,
+                    TextAnchor::MiddleCenter, true);
     return screen;
 }
 }  // namespace

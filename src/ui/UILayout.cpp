@@ -19,6 +19,7 @@
 #include "ui/LocalizationManager.h"
 #include "ui/OrientationHandler.h"
 #include "ui/ThemeManager.h"
+#include "ui/Translatable.h"
 #include "ui/UIVariant.h"
 
 namespace klondike {
@@ -31,10 +32,28 @@ UILayout& UILayout::Instance() {
 void UILayout::Awake() {
     engine::Screen::orientation = engine::ScreenOrientation::AutoRotation;
     if (!_instance) _instance = this;
+    LocalizationManager::LanguageLoaded.Subscribe([this] { LanguageLoaded(); }, this);
 }
 
 void UILayout::OnDestroy() {
+    // The event outlives the scene.
+    LocalizationManager::LanguageLoaded.UnsubscribeOwner(this);
+    OrientationHandler::OnResolutionChange.UnsubscribeOwner(this);
     if (_instance == this) _instance = nullptr;
+}
+
+void UILayout::CollectTranslatables(engine::GameObject& object) {
+    for (auto& c : object.Components())
+        if (auto* t = dynamic_cast<TranslatableText*>(c.get())) _translatable.push_back(t);
+    for (auto* child : object.Children()) CollectTranslatables(*child);
+}
+
+void UILayout::LanguageLoaded() {
+    const int id = LocalizationManager::CurrentLangId();
+    const int size = (id == 3 || id == 4) ? 42 : 52;
+    for (auto* caption : {txtTimeLabel, txtScoreLabel})
+        if (caption) caption->fontSize = size;
+    for (auto* t : _translatable) t->Translate();
 }
 
 void UILayout::CollectVariants(engine::GameObject& object) {
@@ -44,7 +63,10 @@ void UILayout::CollectVariants(engine::GameObject& object) {
 
 void UILayout::Start() {
     HintButtonEnabled(!PlayerController::IsContinueGame);
-    if (canvas) CollectVariants(canvas->Object());
+    if (canvas) {
+        CollectVariants(canvas->Object());
+        CollectTranslatables(canvas->Object());
+    }
     GameSettings::Instance().HintsEnabledChanged.Subscribe([this] { OnHintEnabledChanged(); }, this);
     OrientationHandler::OnResolutionChange.Subscribe([this] { OnResolutionChange(); }, this);
     OnHintEnabledChanged();

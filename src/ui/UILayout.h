@@ -23,6 +23,7 @@ class Text;
 namespace klondike {
 
 class BackgroundSpriteResizer;
+class TranslatableText;
 class UIVariant;
 
 class UILayout : public engine::Component {
@@ -70,6 +71,9 @@ public:
     void SetAutoPlayEnabled(bool enabled);
     void AutoPlayVisible(bool visible);
 
+    // Texts follow the language: captions shrink for the languages with long ones.
+    void LanguageLoaded();
+
     void OnAutoPlayClicked();
     void OnUndoClicked();
     void OnHintClicked();
@@ -88,9 +92,11 @@ public:
 private:
     engine::Task TapCountdown();
     void CollectVariants(engine::GameObject& object);
+    void CollectTranslatables(engine::GameObject& object);
 
     CardLayout _curLayout = CardLayout::Vertical;
     std::vector<UIVariant*> _layoutVariants;
+    std::vector<TranslatableText*> _translatable;
     std::string _scoreText, _timeText;
     bool _hintButtonEnabled = true;
     bool _autoPlayEnabled = false;
