@@ -47,8 +47,10 @@ engine::Text& Caption(engine::Scene& scene, engine::GameObject& parent, const st
     return text;
 }
 
-engine::Button& Button(engine::Scene& scene, engine::GameObject& parent, const std::string& name, const Place& place,
-                       const std::string& key, const std::string& fallback, std::function<void()> onClick) {
+namespace {
+engine::Button& ButtonWith(engine::Scene& scene, engine::GameObject& parent, const std::string& name, const Place& place,
+                           const std::function<void(engine::GameObject&, const Place&)>& makeLabel,
+                           std::function<void()> onClick) {
     auto& object = Panel(scene, parent, name, place, {0.96f, 0.93f, 0.82f, 1});
     auto& button = object.AddComponent<engine::Button>();
     if (onClick) button.onClick.Subscribe(std::move(onClick));
@@ -56,10 +58,30 @@ engine::Button& Button(engine::Scene& scene, engine::GameObject& parent, const s
     inside.anchorMin = {0, 0};
     inside.anchorMax = {1, 1};
     inside.size = {-16, -8};
-    auto& label = key.empty() ? Label(scene, object, "Label", inside, fallback, 44, engine::TextAnchor::MiddleCenter, true)
-                              : Caption(scene, object, "Label", inside, key, fallback, 44, engine::TextAnchor::MiddleCenter, true);
-    label.color = {0.13f, 0.18f, 0.14f, 1};
+    makeLabel(object, inside);
+    object.GetComponentInChildren<engine::Text>()->color = {0.13f, 0.18f, 0.14f, 1};
     return button;
+}
+}  // namespace
+
+engine::Button& Button(engine::Scene& scene, engine::GameObject& parent, const std::string& name, const Place& place,
+                       const std::string& key, const std::string& fallback, std::function<void()> onClick) {
+    return ButtonWith(
+        scene, parent, name, place,
+        [&](engine::GameObject& object, const Place& inside) {
+            Caption(scene, object, "Label", inside, key, fallback, 44, engine::TextAnchor::MiddleCenter, true);
+        },
+        std::move(onClick));
+}
+
+engine::Button& Button(engine::Scene& scene, engine::GameObject& parent, const std::string& name, const Place& place,
+                       const std::string& caption, std::function<void()> onClick) {
+    return ButtonWith(
+        scene, parent, name, place,
+        [&](engine::GameObject& object, const Place& inside) {
+            Label(scene, object, "Label", inside, caption, 44, engine::TextAnchor::MiddleCenter, true);
+        },
+        std::move(onClick));
 }
 
 }  // namespace klondike::canvas

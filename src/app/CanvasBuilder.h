@@ -25,8 +25,11 @@ engine::Text& Label(engine::Scene& scene, engine::GameObject& parent, const std:
 engine::Text& Caption(engine::Scene& scene, engine::GameObject& parent, const std::string& name, const Place& place,
                       const std::string& key, const std::string& fallback, int fontSize, engine::TextAnchor alignment,
                       bool bold = false);
-// A button with a caption from the language file; an empty key leaves the caption to the caller.
+// A button with a caption from the language file, `fallback` until it is read.
 engine::Button& Button(engine::Scene& scene, engine::GameObject& parent, const std::string& name, const Place& place,
                        const std::string& key, const std::string& fallback, std::function<void()> onClick);
+// A button whose caption the caller writes.
+engine::Button& Button(engine::Scene& scene, engine::GameObject& parent, const std::string& name, const Place& place,
+                       const std::string& caption, std::function<void()> onClick);
 
 }  // namespace klondike::canvas

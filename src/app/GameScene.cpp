@@ -130,8 +130,8 @@ void BuildDialog(engine::Scene& scene, engine::GameObject& root) {
                                 TextAnchor::MiddleCenter, true);
     view.message = &canvas::Label(scene, box, "Message", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 40}, {-80, -300}}, "", 46,
                                   TextAnchor::MiddleCenter);
-    view.yesButton = &canvas::Button(scene, box, "Yes", {{0, 0}, {0, 0}, {0, 0}, {50, 40}, {370, 130}}, "", "", nullptr);
-    view.noButton = &canvas::Button(scene, box, "No", {{1, 0}, {1, 0}, {1, 0}, {-50, 40}, {370, 130}}, "", "", nullptr);
+    view.yesButton = &canvas::Button(scene, box, "Yes", {{0, 0}, {0, 0}, {0, 0}, {50, 40}, {370, 130}}, "", nullptr);
+    view.noButton = &canvas::Button(scene, box, "No", {{1, 0}, {1, 0}, {1, 0}, {-50, 40}, {370, 130}}, "", nullptr);
     view.yesLabel = view.yesButton->Object().GetComponentInChildren<engine::Text>();
     view.noLabel = view.noButton->Object().GetComponentInChildren<engine::Text>();
 }

@@ -2,6 +2,8 @@
 // undo step runs at once, as after no advert.
 #include "effects/EffectsManager.h"
 #include "play/KlondikeController.h"
+#include "progress/PlayerRating.h"
+#include "services/Analytics.h"
 #include "ui/GameSettings.h"
 #include "ui/OrientationHandler.h"
 
@@ -16,6 +18,8 @@ void KlondikeController::UndoLastMove() {
     if (IsCardsPressed()) return;
     OnAnyUserAction();
     RunUndoAfterAllowance([this](bool success) { UndoStep(success); });
+    const auto& data = GameSettings::Instance().Data;
+    Analytics::UndoMoveEvent(data.ScoreType == ScoreType::Windows ? "Windows" : "Standard", GameTypeName(_deck->DeckType()), 0);
 }
 
 void KlondikeController::UndoStep(bool) {
@@ -25,6 +29,7 @@ void KlondikeController::UndoStep(bool) {
     move->Undo();
     _moveHistory.pop_back();
     CheckGame();
+    PlayerRating::SetPlayerPoints(RatingChange::UndoMove);
 }
 
 }  // namespace klondike

@@ -4,11 +4,14 @@
 namespace klondike {
 
 enum class GameStage { Win, Lose, Reset };
+// What moved the rating: the rating itself is not kept yet.
+enum class RatingChange { Win, Lose, UndoMove, TakeHint };
 
 class PlayerRating {
 public:
     static inline bool isAssigned = true;
     static void SetGameStage(GameStage, double /*seconds*/) {}
+    static void SetPlayerPoints(RatingChange) {}
 };
 
 }  // namespace klondike

@@ -14,6 +14,8 @@
 #include "platform/ui/Text.h"
 #include "play/KlondikeController.h"
 #include "progress/PlayerController.h"
+#include "progress/PlayerRating.h"
+#include "services/Analytics.h"
 #include "ui/BackgroundSpriteResizer.h"
 #include "ui/GameSettings.h"
 #include "ui/LocalizationManager.h"
@@ -173,8 +175,13 @@ void UILayout::OnAutoPlayClicked() {
 void UILayout::OnUndoClicked() { KlondikeController::Instance().UndoLastMove(); }
 
 void UILayout::OnHintClicked() {
+    PlayerRating::SetPlayerPoints(RatingChange::TakeHint);
     PlayerController::HintCountPerGame += 1;
-    KlondikeController::Instance().HintManager().ShowHint(true);
+    auto& controller = KlondikeController::Instance();
+    controller.HintManager().ShowHint(true);
+    const auto& data = GameSettings::Instance().Data;
+    Analytics::ShowHintEvent(data.ScoreType == ScoreType::Windows ? "Windows" : "Standard",
+                             GameTypeName(controller.Deck()->DeckType()), 0);
 }
 
 void UILayout::OnCloseClicked() {
