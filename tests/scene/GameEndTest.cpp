@@ -14,7 +14,6 @@ struct GameEndTest : TouchTable {
         ClearTable();
         Controller().IsGamePlayable = true;
     }
-    KlondikeCardStack* Column(int i) { return Controller().Stacks()[static_cast<std::size_t>(i)]; }
     // Foundations complete up to `top` (value index) for each suit.
     void FoundationsUpTo(const std::array<int, 4>& top) {
         for (int s = 0; s < 4; ++s) {

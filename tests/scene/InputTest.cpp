@@ -14,8 +14,6 @@ struct InputTest : TouchTable {
         ClearTable();
         Controller().IsGamePlayable = true;
     }
-    KlondikeCardStack* Column(int i) { return Controller().Stacks()[static_cast<std::size_t>(i)]; }
-    KlondikeSlot* Foundation(int i) { return Controller().Foundation()[static_cast<std::size_t>(i)]; }
     int Shakes() {
         int n = 0;
         for (const auto& s : table.sound->Played()) n += s.id == 7 ? 1 : 0;

@@ -16,8 +16,6 @@ struct MovesTest : ArrangedTable {
         StartGame();
         ClearTable();
     }
-    Slot* Column(int i) { return Controller().Stacks()[static_cast<std::size_t>(i)]; }
-    Slot* Foundation(int i) { return Controller().Foundation()[static_cast<std::size_t>(i)]; }
     KlondikeDeck* Stock() { return Controller().Deck(); }
     // Turns the first stock card so that it is the active waste card.
     void ShowInWaste(int card) {

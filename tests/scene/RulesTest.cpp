@@ -11,8 +11,6 @@ struct RulesTest : ArrangedTable {
         StartGame();
         ClearTable();
     }
-    KlondikeCardStack& Column(int i) { return *Controller().Stacks()[static_cast<std::size_t>(i)]; }
-    KlondikeSlot& Foundation(int i) { return *Controller().Foundation()[static_cast<std::size_t>(i)]; }
     float CardH() { return ThemeManager::CardSize().y; }
 };
 
@@ -37,17 +35,17 @@ TEST_F(RulesTest, ColumnBuildingRule) {
     for (const auto& c : cases) {
         ClearTable();
         if (c.head >= 0) FillColumn(0, {c.head}, 0);
-        EXPECT_EQ(Column(0).CanPlaceCard(C_(c.card)), c.accepted) << c.what;
+        EXPECT_EQ(Column(0)->CanPlaceCard(C_(c.card)), c.accepted) << c.what;
     }
-    EXPECT_FALSE(Column(0).CanPlaceCard(nullptr));
+    EXPECT_FALSE(Column(0)->CanPlaceCard(nullptr));
     EXPECT_FALSE(KlondikeCardStack::CheckCard(C_(Ix(S, Nine)), nullptr));
 }
 
 TEST_F(RulesTest, EmptyColumnTakesARunHeadedByAKingWithoutLookingAbove) {
     CardGroup run({C_(Ix(S, King)), C_(Ix(H, Queen)), C_(Ix(C, Jack))});
-    EXPECT_TRUE(Column(2).CanPlaceGroup(run));
+    EXPECT_TRUE(Column(2)->CanPlaceGroup(run));
     CardGroup queenRun({C_(Ix(H, Queen)), C_(Ix(C, Jack))});
-    EXPECT_FALSE(Column(2).CanPlaceGroup(queenRun));
+    EXPECT_FALSE(Column(2)->CanPlaceGroup(queenRun));
 }
 
 TEST_F(RulesTest, FoundationRule) {
@@ -69,30 +67,30 @@ TEST_F(RulesTest, FoundationRule) {
     for (const auto& c : cases) {
         ClearTable();
         FillFoundation(0, c.pile);
-        EXPECT_EQ(Foundation(0).CanPlaceCard(C_(c.card)), c.accepted) << c.what;
+        EXPECT_EQ(Foundation(0)->CanPlaceCard(C_(c.card)), c.accepted) << c.what;
     }
     ClearTable();
     std::vector<int> clubs;
     for (int v : {Ace, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}) clubs.push_back(Ix(C, v));
     FillFoundation(1, clubs);
-    EXPECT_TRUE(Foundation(1).CanPlaceCard(C_(Ix(C, King))));
-    EXPECT_FALSE(Foundation(1).CanPlaceCard(C_(Ix(S, King))));
-    EXPECT_FALSE(Foundation(1).CanPlaceCard(nullptr));
+    EXPECT_TRUE(Foundation(1)->CanPlaceCard(C_(Ix(C, King))));
+    EXPECT_FALSE(Foundation(1)->CanPlaceCard(C_(Ix(S, King))));
+    EXPECT_FALSE(Foundation(1)->CanPlaceCard(nullptr));
 }
 
 TEST_F(RulesTest, FoundationRefusesAnyGroupOfTwo) {
     CardGroup two({C_(Ix(D, Ace)), C_(Ix(S, Two))});
-    EXPECT_FALSE(Foundation(0).CanPlaceGroup(two));
-    EXPECT_TRUE(Foundation(0).CanPlaceGroup(CardGroup(C_(Ix(D, Ace)))));
+    EXPECT_FALSE(Foundation(0)->CanPlaceGroup(two));
+    EXPECT_TRUE(Foundation(0)->CanPlaceGroup(CardGroup(C_(Ix(D, Ace)))));
 }
 
 TEST_F(RulesTest, FoundationKeepsOnlyTheTopTwoCardsActive) {
     FillFoundation(2, {Ix(S, Ace), Ix(S, Two), Ix(S, 1), Ix(S, 2), Ix(S, 3)});
-    const auto& pile = Foundation(2).Cards();
+    const auto& pile = Foundation(2)->Cards();
     for (int i = 0; i < 5; ++i) EXPECT_EQ(pile[i]->Object().ActiveSelf(), i >= 3) << i;
     EXPECT_TRUE(pile[4]->Active());
     EXPECT_FALSE(pile[3]->Active());
-    Foundation(2).RemoveCard(pile[4]);
+    Foundation(2)->RemoveCard(pile[4]);
     EXPECT_TRUE(pile[3]->Active());
     EXPECT_TRUE(pile[2]->Object().ActiveSelf());
 }
@@ -102,7 +100,7 @@ TEST_F(RulesTest, RemovingTheLastFaceUpCardTurnsUpTheOneBelowWithItsSound) {
     table.sound->ClearPlayed();
     Card* below = C_(Ix(C, 8));
     EXPECT_FALSE(below->IsUp);
-    Column(0).RemoveCard(C_(Ix(H, 7)));
+    Column(0)->RemoveCard(C_(Ix(H, 7)));
     // Face up, touchable over the whole card.
     EXPECT_TRUE(below->IsUp);
     EXPECT_TRUE(below->Active());
@@ -113,7 +111,7 @@ TEST_F(RulesTest, RemovingTheLastFaceUpCardTurnsUpTheOneBelowWithItsSound) {
 
     FillColumn(1, {Ix(D, 5), Ix(C, 8), Ix(H, 7)}, 1);
     table.sound->ClearPlayed();
-    Column(1).RemoveCard(C_(Ix(H, 7)));
+    Column(1)->RemoveCard(C_(Ix(H, 7)));
     EXPECT_TRUE(table.sound->Played().empty());
 }
 
@@ -121,7 +119,7 @@ TEST_F(RulesTest, DealtColumnFansBackCardsByAnEighthOfACardAndOnlyTheTopIsToucha
     ClearTable();
     Controller().NewGame(true, AdsCase::None);
     Frames(2);
-    auto& column = Column(6);
+    auto& column = *Column(6);
     ASSERT_EQ(column.Size(), 7);
     for (int i = 1; i < 7; ++i) {
         const float step = column.Cards()[i - 1]->Object().Position().y - column.Cards()[i]->Object().Position().y;
@@ -131,7 +129,7 @@ TEST_F(RulesTest, DealtColumnFansBackCardsByAnEighthOfACardAndOnlyTheTopIsToucha
 }
 
 TEST_F(RulesTest, LongRunsCompressTheFanWhichSpreadsAgainWhenCardsLeave) {
-    auto& column = Column(0);
+    auto& column = *Column(0);
     column.SetMaxLen(4);  // a short screen
     const float maxOffset = column.MaxOffset();
     std::vector<int> run;
@@ -156,7 +154,7 @@ TEST_F(RulesTest, LongRunsCompressTheFanWhichSpreadsAgainWhenCardsLeave) {
 
 TEST_F(RulesTest, CancelledDragPutsEveryCardBackInItsOwnPlace) {
     FillColumn(3, {Ix(D, 4), Ix(S, King), Ix(H, Queen), Ix(C, Jack)}, 1);
-    auto& column = Column(3);
+    auto& column = *Column(3);
     CardGroup group = column.GetGroup(C_(Ix(S, King)));
     ASSERT_EQ(group.Size(), 3);
     group.SetPosition({9, 9, 0});

@@ -81,6 +81,8 @@ constexpr int D = 0, H = 1, C = 2, S = 3;
 // A started table whose slots can be emptied and filled with chosen cards.
 struct ArrangedTable : TableFixture {
     Card* C_(int index) { return table.cards->CardIndexToRef(index); }
+    KlondikeCardStack* Column(int i) { return Controller().Stacks()[static_cast<std::size_t>(i)]; }
+    KlondikeSlot* Foundation(int i) { return Controller().Foundation()[static_cast<std::size_t>(i)]; }
     void ClearTable() {
         for (auto& [name, slot] : Controller().Slots()) slot->Clear();
     }
