@@ -88,3 +88,23 @@ INSTANTIATE_TEST_SUITE_P(Screens, TableTest, ::testing::Values(Screen{1080, 1920
                          [](const auto& info) {
                              return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
                          });
+
+TEST_F(GameRun, ResizingTheWindowLaysTheTableOutForTheNewShape) {
+    ASSERT_EQ(RunScript("wait 2\nresize 1920 1080\nwait 0.5\ndump " + Path("wide.json").string() + "\nresize 1080 1920\n" +
+                            "wait 0.5\ndump " + Path("tall.json").string() + "\nquit\n",
+                        "--headless --seed 11 --size 1080x1920"),
+              0)
+        << Stderr();
+    const auto wide = ReadJson(Path("wide.json"));
+    const auto tall = ReadJson(Path("tall.json"));
+    EXPECT_EQ(wide["layout"], "Horizontal");
+    EXPECT_EQ(tall["layout"], "Vertical");
+    auto stock = [](const nlohmann::json& dump) {
+        for (const auto& slot : dump["slots"])
+            if (slot["name"] == "KlondikeDeck") return slot["position"];
+        return nlohmann::json();
+    };
+    // In landscape the stock stands at the right edge below the middle; in portrait in the top row.
+    EXPECT_LT(stock(wide)[1].get<float>(), stock(tall)[1].get<float>());
+    EXPECT_FLOAT_EQ(stock(tall)[1].get<float>(), 0);
+}
