@@ -1,32 +1,45 @@
-// The dealt table at 1080 x 1920: one frame drawn on the software renderer, and one logic step.
+// The dealt game at 1080 x 1920, as the player sees it (background, table, top bar and
+// controls): one frame drawn on the software renderer, and one logic step.
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
 
-#include "app/TableScene.h"
+#include <filesystem>
+
+#include "app/GameScene.h"
 #include "platform/Camera.h"
+#include "platform/Scene.h"
 #include "platform/Log.h"
 #include "platform/Screen.h"
+#include "platform/desktop/AppOptions.h"
+#include "platform/desktop/DesktopApp.h"
 #include "platform/render/RenderDevice.h"
 #include "platform/ui/FontCache.h"
 #include "play/KlondikeController.h"
 #include "ui/UILayout.h"
 
 namespace {
+engine::AppOptions Options() {
+    engine::AppOptions o;
+    o.headless = true;
+    o.width = 1080;
+    o.height = 1920;
+    o.seed = 1;
+    o.dataDir = (std::filesystem::temp_directory_path() / "klondike-bench").string();
+    std::filesystem::create_directories(o.dataDir);
+    return o;
+}
+
 struct DealtTable {
+    engine::DesktopApp desktop{Options()};  // not opened: only the scene's hooks go to it
     engine::Scene scene;
-    klondike::TableScene table;
     DealtTable() {
         engine::Log::SetMinimumLevel(engine::LogLevel::Warning);
         engine::Screen::SetSize(1080, 1920);
-        auto& cameraObject = scene.CreateObject("Main Camera");
-        auto& camera = cameraObject.AddComponent<engine::Camera>();
-        camera.aspect = 1080.0f / 1920.0f;
-        camera.cullingMask = ~(1u << 3);
-        table = klondike::BuildTableScene(scene, {});
-        table.controller->mainCamera = &camera;
-        table.layout->tableCamera = &camera;
-        for (int i = 0; i < 120 && (table.controller->IsDealingInProgress || !table.controller->IsGamePlayable); ++i)
+        app::BuildGameScene(scene, desktop, desktop.Options());
+        klondike::UILayout::Instance().tableCamera->aspect = 1080.0f / 1920.0f;
+        auto& controller = klondike::KlondikeController::Instance();
+        for (int i = 0; i < 120 && (controller.IsDealingInProgress || !controller.IsGamePlayable); ++i)
             scene.Step(1.0f / 60.0f);
     }
 };

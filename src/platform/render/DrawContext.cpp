@@ -19,6 +19,7 @@ struct ScaledVariant {
     SDL_Texture* texture = nullptr;
     SDL_Rect source{};
     int width = 0, height = 0;
+    int flip = SDL_FLIP_NONE;
     long long lastUse = 0;
 };
 
@@ -149,11 +150,11 @@ void DrawContext::Blit(SDL_Texture* texture, const SDL_Rect* source, Vec2 center
 }
 
 SDL_Texture* DrawContext::ScaledCopy(Texture& texture, SDL_Texture* native, const SDL_Rect& source, int width,
-                                     int height) {
+                                     int height, int flip) {
     auto* n = static_cast<NativeTexture*>(texture.native.get());
     ++_useClock;
     for (auto& v : n->scaled)
-        if (v.width == width && v.height == height && SameRect(v.source, source)) {
+        if (v.width == width && v.height == height && v.flip == flip && SameRect(v.source, source)) {
             v.lastUse = _useClock;
             return v.texture;
         }
@@ -167,11 +168,12 @@ SDL_Texture* DrawContext::ScaledCopy(Texture& texture, SDL_Texture* native, cons
     SDL_SetTextureBlendMode(native, SDL_BLENDMODE_NONE);
     SDL_SetTextureColorMod(native, 255, 255, 255);
     SDL_SetTextureAlphaMod(native, 255);
-    SDL_RenderCopy(_renderer, native, &source, nullptr);
+    // A mirrored picture (the right half of the background) is mirrored once, here.
+    SDL_RenderCopyEx(_renderer, native, &source, nullptr, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
     SDL_SetTextureBlendMode(native, SDL_BLENDMODE_BLEND);
     SDL_SetRenderTarget(_renderer, previous);
 
-    ScaledVariant variant{made, source, width, height, _useClock};
+    ScaledVariant variant{made, source, width, height, flip, _useClock};
     if (n->scaled.size() < MaxScaledVariants) {
         n->scaled.push_back(variant);
     } else {
@@ -194,18 +196,31 @@ void DrawContext::Draw(Texture& texture, const Rect* source, Vec2 center, Vec2 s
     const bool opaque = entry->opaque && tint.a >= 1;
     const int w = static_cast<int>(std::lround(std::abs(size.x))), h = static_cast<int>(std::lround(std::abs(size.y)));
     // A camera's target changes every frame, so a copy of it would show an old picture.
-    if (_software && !entry->target && angle == 0 && (w != src.w || h != src.h)) {
+    const int flip = (size.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (size.y < 0 ? SDL_FLIP_VERTICAL : 0);
+    if (_software && !entry->target && angle == 0 && (w != src.w || h != src.h || flip != SDL_FLIP_NONE)) {
         if (w <= 0 || h <= 0) return;
-        if (SDL_Texture* scaled = ScaledCopy(texture, native, src, w, h)) {
+        if (SDL_Texture* scaled = ScaledCopy(texture, native, src, w, h, flip)) {
             // Whole pixels: the copy is drawn one to one, without another scaling pass.
             const Vec2 snapped{std::round(center.x - w / 2.0f) + w / 2.0f, std::round(center.y - h / 2.0f) + h / 2.0f};
             SDL_SetTextureBlendMode(scaled, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-            Blit(scaled, nullptr, snapped, {size.x < 0 ? -float(w) : float(w), size.y < 0 ? -float(h) : float(h)}, 0, tint);
+            Blit(scaled, nullptr, snapped, {float(w), float(h)}, 0, tint);
             return;
         }
     }
     SDL_SetTextureBlendMode(native, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     Blit(native, &src, center, size, angle, tint);
+}
+
+void DrawContext::FillRect(Vec2 center, Vec2 size, Color color) {
+    if (color.a <= 0) return;
+    const float w = std::abs(size.x), h = std::abs(size.y);
+    if (w < 0.01f || h < 0.01f) return;
+    SDL_SetRenderDrawBlendMode(_renderer, color.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(_renderer, Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a));
+    const SDL_FRect rect{center.x - w / 2, center.y - h / 2, w, h};
+    SDL_RenderFillRectF(_renderer, &rect);
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    ++_blits;
 }
 
 void DrawContext::Clear(Color c) {

@@ -41,6 +41,9 @@ public:
     // `center`, turned `angle` degrees clockwise. A negative size is a mirror image on that axis;
     // a size that rounds to nothing draws nothing.
     void Blit(SDL_Texture* texture, const SDL_Rect* source, Vec2 center, Vec2 size, float angle, Color tint);
+    // A plain colour over an upright rectangle: filled directly, which the software renderer
+    // does many times faster than stretching a one-pixel picture.
+    void FillRect(Vec2 center, Vec2 size, Color color);
     // The same for an engine texture (uploaded on first use). On the software renderer an
     // unturned picture is drawn from a copy kept at its drawn size: scaling while blending is
     // what makes software frames slow, and cards keep their size from frame to frame.
@@ -55,7 +58,7 @@ private:
     struct Life;
     SDL_Texture* Attach(Texture& texture, SDL_Texture* made, bool target);
     SDL_Texture* Cached(Texture& texture, bool target) const;
-    SDL_Texture* ScaledCopy(Texture& texture, SDL_Texture* native, const SDL_Rect& source, int width, int height);
+    SDL_Texture* ScaledCopy(Texture& texture, SDL_Texture* native, const SDL_Rect& source, int width, int height, int flip);
 
     SDL_Renderer* _renderer;
     std::shared_ptr<Life> _life;

@@ -27,7 +27,10 @@ Vec2 PixelScale(const RectTransform& rt) { return rt.PlacementOf(Rect(0, 0, 1, 1
 
 void CanvasPainter::DrawSprite(const Sprite& sprite, const ScreenPlacement& where, Color color) {
     if (sprite.IsEmpty()) {
-        _context.Blit(_context.White(), nullptr, where.center, where.size, where.angle, color);
+        if (where.angle == 0)
+            _context.FillRect(where.center, where.size, color);
+        else
+            _context.Blit(_context.White(), nullptr, where.center, where.size, where.angle, color);
         return;
     }
     _context.Draw(*sprite.texture, &sprite.rect, where.center, where.size, where.angle, color);
