@@ -1,6 +1,8 @@
 #pragma once
 // The player record: counters and flags of the player across games. They live in memory until
 // the record is kept in the key-value store.
+#include "platform/Event.h"
+
 namespace klondike {
 
 class PlayerController {
@@ -17,6 +19,11 @@ public:
     static inline int GameEndCountPerSession = 0;
     static inline bool IsLastGameWin = false;
     static inline int TotalWins = 1;
+    // Undos left before an advertisement comes with one; the game configuration's default
+    // allowance (UndosForRewardedAd) until the record is kept in the store.
+    static inline int UndosRemaining = 5;
+    // Announces a new UndosRemaining; whoever writes the count raises it.
+    static inline engine::Event<> OnUndosRemainingChange;
 
     // Back to a fresh installation (tests).
     static void ResetForTests() {

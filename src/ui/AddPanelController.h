@@ -1,0 +1,30 @@
+#pragma once
+// The extra panel that opens over the table and closes again on a second request or on a tap
+// anywhere on it.
+#include "platform/Component.h"
+#include "platform/Pointer.h"
+
+namespace klondike {
+
+class WindowAnimation;
+
+class AddPanelController : public engine::Component, public engine::IPointerClickHandler {
+public:
+    // Set by the scene.
+    WindowAnimation* window = nullptr;
+
+    void Show();
+    void Hide();
+    void ChangeState();
+    bool Shown() const { return shown; }
+
+    // A tap on the panel itself closes it.
+    void OnPointerClick(const engine::PointerEventData&) override { Hide(); }
+
+private:
+    void DisableWhenHidden();
+
+    bool shown = false;
+};
+
+}  // namespace klondike

@@ -1,0 +1,48 @@
+#pragma once
+// An on/off switch of the settings screen: a button whose picture and caption follow the state.
+// The player's tap flips it and announces the new state; the settings screen sets the state
+// without an announcement. A switch made inactive shows at half opacity and takes no taps.
+#include "platform/Component.h"
+#include "platform/Event.h"
+#include "platform/Sprite.h"
+
+namespace engine {
+class Button;
+class Image;
+class Text;
+}  // namespace engine
+
+namespace klondike {
+
+class ButtonSwitch : public engine::Component {
+public:
+    // Set by the scene. The switch's image and button are on its own object.
+    engine::Sprite onImage;
+    engine::Sprite offImage;
+    engine::Text* label = nullptr;  // may be absent
+
+    // Raised with the new state after a tap flipped it.
+    engine::Event<bool> StateChanged;
+
+    // The scene binds this to the switch's button.
+    void ChangeState();
+
+    bool State() const { return state; }
+    // No announcement: the caller already knows.
+    void SetState(bool value);
+    bool Active() const { return active; }
+    void SetActive(bool value);
+
+    // The picture of the current state; arg is not consulted.
+    void ApplyStateSprite(bool arg);
+    void UpdateLabel();
+
+private:
+    engine::Image* SwitchImage() const;
+    engine::Button* SwitchButton() const;
+
+    bool state = false;
+    bool active = true;
+};
+
+}  // namespace klondike

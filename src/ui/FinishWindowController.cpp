@@ -1,0 +1,42 @@
+#include "ui/FinishWindowController.h"
+
+#include "platform/GameObject.h"
+#include "play/GameTypes.h"
+#include "play/KlondikeController.h"
+#include "ui/WindowAnimation.h"
+
+namespace klondike {
+
+void FinishWindowController::Show(bool /*isSuccess*/) {
+    auto& controller = KlondikeController::Instance();
+    controller.PauseGame();
+    controller.SetObjectsVisibility(false);
+    _open = true;
+    Object().SetActive(true);
+    if (window) window->Show();
+}
+
+void FinishWindowController::NewGame(bool newShuffle) {
+    // The window is still on screen while it shrinks; a second tap must not deal twice.
+    if (!_open) return;
+    Close();
+    KlondikeController::Instance().NewGame(newShuffle, AdsCase::EndGame);
+}
+
+void FinishWindowController::Close() {
+    _open = false;
+    auto& controller = KlondikeController::Instance();
+    controller.ResumeGame();
+    controller.SetObjectsVisibility(true);
+    if (window)
+        window->Hide([this] { DisableWhenHidden(); });
+    else
+        DisableWhenHidden();
+}
+
+void FinishWindowController::DisableWhenHidden() {
+    // Opened again while shrinking (a quick loss after a replay): it stays.
+    if (!_open) Object().SetActive(false);
+}
+
+}  // namespace klondike

@@ -1,0 +1,42 @@
+#include "ui/UI_HintButton.h"
+
+#include <string>
+
+#include "platform/GameObject.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "services/HintCountForAds.h"
+#include "ui/GameSettings.h"
+
+namespace klondike {
+
+bool UI_HintButton::CountersEnabled() { return GameSettings::Instance().Config().CountersEnabled; }
+
+void UI_HintButton::Start() {
+    _started = true;
+    const bool on = CountersEnabled();
+    if (_hintCounterObject) _hintCounterObject->SetActive(on);
+    if (on) Listen();
+}
+
+void UI_HintButton::OnEnable() {
+    // Back on screen (the bottom panel slid in again): missed changes are caught up at once.
+    if (_started && CountersEnabled()) Listen();
+}
+
+void UI_HintButton::OnDisable() { HintCountForAds::OnRemainingHintCountChange.UnsubscribeOwner(this); }
+
+void UI_HintButton::OnDestroy() { HintCountForAds::OnRemainingHintCountChange.UnsubscribeOwner(this); }
+
+void UI_HintButton::Listen() {
+    HintCountForAds::OnRemainingHintCountChange.UnsubscribeOwner(this);
+    HintCountForAds::OnRemainingHintCountChange.Subscribe([this](int count) { UpdateHintDisplay(count); }, this);
+    UpdateHintDisplay(HintCountForAds::Count());
+}
+
+void UI_HintButton::UpdateHintDisplay(int hintCount) {
+    if (_remainingHintsText) _remainingHintsText->text = std::to_string(hintCount);
+    if (_hintImage) _hintImage->sprite = hintCount != 0 ? _hintNormal : _hintAd;
+}
+
+}  // namespace klondike

@@ -1,0 +1,38 @@
+#pragma once
+// The hint control's counter: how many hints are left, and an advert picture instead of the
+// usual one when none is left. Shown only when the game configuration turns counters on.
+#include "platform/Component.h"
+#include "platform/Sprite.h"
+
+namespace engine {
+class Image;
+class Text;
+}  // namespace engine
+
+namespace klondike {
+
+class UI_HintButton : public engine::Component {
+public:
+    // Set by the scene.
+    engine::GameObject* _hintCounterObject = nullptr;
+    engine::Text* _remainingHintsText = nullptr;
+    engine::Image* _hintImage = nullptr;
+    engine::Sprite _hintNormal;
+    engine::Sprite _hintAd;
+
+    static bool CountersEnabled();
+
+    void UpdateHintDisplay(int hintCount);
+
+    void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+private:
+    void Listen();
+
+    bool _started = false;
+};
+
+}  // namespace klondike

@@ -1,0 +1,37 @@
+#pragma once
+// The undo control's counter: how many undos are left, and an advert picture instead of the
+// usual one when none is left. Shown only when the game configuration turns counters on; it
+// follows every change of the count and every new game.
+#include "platform/Component.h"
+#include "platform/Sprite.h"
+
+namespace engine {
+class Image;
+class Text;
+}  // namespace engine
+
+namespace klondike {
+
+class KlondikeController;
+
+class UI_UndoButton : public engine::Component {
+public:
+    // Set by the scene.
+    engine::Text* _remainingUndosText = nullptr;
+    engine::Image* _undoImage = nullptr;
+    engine::GameObject* _undoCounterObject = nullptr;
+    engine::Sprite _undoNormal;
+    engine::Sprite _undoAd;
+
+    static bool CountersEnabled();
+
+    void UpdateUndoDisplay();
+
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    KlondikeController* _controller = nullptr;  // whose new games it listens to
+};
+
+}  // namespace klondike
