@@ -1,7 +1,6 @@
 #include "solver/GameModel.h"
 
 #include <algorithm>
-#include <charconv>
 
 namespace solver {
 

@@ -7,11 +7,19 @@
 //   if (r.verdict == solver::Verdict::Winnable) replay(r.solution);
 //
 // The search is a depth-first search over a packed state with a transposition table
-// keyed by a hash that ignores the order of the columns. Cards that can never be
-// needed in the tableau go up to the foundations at once; the stock is not searched
-// tap by tap but as "play the card that n taps make active"; moves that cannot lead
-// anywhere new (a King that already lies on an empty column moving to another one,
-// part of a run moving without freeing a card for the foundations) are not tried.
+// keyed by a hash that ignores the order of the columns (and, with unlimited passes,
+// the cursor positions that taps alone lead back to); a state seen before is never
+// searched again, which also rules out undoing the move just made. Cards that no
+// tableau card can ever need go up to the foundations at once. The stock is not
+// searched tap by tap but as "play the card that n taps make active". Moves that can
+// wait without loss are not tried until they help: a King that already lies on an
+// empty column does not move to another, a run is split only to free a card for the
+// foundations (which then goes up at once), a card that uncovers nothing goes up only
+// when that opens something, a foundation card comes down only for a card that could
+// go on it or on a card under it, and, with one card turned and no pass limit, a waste
+// card goes to the tableau only when a column card could end up on it and to a
+// foundation only when the next card of its suit is in play. Moves are tried in the
+// order most likely to win: uncovering face-down cards from the tallest piles first.
 #include <cstdint>
 #include <memory>
 
@@ -27,6 +35,10 @@ const char* VerdictName(Verdict verdict);
 struct SolveLimits {
     uint64_t maxStates = 5'000'000;  // distinct states examined before giving up
     double maxSeconds = 0;           // wall-clock limit; 0 for none (keeps results reproducible)
+    // Off: skip the move pruning that rests on reordering arguments (waste cards held
+    // back until useful, foundation moves held back until they help, a split run
+    // followed at once by its freed card going up). Slower; for checking that pruning.
+    bool pruning = true;
 };
 
 struct SolveResult {

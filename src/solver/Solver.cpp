@@ -1,0 +1,693 @@
+#include "solver/Solver.h"
+
+#include <algorithm>
+#include <cassert>
+#include <chrono>
+#include <cstring>
+#include <vector>
+
+#include "solver/GameModel.h"
+
+namespace solver {
+
+const char* VerdictName(Verdict verdict) {
+    switch (verdict) {
+        case Verdict::Winnable: return "winnable";
+        case Verdict::NotWinnable: return "not winnable";
+        case Verdict::Undecided: return "undecided";
+    }
+    return "undecided";
+}
+
+namespace {
+
+constexpr uint8_t NoSlot = 0xFF;
+constexpr int MaxColumnCards = 19;  // six face-down cards under a full King-to-Ace run
+constexpr int MaxMoves = 224;
+
+struct Column {
+    uint8_t size = 0;
+    uint8_t down = 0;  // the first `down` cards lie face down
+    uint8_t cards[MaxColumnCards] = {};
+
+    int Top() const { return cards[size - 1]; }
+    bool HasFaceUp() const { return size > down; }
+};
+
+struct State {
+    Column col[ColumnCount];
+    uint8_t found[4] = {};                            // by suit: rank of the top card, 0 when empty
+    uint8_t slotOfSuit[4] = {NoSlot, NoSlot, NoSlot, NoSlot};  // which foundation a suit went to
+    uint8_t talon[StockSize] = {};                    // stock and waste in list order
+    uint8_t talonSize = 0;
+    uint8_t turned = 0;  // turned cards; turned == talonSize means the stock is exhausted
+    uint8_t flips = 0;   // completed passes
+    uint8_t foundTotal = 0;
+    uint64_t talonMask = 0;  // bit per card still in the stock or waste
+};
+
+enum class Kind : uint8_t { ColumnToFoundation, ColumnToColumn, TalonToFoundation, TalonToColumn, FoundationToColumn };
+
+struct Move {
+    Kind kind;
+    uint8_t from;   // column, talon position or suit
+    uint8_t to;     // column; unused for foundation targets
+    uint8_t count;  // cards moved
+    uint8_t taps;   // stock taps before a talon card is played
+    uint8_t turnedAfterTaps;
+    uint8_t flipsAfterTaps;
+    int16_t score;  // higher is tried first
+};
+
+// A real step of the game, kept small while searching and named only at the end.
+struct Step {
+    uint8_t tap;    // 1 for a stock tap
+    uint8_t from;   // slot codes of GameModel
+    uint8_t to;
+    uint8_t count;  // cards moved, or cards a tap turns (0 for a recycle)
+    uint8_t card;
+};
+
+// Moving part of a run only makes sense to free the card it uncovers for the
+// foundation, so the state between the two moves allows only that follow-up.
+enum class Follow : uint8_t { Any, UpFromColumn };
+
+struct Frame {
+    State state;
+    Follow follow;
+    uint8_t followColumn;
+    uint32_t pathBase;
+    uint16_t moveCount;
+    uint16_t next;
+    Move moves[MaxMoves];
+};
+
+uint64_t Mix(uint64_t x) {
+    x ^= x >> 30;
+    x *= 0xbf58476d1ce4e5b9ULL;
+    x ^= x >> 27;
+    x *= 0x94d049bb133111ebULL;
+    x ^= x >> 31;
+    return x;
+}
+
+// Open-addressing set of 64-bit state hashes; a full hash stands for the state, which
+// at a few million states makes a collision vanishingly unlikely, and a replay of the
+// solution checks every winnable answer anyway.
+class HashSet {
+public:
+    void Clear() {
+        if (_slots.size() > (1u << 20)) _slots.assign(1u << 16, 0);  // give big tables back
+        else std::fill(_slots.begin(), _slots.end(), 0);
+        if (_slots.empty()) _slots.assign(1u << 16, 0);
+        std::fill(_recent.begin(), _recent.end(), 0);
+        _count = 0;
+    }
+    // False when the key was already present.
+    bool Insert(uint64_t key) {
+        key |= 1;  // 0 marks an empty slot
+        // Most keys looked up are states met a moment ago by another move order; a
+        // small cache that stays in the processor's cache answers those without a trip
+        // to main memory.
+        uint64_t& recent = _recent[(key >> 20) & (RecentSize - 1)];
+        if (recent == key) return false;
+        recent = key;
+        if ((_count + 1) * 2 > _slots.size()) Grow();
+        size_t mask = _slots.size() - 1;
+        for (size_t i = key & mask;; i = (i + 1) & mask) {
+            if (_slots[i] == key) return false;
+            if (_slots[i] == 0) {
+                _slots[i] = key;
+                ++_count;
+                return true;
+            }
+        }
+    }
+
+private:
+    void Grow() {
+        std::vector<uint64_t> old(_slots.size() * 2, 0);
+        old.swap(_slots);
+        size_t mask = _slots.size() - 1;
+        for (uint64_t key : old) {
+            if (!key) continue;
+            size_t i = key & mask;
+            while (_slots[i]) i = (i + 1) & mask;
+            _slots[i] = key;
+        }
+    }
+    static constexpr size_t RecentSize = 1 << 15;
+    std::vector<uint64_t> _slots;
+    std::vector<uint64_t> _recent = std::vector<uint64_t>(RecentSize, 0);
+    size_t _count = 0;
+};
+
+}  // namespace
+
+struct Solver::Impl {
+    GameRules rules;
+    int step = 1;
+    HashSet seen;
+    std::vector<Frame> frames;
+    std::vector<Step> path;
+    uint64_t states = 0;
+    bool aborted = false;
+    SolveLimits limits;
+    std::chrono::steady_clock::time_point start;
+
+    explicit Impl(GameRules r) : rules(r), step(r.TurnSize()) {}
+
+    // ---- state helpers -------------------------------------------------------
+
+    static void InitState(State& s, const Deal& deal) {
+        s = State{};
+        for (int i = 0; i < StockSize; ++i) {
+            s.talon[i] = deal[i];
+            s.talonMask |= 1ULL << deal[i];
+        }
+        s.talonSize = StockSize;
+        for (int c = 0; c < ColumnCount; ++c) {
+            for (int j = 0; j <= c; ++j) s.col[c].cards[j] = deal[ColumnDealStart(c) + j];
+            s.col[c].size = static_cast<uint8_t>(c + 1);
+            s.col[c].down = static_cast<uint8_t>(c);
+        }
+    }
+
+    static bool FitsFoundation(const State& s, int card) { return s.found[SuitOf(card)] + 1 == RankOf(card); }
+
+    // A card that no tableau card could ever need as a base: both foundations of the
+    // other colour already hold the cards that would go on it, and the other suit of
+    // its colour holds the cards those could need in turn.
+    static bool SafeToFoundation(const State& s, int card) {
+        int suit = SuitOf(card), rank = RankOf(card);
+        if (s.found[suit] + 1 != rank) return false;
+        if (rank <= 2) return true;
+        int twin = suit ^ 1;                  // Diamonds/Hearts, Clubs/Spades
+        int other0 = suit < 2 ? 2 : 0, other1 = other0 + 1;
+        return s.found[other0] >= rank - 1 && s.found[other1] >= rank - 1 && s.found[twin] >= rank - 2;
+    }
+
+    // Whether a foundation's top card, once taken down, would count as safe to put
+    // straight back up.
+    static bool SafeOnceBack(const State& s, int card) {
+        int suit = SuitOf(card), rank = RankOf(card);
+        if (rank <= 2) return true;
+        int twin = suit ^ 1;
+        int other0 = suit < 2 ? 2 : 0, other1 = other0 + 1;
+        return s.found[other0] >= rank - 1 && s.found[other1] >= rank - 1 && s.found[twin] >= rank - 2;
+    }
+
+    uint8_t FoundationSlotFor(State& s, int suit) {
+        if (s.slotOfSuit[suit] == NoSlot) {
+            // An Ace takes the first empty foundation, as a player dropping it would.
+            uint8_t used = 0;
+            for (int k = 0; k < 4; ++k)
+                if (s.slotOfSuit[k] != NoSlot) used |= static_cast<uint8_t>(1u << s.slotOfSuit[k]);
+            uint8_t slot = 0;
+            while (used & (1u << slot)) ++slot;
+            s.slotOfSuit[suit] = slot;
+        }
+        return static_cast<uint8_t>(FoundationSlot(s.slotOfSuit[suit]));
+    }
+
+    static void TurnUp(Column& c) {
+        if (c.size > 0 && c.down == c.size) --c.down;
+    }
+
+    void ColumnToFoundation(State& s, int column) {
+        Column& c = s.col[column];
+        int card = c.Top();
+        --c.size;
+        TurnUp(c);
+        path.push_back({0, static_cast<uint8_t>(column), FoundationSlotFor(s, SuitOf(card)), 1, static_cast<uint8_t>(card)});
+        ++s.found[SuitOf(card)];
+        ++s.foundTotal;
+    }
+
+    // Removes the active waste card (position turned - 1) and returns it.
+    static int TakeActive(State& s) {
+        int position = s.turned - 1;
+        int card = s.talon[position];
+        std::memmove(s.talon + position, s.talon + position + 1, s.talonSize - position - 1);
+        --s.talonSize;
+        --s.turned;  // the cursor steps back, or stays "exhausted" on the shorter list
+        s.talonMask &= ~(1ULL << card);
+        return card;
+    }
+
+    void RecordTaps(const State& s, int taps) {
+        int t = s.turned, m = s.talonSize;
+        for (int k = 0; k < taps; ++k) {
+            if (t == m) {
+                t = 0;
+                path.push_back({1, DeckSlot, DeckSlot, 0, 0});
+            } else {
+                int n = std::min(step, m - t);
+                t += n;
+                path.push_back({1, DeckSlot, DeckSlot, static_cast<uint8_t>(n), 0});
+            }
+        }
+    }
+
+    // Plays every card that is safe to put up; repeats until nothing more goes.
+    void AutoPlay(State& s) {
+        bool moved = true;
+        while (moved) {
+            moved = false;
+            for (int c = 0; c < ColumnCount; ++c) {
+                while (s.col[c].HasFaceUp() && SafeToFoundation(s, s.col[c].Top())) {
+                    ColumnToFoundation(s, c);
+                    moved = true;
+                }
+            }
+            // Taking the active card away keeps every other waste card in reach in
+            // the same order when one card is turned at a time; with three it would
+            // shift the triples, so there it stays a choice.
+            if (step == 1 && s.turned > 0 && SafeToFoundation(s, s.talon[s.turned - 1])) {
+                int card = s.talon[s.turned - 1];
+                uint8_t slot = FoundationSlotFor(s, SuitOf(card));
+                TakeActive(s);
+                path.push_back({0, DeckSlot, slot, 1, static_cast<uint8_t>(card)});
+                ++s.found[SuitOf(card)];
+                ++s.foundTotal;
+                moved = true;
+            }
+        }
+    }
+
+    void Apply(State& s, const Move& m) {
+        switch (m.kind) {
+            case Kind::ColumnToFoundation:
+                ColumnToFoundation(s, m.from);
+                break;
+            case Kind::ColumnToColumn: {
+                Column& from = s.col[m.from];
+                Column& to = s.col[m.to];
+                int start = from.size - m.count;
+                path.push_back({0, m.from, m.to, m.count, from.cards[start]});
+                std::memcpy(to.cards + to.size, from.cards + start, m.count);
+                to.size = static_cast<uint8_t>(to.size + m.count);
+                from.size = static_cast<uint8_t>(start);
+                TurnUp(from);
+                break;
+            }
+            case Kind::TalonToFoundation:
+            case Kind::TalonToColumn: {
+                RecordTaps(s, m.taps);
+                s.turned = m.turnedAfterTaps;
+                s.flips = m.flipsAfterTaps;
+                int card = TakeActive(s);
+                if (m.kind == Kind::TalonToFoundation) {
+                    path.push_back({0, DeckSlot, FoundationSlotFor(s, SuitOf(card)), 1, static_cast<uint8_t>(card)});
+                    ++s.found[SuitOf(card)];
+                    ++s.foundTotal;
+                } else {
+                    path.push_back({0, DeckSlot, m.to, 1, static_cast<uint8_t>(card)});
+                    Column& to = s.col[m.to];
+                    to.cards[to.size++] = static_cast<uint8_t>(card);
+                }
+                break;
+            }
+            case Kind::FoundationToColumn: {
+                int suit = m.from;
+                int card = CardOf(suit, s.found[suit]);
+                path.push_back({0, static_cast<uint8_t>(FoundationSlot(s.slotOfSuit[suit])), m.to, 1, static_cast<uint8_t>(card)});
+                --s.found[suit];
+                --s.foundTotal;
+                Column& to = s.col[m.to];
+                to.cards[to.size++] = static_cast<uint8_t>(card);
+                break;
+            }
+        }
+    }
+
+    // The hash does not depend on the order of the columns: two tables that differ
+    // only by which column holds what play the same.
+    uint64_t Hash(const Frame& f) const {
+        uint64_t h = Hash(f.state);
+        if (f.follow != Follow::Any) h ^= Mix(0x51ED27ULL + uint64_t(f.follow) * 8 + f.followColumn);
+        return h;
+    }
+
+    uint64_t Hash(const State& s) const {
+        uint64_t h = 0;
+        for (const Column& c : s.col) {
+            uint64_t x = 0x9E3779B97F4A7C15ULL ^ (uint64_t(c.size) << 8 | c.down);
+            for (int i = 0; i < c.size; ++i) x = (x ^ c.cards[i]) * 0x100000001B3ULL;
+            h += Mix(x);
+        }
+        uint64_t talon = s.talonMask * 0x2545F4914F6CDD1DULL;
+        if (rules.threePasses) {
+            talon += s.turned + (uint64_t(s.flips) << 58);
+        } else if (s.turned % step != 0 && s.turned != s.talonSize) {
+            // With unlimited passes, every cursor position that a run of taps comes
+            // back to (the multiples of the turn size and the exhausted stock) reaches
+            // the others by taps alone, so they are one state. Only the positions off
+            // that cycle, which a card taken from the waste leaves behind, differ.
+            talon += s.turned;
+        }
+        return Mix(h ^ Mix(talon));
+    }
+
+    // ---- move generation -----------------------------------------------------
+
+    void Add(Frame& f, Move m) {
+        assert(f.moveCount < MaxMoves && "move list overflow");
+        if (f.moveCount < MaxMoves) f.moves[f.moveCount++] = m;
+    }
+
+    // Cards that a move of this solver could lay on another card, leaving the waste
+    // aside: the bases of face-up runs, cards whose removal frees a foundation card,
+    // and the foundations' top cards.
+    static uint64_t MovableCards(const State& s) {
+        uint64_t mask = 0;
+        for (const Column& c : s.col) {
+            if (!c.HasFaceUp()) continue;
+            mask |= 1ULL << c.cards[c.down];
+            for (int p = c.down + 1; p < c.size; ++p)
+                if (FitsFoundation(s, c.cards[p - 1])) mask |= 1ULL << c.cards[p];
+        }
+        for (int suit = 0; suit < 4; ++suit)
+            if (s.found[suit]) mask |= 1ULL << CardOf(suit, s.found[suit]);
+        return mask;
+    }
+
+    static uint64_t FoundationTops(const State& s) {
+        uint64_t mask = 0;
+        for (int suit = 0; suit < 4; ++suit)
+            if (s.found[suit]) mask |= 1ULL << CardOf(suit, s.found[suit]);
+        return mask;
+    }
+
+    // Could one of `movable` be laid on `card`?
+    static bool Wanted(uint64_t movable, int card) {
+        int rank = RankOf(card);
+        if (rank == 1) return false;
+        int other0 = IsRed(card) ? 2 : 0;
+        return (movable >> CardOf(other0, rank - 1) & 1) || (movable >> CardOf(other0 + 1, rank - 1) & 1);
+    }
+
+    // With one card turned and no limit on passes, putting a waste card up can wait
+    // until the card above it could follow from a column (directly or through more
+    // waste cards) or until it is safe.
+    static bool WorthPuttingUp(const State& s, int card) {
+        if (SafeToFoundation(s, card)) return true;
+        int suit = SuitOf(card);
+        for (int rank = RankOf(card) + 1; rank <= 13; ++rank) {
+            int next = CardOf(suit, rank);
+            if (s.talonMask >> next & 1) continue;
+            for (const Column& c : s.col)
+                for (int p = c.down; p < c.size; ++p)
+                    if (c.cards[p] == next) return true;
+            return false;
+        }
+        return false;
+    }
+
+    void Generate(Frame& f) {
+        const State& s = f.state;
+        f.moveCount = 0;
+        f.next = 0;
+
+        int firstEmpty = -1;
+        for (int c = 0; c < ColumnCount; ++c)
+            if (s.col[c].size == 0) { firstEmpty = c; break; }
+
+        // Is there a King that an empty column would help: one lying on face-down
+        // cards, or one in the stock?
+        bool kingWaiting = false;
+        for (int suit = 0; suit < 4 && !kingWaiting; ++suit)
+            if (s.talonMask & (1ULL << CardOf(suit, 13))) kingWaiting = true;
+        for (int c = 0; c < ColumnCount && !kingWaiting; ++c) {
+            const Column& col = s.col[c];
+            if (col.HasFaceUp() && col.down > 0 && RankOf(col.cards[col.down]) == 13) kingWaiting = true;
+        }
+
+        // Waste cards stay in reach for ever with one card turned and no pass limit,
+        // so there a waste card moves only when it serves a purpose now.
+        const bool lazyWaste = limits.pruning && step == 1 && !rules.threePasses;
+        const uint64_t movable = MovableCards(s);
+        // Waste and foundation cards worth laying out as a base: a card from a column
+        // could then go on them, directly or through other such cards laid out the
+        // same way. Built up from the low ranks.
+        uint64_t usefulBase = 0;
+        if (lazyWaste) {
+            uint64_t useful = movable & ~FoundationTops(s);
+            bool dig[4] = {};  // some card of the suit's foundation is worth bringing down
+            for (int rank = 2; rank <= 13; ++rank) {
+                for (int suit = 0; suit < 4; ++suit) {
+                    int card = CardOf(suit, rank);
+                    bool inTalon = s.talonMask >> card & 1;
+                    bool onFoundation = s.found[suit] >= rank;
+                    if (!inTalon && !onFoundation) continue;
+                    int other0 = suit < 2 ? 2 : 0;
+                    bool childUseful = (useful >> CardOf(other0, rank - 1) & 1) || (useful >> CardOf(other0 + 1, rank - 1) & 1);
+                    if (inTalon) {
+                        if (childUseful) useful |= 1ULL << card;
+                        continue;
+                    }
+                    // A foundation's top card is worth bringing down when a card could go
+                    // on it, or on a card under it that comes down next.
+                    if (rank >= 3 && childUseful) dig[suit] = true;
+                    if (rank == s.found[suit] && dig[suit]) useful |= 1ULL << card;
+                }
+            }
+            usefulBase = useful;
+        }
+        uint64_t faceUp = 0;
+        for (const Column& c : s.col)
+            for (int p = c.down; p < c.size; ++p) faceUp |= 1ULL << c.cards[p];
+
+        // Column moves.
+        for (int i = 0; i < ColumnCount; ++i) {
+            const Column& c = s.col[i];
+            if (!c.HasFaceUp()) continue;
+            int top = c.Top();
+            if (FitsFoundation(s, top)) {
+                bool uncovers = c.size - 1 == c.down && c.down > 0;
+                // A card that uncovers nothing new goes up only when that helps now: the
+                // card under it can then go up or take a card, its column empties for a
+                // King, or the next card of its suit is in play.
+                bool worth = uncovers || !limits.pruning;
+                if (!worth && c.size == 1) worth = kingWaiting;
+                if (!worth && c.size > 1) {
+                    int under = c.cards[c.size - 2];
+                    worth = FitsFoundation(s, under) || Wanted(movable | s.talonMask, under);
+                }
+                if (!worth && RankOf(top) < 13) worth = (s.talonMask | faceUp) >> (top + (RankOf(top) == 1 ? -12 : 1)) & 1;
+                if (worth)
+                    Add(f, {Kind::ColumnToFoundation, uint8_t(i), 0, 1, 0, 0, 0, int16_t(uncovers ? 300 + c.down : 210)});
+            }
+            for (int p = c.down; p < c.size; ++p) {
+                int card = c.cards[p];
+                int count = c.size - p;
+                int16_t score;
+                if (p == c.down) {
+                    if (c.down > 0) score = int16_t(250 + 4 * c.down);
+                    else if (RankOf(card) == 13 || !kingWaiting) continue;
+                    else score = 120;
+                } else {
+                    // Splitting a run only helps when it frees the card beneath for a foundation.
+                    if (!FitsFoundation(s, c.cards[p - 1])) continue;
+                    score = 150;
+                }
+                if (RankOf(card) == 13) {
+                    if (firstEmpty >= 0) Add(f, {Kind::ColumnToColumn, uint8_t(i), uint8_t(firstEmpty), uint8_t(count), 0, 0, 0, score});
+                    continue;
+                }
+                for (int j = 0; j < ColumnCount; ++j) {
+                    if (j == i || s.col[j].size == 0) continue;
+                    if (FitsOnColumnCard(card, s.col[j].Top()))
+                        Add(f, {Kind::ColumnToColumn, uint8_t(i), uint8_t(j), uint8_t(count), 0, 0, 0, score});
+                }
+            }
+        }
+
+        // Waste cards, each reached by the fewest taps that make it active.
+        int m = s.talonSize;
+        if (m > 0) {
+            uint32_t visited = 0;
+            int t = s.turned, flips = s.flips;
+            for (int taps = 0;; ++taps) {
+                if (visited & (1u << t)) break;
+                visited |= 1u << t;
+                if (t > 0) {
+                    int card = s.talon[t - 1];
+                    int16_t penalty = int16_t(std::min(taps, 40));
+                    if (FitsFoundation(s, card) && (!lazyWaste || WorthPuttingUp(s, card)))
+                        Add(f, {Kind::TalonToFoundation, uint8_t(t - 1), 0, 1, uint8_t(taps), uint8_t(t), uint8_t(flips), int16_t(230 - penalty)});
+                    // A waste card goes to the tableau only once something can go on it.
+                    if (lazyWaste && !(usefulBase >> card & 1)) {
+                    } else if (RankOf(card) == 13) {
+                        if (firstEmpty >= 0)
+                            Add(f, {Kind::TalonToColumn, uint8_t(t - 1), uint8_t(firstEmpty), 1, uint8_t(taps), uint8_t(t), uint8_t(flips), int16_t(200 - penalty)});
+                    } else {
+                        for (int j = 0; j < ColumnCount; ++j)
+                            if (s.col[j].size && FitsOnColumnCard(card, s.col[j].Top()))
+                                Add(f, {Kind::TalonToColumn, uint8_t(t - 1), uint8_t(j), 1, uint8_t(taps), uint8_t(t), uint8_t(flips), int16_t(200 - penalty)});
+                    }
+                }
+                if (t == m) {
+                    if (rules.threePasses && flips >= 3) break;
+                    t = 0;
+                } else {
+                    t = std::min(t + step, m);
+                    if (t == m) ++flips;
+                }
+            }
+        }
+
+        // A foundation card coming back down, only when a card waits to go on it or on
+        // a card under it that can come down after it.
+        for (int suit = 0; suit < 4; ++suit) {
+            int rank = s.found[suit];
+            if (rank < 3) continue;
+            int card = CardOf(suit, rank);
+            if (SafeOnceBack(s, card)) continue;  // it would only go straight back
+            bool wanted = false;
+            if (lazyWaste) {
+                wanted = usefulBase >> card & 1;
+            } else {
+                int other0 = suit < 2 ? 2 : 0;
+                for (int k = rank; k >= 3 && !wanted; --k)
+                    for (int o = other0; o < other0 + 2; ++o)
+                        if (s.found[o] < k - 1 && ((s.talonMask | faceUp) >> CardOf(o, k - 1) & 1)) wanted = true;
+            }
+            if (!wanted) continue;
+            if (rank == 13) {
+                if (firstEmpty >= 0) Add(f, {Kind::FoundationToColumn, uint8_t(suit), uint8_t(firstEmpty), 1, 0, 0, 0, 60});
+                continue;
+            }
+            for (int j = 0; j < ColumnCount; ++j)
+                if (s.col[j].size && FitsOnColumnCard(card, s.col[j].Top()))
+                    Add(f, {Kind::FoundationToColumn, uint8_t(suit), uint8_t(j), 1, 0, 0, 0, 60});
+        }
+
+        if (f.follow != Follow::Any) {
+            int kept = 0;
+            for (int i = 0; i < f.moveCount; ++i) {
+                const Move& m = f.moves[i];
+                if (m.kind == Kind::ColumnToFoundation && m.from == f.followColumn) f.moves[kept++] = m;
+            }
+            f.moveCount = static_cast<uint16_t>(kept);
+        }
+
+        // Insertion sort: the lists are short and equal scores keep generation order.
+        for (int i = 1; i < f.moveCount; ++i) {
+            Move m = f.moves[i];
+            int j = i - 1;
+            while (j >= 0 && f.moves[j].score < m.score) {
+                f.moves[j + 1] = f.moves[j];
+                --j;
+            }
+            f.moves[j + 1] = m;
+        }
+    }
+
+    bool OutOfBudget() {
+        if (states >= limits.maxStates) return true;
+        if (limits.maxSeconds > 0 && (states & 1023) == 0) {
+            double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            if (elapsed > limits.maxSeconds) return true;
+        }
+        return false;
+    }
+
+    Verdict Search(const Deal& deal) {
+        seen.Clear();
+        path.clear();
+        states = 0;
+        aborted = false;
+        if (frames.empty()) frames.resize(64);
+
+        size_t depth = 0;
+        Frame* root = &frames[0];
+        InitState(root->state, deal);
+        AutoPlay(root->state);
+        if (root->state.foundTotal == CardCount) return Verdict::Winnable;
+        root->follow = Follow::Any;
+        root->followColumn = 0;
+        seen.Insert(Hash(*root));
+        states = 1;
+        root->pathBase = static_cast<uint32_t>(path.size());
+        Generate(*root);
+
+        for (;;) {
+            Frame& f = frames[depth];
+            if (f.next == f.moveCount) {
+                if (depth == 0) return Verdict::NotWinnable;
+                --depth;
+                continue;
+            }
+            const Move move = f.moves[f.next++];
+            if (depth + 1 == frames.size()) frames.resize(frames.size() * 2);  // invalidates f
+            Frame& parent = frames[depth];
+            Frame& child = frames[depth + 1];
+            path.resize(parent.pathBase);
+            child.state = parent.state;
+            Apply(child.state, move);
+            AutoPlay(child.state);
+            if (child.state.foundTotal == CardCount) return Verdict::Winnable;
+            child.follow = Follow::Any;
+            child.followColumn = 0;
+            if (limits.pruning && move.kind == Kind::ColumnToColumn && parent.state.col[move.from].size - move.count > parent.state.col[move.from].down) {
+                // The uncovered card may already have gone up by itself.
+                const Column& c = child.state.col[move.from];
+                if (c.HasFaceUp() && FitsFoundation(child.state, c.Top())) {
+                    child.follow = Follow::UpFromColumn;
+                    child.followColumn = move.from;
+                }
+            }
+            if (!seen.Insert(Hash(child))) continue;
+            ++states;
+            if (OutOfBudget()) return Verdict::Undecided;
+            child.pathBase = static_cast<uint32_t>(path.size());
+            Generate(child);
+            ++depth;
+        }
+    }
+
+    Solution NamedPath() const {
+        Solution out;
+        out.reserve(path.size());
+        for (const Step& st : path) {
+            SolutionMove m;
+            if (st.tap) {
+                m.kind = MoveKind::StockTap;
+                m.from = m.to = DeckSlotName;
+                m.cards = st.count;
+            } else {
+                m.kind = MoveKind::Move;
+                m.from = SlotName(st.from);
+                m.to = SlotName(st.to);
+                m.cards = st.count;
+                m.card = st.card;
+            }
+            out.push_back(std::move(m));
+        }
+        return out;
+    }
+};
+
+Solver::Solver(GameRules rules) : _rules(rules), _impl(std::make_unique<Impl>(rules)) {}
+Solver::~Solver() = default;
+Solver::Solver(Solver&&) noexcept = default;
+Solver& Solver::operator=(Solver&&) noexcept = default;
+
+SolveResult Solver::Solve(const Deal& deal, const SolveLimits& limits) {
+    Impl& impl = *_impl;
+    impl.limits = limits;
+    impl.start = std::chrono::steady_clock::now();
+    SolveResult result;
+    result.verdict = impl.Search(deal);
+    result.states = impl.states;
+    if (result.verdict == Verdict::Winnable) result.solution = impl.NamedPath();
+    result.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - impl.start).count();
+    return result;
+}
+
+SolveResult Solve(const Deal& deal, GameRules rules, const SolveLimits& limits) {
+    return Solver(rules).Solve(deal, limits);
+}
+
+}  // namespace solver

@@ -1,0 +1,165 @@
+// The solver's answers are checked against facts that do not come from the solver:
+// hand-built deals whose fate is plain from their layout, the plain game model that
+// replays every solution, and relations that must hold between the rule variants.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "TestDeals.h"
+#include "solver/GameModel.h"
+#include "solver/Random.h"
+#include "solver/Solver.h"
+
+using namespace solver;
+using namespace solver::testing;
+
+namespace solver {
+// Readable failure messages for solution steps.
+inline void PrintTo(const SolutionMove& m, std::ostream* os) { *os << Describe(m); }
+}  // namespace solver
+
+namespace {
+
+struct RulesCase {
+    const char* name;
+    GameRules rules;
+};
+
+const RulesCase AllRules[] = {
+    {"TurnOne", {GameType::OneOnOne, false}},
+    {"TurnOneThreePasses", {GameType::OneOnOne, true}},
+    {"FanOfThree", {GameType::OneOnThree, false}},
+    {"TurnThree", {GameType::ThreeOnThree, false}},
+    {"TurnThreeThreePasses", {GameType::ThreeOnThree, true}},
+};
+
+class SolverRules : public ::testing::TestWithParam<RulesCase> {};
+
+TEST_P(SolverRules, WinsTheStraightUpDealWithAReplayableSolution) {
+    const GameRules rules = GetParam().rules;
+    Deal deal = StraightUpDeal(rules.TurnSize());
+    ASSERT_TRUE(IsPermutation(deal));
+    SolveResult r = Solve(deal, rules);
+    ASSERT_EQ(r.verdict, Verdict::Winnable);
+    ReplayResult replay = Replay(deal, rules, r.solution);
+    EXPECT_TRUE(replay.won) << "step " << replay.failedStep << ": " << replay.error;
+    int moves = 0;
+    for (const SolutionMove& m : r.solution) moves += m.kind == MoveKind::Move;
+    EXPECT_EQ(moves, 52) << "every card goes up once and nothing else moves";
+}
+
+TEST_P(SolverRules, FrozenDealIsNotWinnable) {
+    Deal deal = FrozenDeal();
+    ASSERT_TRUE(IsPermutation(deal));
+    SolveResult r = Solve(deal, GetParam().rules);
+    EXPECT_EQ(r.verdict, Verdict::NotWinnable);
+    EXPECT_TRUE(r.solution.empty());
+}
+
+TEST_P(SolverRules, EverySolutionOfRandomDealsReplaysToAWin) {
+    const GameRules rules = GetParam().rules;
+    Solver solver(rules);
+    int winnable = 0;
+    for (uint64_t i = 0; i < 40; ++i) {
+        Deal deal = RandomDeal(SubSeed(99, i));
+        SolveResult r = solver.Solve(deal, {.maxStates = 300'000, .maxSeconds = 0});
+        if (r.verdict != Verdict::Winnable) continue;
+        ++winnable;
+        ReplayResult replay = Replay(deal, rules, r.solution);
+        ASSERT_TRUE(replay.won) << "deal " << i << ", step " << replay.failedStep << " ("
+                                << Describe(r.solution[replay.failedStep]) << "): " << replay.error;
+    }
+    EXPECT_GT(winnable, 10) << "too few winnable deals to say anything";
+}
+
+INSTANTIATE_TEST_SUITE_P(Variants, SolverRules, ::testing::ValuesIn(AllRules),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SolverVariants, ThreePassesNeverWinWhatUnlimitedPassesLose) {
+    // Anything won within three passes is won with unlimited passes, and a single
+    // card fan plays exactly like turning one.
+    for (GameType type : {GameType::OneOnOne, GameType::ThreeOnThree}) {
+        Solver limited({type, true}), unlimited({type, false});
+        for (uint64_t i = 0; i < 16; ++i) {
+            Deal deal = RandomDeal(SubSeed(7, i));
+            SolveLimits limits{.maxStates = 150'000, .maxSeconds = 0};
+            SolveResult a = limited.Solve(deal, limits);
+            SolveResult b = unlimited.Solve(deal, limits);
+            if (a.verdict == Verdict::Winnable) {
+                EXPECT_NE(b.verdict, Verdict::NotWinnable) << "deal " << i;
+            }
+            if (b.verdict == Verdict::NotWinnable) {
+                EXPECT_NE(a.verdict, Verdict::Winnable) << "deal " << i;
+            }
+        }
+    }
+    for (uint64_t i = 0; i < 20; ++i) {
+        Deal deal = RandomDeal(SubSeed(8, i));
+        SolveLimits limits{.maxStates = 200'000, .maxSeconds = 0};
+        EXPECT_EQ(Solve(deal, {GameType::OneOnOne, false}, limits).verdict,
+                  Solve(deal, {GameType::OneOnThree, false}, limits).verdict)
+            << "deal " << i;
+    }
+}
+
+TEST(SolverPruning, NeverChangesTheAnswer) {
+    // The pruned moves rest on reordering arguments; a search without them must
+    // reach the same verdict wherever both finish.
+    int compared = 0;
+    for (const RulesCase& variant : AllRules) {
+        Solver pruned(variant.rules), full(variant.rules);
+        for (uint64_t i = 0; i < 10; ++i) {
+            Deal deal = RandomDeal(SubSeed(21, i));
+            SolveResult a = pruned.Solve(deal, {.maxStates = 120'000, .maxSeconds = 0});
+            SolveResult b = full.Solve(deal, {.maxStates = 120'000, .maxSeconds = 0, .pruning = false});
+            if (a.verdict == Verdict::Undecided || b.verdict == Verdict::Undecided) continue;
+            ++compared;
+            EXPECT_EQ(a.verdict, b.verdict) << variant.name << " deal " << i;
+        }
+    }
+    EXPECT_GT(compared, 30);
+}
+
+TEST(SolverLimits, AnExhaustedBudgetIsUndecidedNotALoss) {
+    // Find a deal whose search needs more than a handful of states, then starve it.
+    Solver solver({GameType::OneOnOne, false});
+    for (uint64_t i = 0; i < 50; ++i) {
+        Deal deal = RandomDeal(SubSeed(3, i));
+        SolveResult full = solver.Solve(deal, {.maxStates = 2'000'000, .maxSeconds = 0});
+        if (full.states < 1000 || full.verdict == Verdict::Undecided) continue;
+        SolveResult starved = solver.Solve(deal, {.maxStates = 100, .maxSeconds = 0});
+        EXPECT_EQ(starved.verdict, Verdict::Undecided);
+        EXPECT_LE(starved.states, 100u);
+        EXPECT_TRUE(starved.solution.empty());
+        SolveResult again = solver.Solve(deal, {.maxStates = 2'000'000, .maxSeconds = 0});
+        EXPECT_EQ(again.verdict, full.verdict) << "a reused solver answers the same";
+        EXPECT_EQ(again.states, full.states);
+        return;
+    }
+    FAIL() << "no deal needed a real search";
+}
+
+TEST(SolverSolution, UsesTheGameSlotNamesAndTapCounts) {
+    GameRules rules{GameType::ThreeOnThree, false};
+    SolveResult r = Solve(StraightUpDeal(3), rules);
+    ASSERT_EQ(r.verdict, Verdict::Winnable);
+    // The first tap turns three cards and makes the Ace of diamonds active; the next
+    // card taken from the stock is that Ace, onto a foundation.
+    auto tap = std::find_if(r.solution.begin(), r.solution.end(),
+                            [](const SolutionMove& m) { return m.kind == MoveKind::StockTap; });
+    ASSERT_NE(tap, r.solution.end());
+    EXPECT_EQ(*tap, (SolutionMove{MoveKind::StockTap, "KlondikeDeck", "KlondikeDeck", 3, -1}));
+    auto fromStock = std::find_if(r.solution.begin(), r.solution.end(),
+                                  [](const SolutionMove& m) { return m.kind == MoveKind::Move && m.from == "KlondikeDeck"; });
+    ASSERT_NE(fromStock, r.solution.end());
+    EXPECT_GT(fromStock, tap);
+    EXPECT_EQ(fromStock->card, C(Diamonds, 1));
+    EXPECT_EQ(fromStock->cards, 1);
+    EXPECT_TRUE(fromStock->to.starts_with("FreeSlot_")) << fromStock->to;
+    for (const SolutionMove& m : r.solution) {
+        EXPECT_TRUE(ParseSlotName(m.from).has_value()) << m.from;
+        EXPECT_TRUE(ParseSlotName(m.to).has_value()) << m.to;
+    }
+}
+
+}  // namespace
