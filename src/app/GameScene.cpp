@@ -18,7 +18,6 @@
 #include "platform/ui/Canvas.h"
 #include "play/KlondikeController.h"
 #include "ui/BackgroundSpriteResizer.h"
-#include "ui/DialogView.h"
 #include "ui/LocalizationManager.h"
 #include "ui/OrientationHandler.h"
 #include "ui/UILayout.h"
@@ -32,7 +31,6 @@ using engine::TextAnchor;
 using engine::Vec2;
 
 namespace {
-constexpr Vec2 ReferenceResolution{1080, 1920};
 constexpr float TopBarHeight = 140;
 constexpr float BottomBarHeight = 150;
 
@@ -118,24 +116,6 @@ engine::GameObject& BuildControls(engine::Scene& scene, engine::GameObject& root
     return bar;
 }
 
-void BuildDialog(engine::Scene& scene, engine::GameObject& root) {
-    // Covers the whole screen so that nothing behind it takes a press.
-    auto& shade = canvas::Panel(scene, root, "Dialog", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}}, {0, 0, 0, 0.55f});
-    // The view lives on the canvas root: it must keep running while the panel is hidden.
-    auto& view = root.AddComponent<DialogView>();
-    view.panel = &shade;
-    auto& box = canvas::Panel(scene, shade, "Box", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {900, 560}},
-                              {0.1f, 0.27f, 0.16f, 0.97f});
-    view.title = &canvas::Label(scene, box, "Title", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -24}, {-60, 90}}, "", 56,
-                                TextAnchor::MiddleCenter, true);
-    view.message = &canvas::Label(scene, box, "Message", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 40}, {-80, -300}}, "", 46,
-                                  TextAnchor::MiddleCenter);
-    view.yesButton = &canvas::Button(scene, box, "Yes", {{0, 0}, {0, 0}, {0, 0}, {50, 40}, {370, 130}}, "", nullptr);
-    view.noButton = &canvas::Button(scene, box, "No", {{1, 0}, {1, 0}, {1, 0}, {-50, 40}, {370, 130}}, "", nullptr);
-    view.yesLabel = view.yesButton->Object().GetComponentInChildren<engine::Text>();
-    view.noLabel = view.noButton->Object().GetComponentInChildren<engine::Text>();
-}
-
 engine::GameObject& BuildLoadingScreen(engine::Scene& scene, engine::GameObject& root) {
     auto& screen = canvas::Panel(scene, root, "LoadingScreen", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}},
                                  {0.04f, 0.22f, 0.12f, 1});
@@ -167,14 +147,10 @@ void BuildGameScene(engine::Scene& scene, engine::DesktopApp& desktop, const eng
     layout.tableCamera = &camera;
     layout.backgroundSizer = background;
 
-    auto& root = scene.CreateObject("Canvas");
-    layout.canvas = &root.AddComponent<engine::Canvas>();
-    auto& scaler = root.AddComponent<engine::CanvasScaler>();
-    scaler.referenceResolution = ReferenceResolution;
-    scaler.matchWidthOrHeight = 0.5f;
+    auto& root = *table.canvasRoot;
     BuildTopBar(scene, root, layout);
     background->botPanel = &BuildControls(scene, root, layout, controller);
-    BuildDialog(scene, root);
+    AddTableWindows(scene, table);
     layout.loadingScreen = &BuildLoadingScreen(scene, root);
 
     engine::Input::onKey.Subscribe([&layout, &controller](const std::string& key) {

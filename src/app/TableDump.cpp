@@ -4,7 +4,10 @@
 #include "platform/input/PointerRaycaster.h"
 #include "play/KlondikeController.h"
 #include "table/Card.h"
+#include "ui/DialogController.h"
+#include "ui/FinishWindowController.h"
 #include "ui/UILayout.h"
+#include "ui/UI_LabeledDialog.h"
 
 namespace klondike {
 
@@ -36,8 +39,8 @@ nlohmann::json DumpTable(KlondikeController& controller, const engine::Camera& c
             {"dealing", controller.IsDealingInProgress},
             {"layout", layout.LayoutType() == CardLayout::Horizontal ? "Horizontal" : "Vertical"},
             {"camera", {{"size", camera.orthographicSize}, {"x", camera.Object().Position().x}, {"y", camera.Object().Position().y}}},
-            {"finishWindow", layout.IsFinishWindowShown() ? (layout.FinishWasSuccess() ? "win" : "loss") : ""},
-            {"dialogOpen", layout.dialog.IsOpen() || layout.labeledDialog.IsOpen()}};
+            {"finishWindow", layout.finishWindow && layout.finishWindow->IsOpen() ? (layout.LastFinishWasWin() ? "win" : "loss") : ""},
+            {"dialogOpen", (layout.dialog && layout.dialog->Ready()) || (layout.labeledDialog && layout.labeledDialog->IsOpen())}};
 }
 
 }  // namespace klondike

@@ -1,6 +1,8 @@
 #include "app/TableScene.h"
 
 #include "app/CardTemplate.h"
+#include "app/DialogBuilder.h"
+#include "platform/ui/Canvas.h"
 #include "effects/SoundManager.h"
 #include "play/KlondikeController.h"
 #include "progress/KlondikeStatistics.h"
@@ -40,6 +42,12 @@ TableScene BuildTableScene(engine::Scene& scene, const SceneConfig& config, engi
 
     auto& ui = scene.CreateObject("layout");
     t.layout = &ui.AddComponent<UILayout>();
+    auto& root = scene.CreateObject("Canvas");
+    t.layout->canvas = &root.AddComponent<engine::Canvas>();
+    auto& scaler = root.AddComponent<engine::CanvasScaler>();
+    scaler.referenceResolution = {1080, 1920};
+    scaler.matchWidthOrHeight = 0.5f;
+    t.canvasRoot = &root;
 
     auto& cardSet = scene.CreateObject("cards");
     t.cards = &cardSet.AddComponent<CardManager>();
@@ -56,6 +64,11 @@ TableScene BuildTableScene(engine::Scene& scene, const SceneConfig& config, engi
     refs.stateManagerFactory = config.stateManagerFactory;
     t.controller = &game.AddComponent<KlondikeController>(std::move(refs));
     return t;
+}
+
+void AddTableWindows(engine::Scene& scene, const TableScene& table) {
+    // Last on the canvas, so that the windows draw over the bars and controls.
+    BuildDialogs(scene, *table.canvasRoot, *table.layout);
 }
 
 }  // namespace klondike

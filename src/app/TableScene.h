@@ -26,9 +26,12 @@ struct TableScene {
     KlondikeStatistics* statistics = nullptr;
     CardManager* cards = nullptr;
     KlondikeController* controller = nullptr;
+    engine::GameObject* canvasRoot = nullptr;  // the screen canvas, with the table's windows
 };
 
 // eventSystem: the input dispatcher the controller may switch off (none in tests).
 TableScene BuildTableScene(engine::Scene& scene, const SceneConfig& config, engine::Component* eventSystem = nullptr);
+// The questions and the finish window, over whatever the canvas already holds.
+void AddTableWindows(engine::Scene& scene, const TableScene& table);
 
 }  // namespace klondike

@@ -12,6 +12,7 @@
 #include "ui/GameSettings.h"
 #include "ui/LocalizationManager.h"
 #include "ui/OrientationHandler.h"
+#include "ui/DialogController.h"
 #include "ui/UILayout.h"
 
 namespace klondike {
@@ -43,17 +44,20 @@ void KlondikeController::CheckGame() {
 
 void KlondikeController::AskToContinue() {
     if (PlayerController::IsContinueGame) return;
-    UILayout::Instance().dialog.Show(LocalizationManager::GetText("continueDialog"),
-                                     LocalizationManager::GetText("continue"), LocalizationManager::GetText("restart"),
-                                     [this](bool yes) {
-                                         if (!yes) {
-                                             OnLose();
-                                             return;
-                                         }
-                                         PlayerController::IsContinueGame = true;
-                                         UILayout::Instance().HintButtonEnabled(false);
-                                         PlayerController::IsLastGameWin = false;
-                                     });
+    auto* dialog = UILayout::Instance().dialog;
+    if (!dialog) return;
+    dialog->Show(
+        LocalizationManager::GetText("continueDialog"), DialogType::YesNo,
+        [this](bool yes) {
+            if (!yes) {
+                OnLose();
+                return;
+            }
+            PlayerController::IsContinueGame = true;
+            UILayout::Instance().HintButtonEnabled(false);
+            PlayerController::IsLastGameWin = false;
+        },
+        LocalizationManager::GetText("continue"), LocalizationManager::GetText("restart"));
 }
 
 void KlondikeController::ShowSandwatch(bool shown) {

@@ -21,6 +21,7 @@
 #include "ui/OrientationHandler.h"
 #include "ui/ThemeManager.h"
 #include "ui/UILayout.h"
+#include "ui/UI_LabeledDialog.h"
 
 namespace klondike {
 
@@ -240,13 +241,16 @@ void KlondikeController::OnRestartClicked(bool newShuffle) {
         RestartStep(newShuffle, true);
         return;
     }
-    UILayout::Instance().labeledDialog.Show("restartQuestionLabel", "restartQuestionMessage",
-                                            [this, newShuffle](bool yes) {
-                                                AddLoseStat();
-                                                PlayerController::TotalLoses += 1;
-                                                PlayerController::GameEndCountPerSession += 1;
-                                                RestartStep(newShuffle, yes);
-                                            });
+    auto* question = UILayout::Instance().labeledDialog;
+    if (!question) return;
+    question->Show(
+        [this, newShuffle](bool yes) {
+            AddLoseStat();
+            PlayerController::TotalLoses += 1;
+            PlayerController::GameEndCountPerSession += 1;
+            RestartStep(newShuffle, yes);
+        },
+        "restartQuestionLabel", "restartQuestionMessage");
 }
 
 void KlondikeController::RestartStep(bool newShuffle, bool yes) {

@@ -16,7 +16,10 @@
 #include "progress/PlayerController.h"
 #include "progress/PlayerRating.h"
 #include "services/Analytics.h"
+#include "ui/AddPanelController.h"
 #include "ui/BackgroundSpriteResizer.h"
+#include "ui/DialogController.h"
+#include "ui/FinishWindowController.h"
 #include "ui/GameSettings.h"
 #include "ui/LocalizationManager.h"
 #include "ui/OrientationHandler.h"
@@ -187,8 +190,8 @@ void UILayout::OnHintClicked() {
 void UILayout::OnCloseClicked() {
     auto& controller = KlondikeController::Instance();
     controller.PauseGame();
-    dialog.Show(LocalizationManager::GetText("exitQuestion"), LocalizationManager::GetText("ok"),
-                LocalizationManager::GetText("close"), [](bool yes) {
+    if (!dialog) return;
+    dialog->Show(LocalizationManager::GetText("exitQuestion"), DialogType::YesNo, [](bool yes) {
                     auto& c = KlondikeController::Instance();
                     if (!yes) {
                         c.ResumeGame();
@@ -200,28 +203,19 @@ void UILayout::OnCloseClicked() {
 }
 
 void UILayout::ShowFinishWindow(bool isSuccess) {
-    KlondikeController::Instance().PauseGame();
-    _finishShown = true;
+    if (addPanel) addPanel->Hide();
+    auto& controller = KlondikeController::Instance();
+    controller.PauseGame();
     _finishSuccess = isSuccess;
     if (auto* sound = SoundManager::Instance()) sound->PlaySound(isSuccess ? 9 : 10, 1.0f, 1.0f);
-}
-
-void UILayout::FinishWindowNextGame() {
-    if (!_finishShown) return;
-    _finishShown = false;
-    auto& controller = KlondikeController::Instance();
-    controller.SetObjectsVisibility(true);
-    controller.ResumeGame();
-    controller.NewGame(true, AdsCase::EndGame);
-}
-
-void UILayout::FinishWindowReplay() {
-    if (!_finishShown) return;
-    _finishShown = false;
-    auto& controller = KlondikeController::Instance();
-    controller.SetObjectsVisibility(true);
-    controller.ResumeGame();
-    controller.NewGame(false, AdsCase::EndGame);
+    if (!finishWindow) return;
+    finishWindow->msg->text = LocalizationManager::GetText(isSuccess ? "winText" : "loseText");
+    // The day's counts come with the statistics; a fresh installation has none.
+    finishWindow->gamesToday->text = "0";
+    finishWindow->winsToday->text = "0";
+    finishWindow->time->text = controller.ElapsedTimeString();
+    finishWindow->score->text = std::to_string(controller.Score());
+    finishWindow->Show(isSuccess);
 }
 
 }  // namespace klondike

@@ -9,9 +9,7 @@
 #include "platform/Camera.h"
 #include "platform/Component.h"
 #include "platform/GameObject.h"
-#include "ui/LabeledDialog.h"
 #include "ui/TableLayout.h"
-#include "ui/YesNoDialog.h"
 
 namespace engine {
 class Button;
@@ -22,7 +20,11 @@ class Text;
 
 namespace klondike {
 
+class AddPanelController;
 class BackgroundSpriteResizer;
+class DialogController;
+class FinishWindowController;
+class UI_LabeledDialog;
 class TranslatableText;
 class UIVariant;
 
@@ -44,8 +46,10 @@ public:
     engine::GameObject* sandwatch = nullptr;
     engine::Camera* tableCamera = nullptr;
     BackgroundSpriteResizer* backgroundSizer = nullptr;
-    LabeledDialog labeledDialog;
-    YesNoDialog dialog;
+    DialogController* dialog = nullptr;
+    UI_LabeledDialog* labeledDialog = nullptr;
+    FinishWindowController* finishWindow = nullptr;
+    AddPanelController* addPanel = nullptr;
 
     void Awake() override;
     void Start() override;
@@ -79,13 +83,9 @@ public:
     void OnHintClicked();
     void OnCloseClicked();
 
-    // The end-of-game window: which ending it shows, and its two answers (a new deal, or the same
-    // deal again). Hiding it shows the table again.
+    // Fills and opens the end-of-game window.
     void ShowFinishWindow(bool isSuccess);
-    bool IsFinishWindowShown() const { return _finishShown; }
-    bool FinishWasSuccess() const { return _finishSuccess; }
-    void FinishWindowNextGame();
-    void FinishWindowReplay();
+    bool LastFinishWasWin() const { return _finishSuccess; }
 
     int tapCount = 0;
 
@@ -100,7 +100,6 @@ private:
     std::string _scoreText, _timeText;
     bool _hintButtonEnabled = true;
     bool _autoPlayEnabled = false;
-    bool _finishShown = false;
     bool _finishSuccess = false;
     std::vector<engine::TaskHandle> _countdowns;
     static inline UILayout* _instance = nullptr;

@@ -110,7 +110,7 @@ TEST_F(GameRun, ADealOfTheBaseIsWonThroughThePointerAndTheNextOneDealt) {
     script += "wait 1.5\nscreenshot " + Path("win.png").string() + "\ndump " + Path("win.json").string() + "\n";
 
     // The finish window's first button deals a new game.
-    auto* yes = twin.scene.Find("Yes");
+    auto* yes = twin.scene.Find("NewGame");
     ASSERT_NE(yes, nullptr);
     ASSERT_TRUE(yes->ActiveInHierarchy());
     const engine::Rect button = yes->GetComponent<engine::RectTransform>()->ScreenRect();

@@ -35,7 +35,7 @@ TEST_F(GameEndTest, FourthKingWinsByDragAndByTap) {
         SCOPED_TRACE(drag ? "drag" : "tap");
         ClearTable();
         PlayerController::IsLastGameWin = false;
-        table.layout->dialog.Answer(false);
+        if (QuestionOpen()) Answer(false);
         Controller().IsGamePlayable = true;
         Controller().IsGamePaused = false;
         FoundationsUpTo({King, King, King, Queen});
@@ -50,12 +50,12 @@ TEST_F(GameEndTest, FourthKingWinsByDragAndByTap) {
         EXPECT_TRUE(Controller().IsGamePaused);
         EXPECT_FALSE(Controller().IsGamePlayable);
         Frames(25);  // 0.42 s
-        EXPECT_FALSE(table.layout->IsFinishWindowShown());
+        EXPECT_FALSE(Finish().IsOpen());
         Frames(10);
-        EXPECT_TRUE(table.layout->IsFinishWindowShown());
-        EXPECT_TRUE(table.layout->FinishWasSuccess());
+        EXPECT_TRUE(Finish().IsOpen());
+        EXPECT_EQ(Finish().msg->text, LocalizationManager::GetText("winText"));
         EXPECT_EQ(won, 1);
-        table.layout->FinishWindowNextGame();
+        Finish().NewGame(true);
         Frames(2);
     }
 }
@@ -71,20 +71,20 @@ TEST_F(GameEndTest, ContinueQuestionComesWithTheTapThatTurnsTheLastCardAndNotAft
     FillColumn(0, {Ix(D, 5)}, 0);
     FillStock({Ix(C, 7), Ix(H, 9)});
     Controller().ProcessDeckClick();
-    EXPECT_FALSE(table.layout->dialog.IsOpen());
+    EXPECT_FALSE(QuestionOpen());
     Controller().ProcessDeckClick();
-    ASSERT_TRUE(table.layout->dialog.IsOpen());
-    EXPECT_EQ(table.layout->dialog.Text(), LocalizationManager::GetText("continueDialog"));
-    EXPECT_EQ(table.layout->dialog.YesText(), LocalizationManager::GetText("continue"));
-    EXPECT_EQ(table.layout->dialog.NoText(), LocalizationManager::GetText("restart"));
-    EXPECT_EQ(table.layout->dialog.YesText(), "Continue");  // the English file is read at start-up
-    table.layout->dialog.Answer(true);
+    ASSERT_TRUE(QuestionOpen());
+    EXPECT_EQ(QuestionText(), LocalizationManager::GetText("continueDialog"));
+    EXPECT_EQ(ButtonText(true), LocalizationManager::GetText("continue"));
+    EXPECT_EQ(ButtonText(false), LocalizationManager::GetText("restart"));
+    EXPECT_EQ(ButtonText(true), "Continue");  // the English file is read at start-up
+    Answer(true);
     EXPECT_TRUE(PlayerController::IsContinueGame);
     EXPECT_FALSE(table.layout->IsHintButtonEnabled());
     Controller().ProcessDeckClick();  // recycle
     Controller().ProcessDeckClick();
     Controller().ProcessDeckClick();
-    EXPECT_FALSE(table.layout->dialog.IsOpen());
+    EXPECT_FALSE(QuestionOpen());
 }
 
 TEST_F(GameEndTest, NoShowsTheLossWindowAfterSixTenthsOfASecond) {
@@ -92,15 +92,15 @@ TEST_F(GameEndTest, NoShowsTheLossWindowAfterSixTenthsOfASecond) {
     FillStock({Ix(C, 7)});
     const int losses = PlayerController::TotalLoses;
     Controller().ProcessDeckClick();
-    ASSERT_TRUE(table.layout->dialog.IsOpen());
-    table.layout->dialog.Answer(false);
+    ASSERT_TRUE(QuestionOpen());
+    Answer(false);
     EXPECT_EQ(PlayerController::TotalLoses, losses + 1);
     EXPECT_EQ(C_(Ix(D, 5))->Layer(), 3);  // the table is hidden
     Frames(33);                            // 0.55 s
-    EXPECT_FALSE(table.layout->IsFinishWindowShown());
+    EXPECT_FALSE(Finish().IsOpen());
     Frames(5);
-    EXPECT_TRUE(table.layout->IsFinishWindowShown());
-    EXPECT_FALSE(table.layout->FinishWasSuccess());
+    EXPECT_TRUE(Finish().IsOpen());
+    EXPECT_EQ(Finish().msg->text, LocalizationManager::GetText("loseText"));
     EXPECT_EQ(table.statistics->losses, 1);  // the player had tapped the stock
 }
 

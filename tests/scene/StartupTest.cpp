@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "progress/MessageHandler.h"
+#include "ui/LocalizationManager.h"
 #include "scene/TableFixture.h"
 #include "table/Card.h"
 #include "table/CardAnimationSettings.h"
@@ -132,7 +133,7 @@ TEST_F(RestartTest, BeforeAnyActionRestartDealsAtOnceWithoutAQuestion) {
     const int games = PlayerController::TotalGames;
     const auto before = table.cards->ShuffledCards;
     Controller().OnRestartClicked(true);
-    EXPECT_FALSE(table.layout->labeledDialog.IsOpen());
+    EXPECT_FALSE(table.layout->labeledDialog->IsOpen());
     EXPECT_EQ(PlayerController::TotalGames, games + 1);
     EXPECT_EQ(PlayerController::TotalResets, 2);
     EXPECT_NE(table.cards->ShuffledCards, before);
@@ -154,11 +155,12 @@ TEST_F(RestartTest, AnsweringNoStillCountsALossAndTheGameGoesOn) {
     const int losses = PlayerController::TotalLoses;
     const auto column = Controller().Stacks()[3]->Cards();
     Controller().OnRestartClicked(true);
-    auto& dialog = table.layout->labeledDialog;
+    auto& dialog = *table.layout->labeledDialog;
     ASSERT_TRUE(dialog.IsOpen());
-    EXPECT_EQ(dialog.Label(), "restartQuestionLabel");
-    EXPECT_EQ(dialog.Message(), "restartQuestionMessage");
-    dialog.Answer(false);
+    EXPECT_EQ(dialog._labelText->text, LocalizationManager::GetText("restartQuestionLabel"));
+    EXPECT_EQ(dialog._messageText->text, LocalizationManager::GetText("restartQuestionMessage"));
+    EXPECT_NE(dialog._labelText->text, "restartQuestionLabel");  // found in the language file
+    dialog.Cancel();
     EXPECT_EQ(PlayerController::TotalLoses, losses + 1);
     EXPECT_EQ(PlayerController::GameEndCountPerSession, 1);
     EXPECT_EQ(PlayerController::TotalGames, games);
@@ -171,7 +173,7 @@ TEST_F(RestartTest, AnsweringYesCountsALossAndDealsANewGame) {
     Controller().SetScore(15);
     const int games = PlayerController::TotalGames;
     Controller().OnRestartClicked(true);
-    table.layout->labeledDialog.Answer(true);
+    table.layout->labeledDialog->Confirm();
     EXPECT_EQ(PlayerController::GameEndCountPerSession, 1);
     EXPECT_EQ(PlayerController::TotalGames, games + 1);
     EXPECT_EQ(Controller().Score(), 0);
@@ -185,7 +187,7 @@ TEST_F(RestartTest, ChangingARuleSettingAbandonsTheGameWithoutAQuestion) {
     const int games = PlayerController::TotalGames;
     table.settings->Data.DeckType = GameType::ThreeOnThree;
     table.settings->DeckTypeChanged.Raise();
-    EXPECT_FALSE(table.layout->labeledDialog.IsOpen());
+    EXPECT_FALSE(table.layout->labeledDialog->IsOpen());
     EXPECT_EQ(PlayerController::TotalGames, games + 1);
     EXPECT_EQ(Controller().Deck()->DeckType(), GameType::ThreeOnThree);
     EXPECT_EQ(Controller().Deck()->ShownStep(), 3);

@@ -16,7 +16,11 @@
 #include "progress/PlayerController.h"
 #include "table/CardManager.h"
 #include "ui/GameSettings.h"
+#include "platform/ui/Text.h"
+#include "ui/DialogController.h"
+#include "ui/FinishWindowController.h"
 #include "ui/UILayout.h"
+#include "ui/UI_LabeledDialog.h"
 #include "effects/SoundManager.h"
 #include "progress/MessageHandler.h"
 
@@ -49,6 +53,7 @@ struct TableFixture : ::testing::Test {
         PlayerController::ResetForTests();
         // The start-up reads the file back, as the game does.
         table = BuildTableScene(scene, config);
+        AddTableWindows(scene, table);
     }
     void Frames(int n, float dt = Frame) {
         for (int i = 0; i < n; ++i) scene.Step(dt);
@@ -67,6 +72,16 @@ struct TableFixture : ::testing::Test {
         ASSERT_TRUE(RunUntil([this] { return Controller().IsGamePlayable && !Controller().IsInitInProgress(); }));
     }
     KlondikeController& Controller() { return *table.controller; }
+
+    // The yes/no question of the table.
+    DialogController& Question() { return *table.layout->dialog; }
+    bool QuestionOpen() { return Question().Ready(); }
+    std::string QuestionText() { return Question().message->text; }
+    std::string ButtonText(bool yes) {
+        return (yes ? Question().yes : Question().no)->GetComponentInChildren<engine::Text>()->text;
+    }
+    void Answer(bool yes) { Question().Finish(yes); }
+    FinishWindowController& Finish() { return *table.layout->finishWindow; }
 };
 
 }  // namespace klondike::testing

@@ -1,0 +1,129 @@
+#include "app/DialogBuilder.h"
+
+#include "app/CanvasBuilder.h"
+#include "ui/AddPanelController.h"
+#include "ui/DialogController.h"
+#include "ui/FinishWindowController.h"
+#include "ui/SandwatchController.h"
+#include "ui/UILayout.h"
+#include "ui/UI_LabeledDialog.h"
+#include "ui/WindowAnimation.h"
+
+namespace klondike {
+
+using canvas::Place;
+using engine::TextAnchor;
+
+namespace {
+constexpr engine::Color Shade{0, 0, 0, 0.55f};
+constexpr engine::Color Box{0.1f, 0.27f, 0.16f, 0.97f};
+
+// A full-screen shade that takes every press, and the box that grows in it.
+struct Window {
+    engine::GameObject* shade;
+    engine::GameObject* box;
+    WindowAnimation* animation;
+};
+
+Window MakeWindow(engine::Scene& scene, engine::GameObject& root, const std::string& name, engine::Vec2 size) {
+    auto& shade = canvas::Panel(scene, root, name, {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}}, Shade);
+    auto& box = canvas::Panel(scene, shade, "Box", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, size}, Box);
+    auto& animation = box.AddComponent<WindowAnimation>();
+    return {&shade, &box, &animation};
+}
+
+engine::Text& ButtonText(engine::Button& b) { return *b.Object().GetComponentInChildren<engine::Text>(); }
+
+void BuildQuestion(engine::Scene& scene, engine::GameObject& root, UILayout& layout) {
+    Window w = MakeWindow(scene, root, "Dialog", {900, 560});
+    auto& dialog = w.shade->AddComponent<DialogController>();
+    dialog.window = w.animation;
+    dialog.message = &canvas::Label(scene, *w.box, "Message", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 50}, {-80, -240}}, "",
+                                    46, TextAnchor::MiddleCenter);
+    auto& yes = canvas::Button(scene, *w.box, "Yes", {{0, 0}, {0, 0}, {0, 0}, {50, 40}, {370, 130}}, "", nullptr);
+    auto& no = canvas::Button(scene, *w.box, "No", {{1, 0}, {1, 0}, {1, 0}, {-50, 40}, {370, 130}}, "", nullptr);
+    yes.onClick.Subscribe([&dialog] { dialog.Finish(true); });
+    no.onClick.Subscribe([&dialog] { dialog.Finish(false); });
+    dialog.yes = &yes.Object();
+    dialog.no = &no.Object();
+    w.shade->SetActive(false);
+    layout.dialog = &dialog;
+}
+
+void BuildLabeledQuestion(engine::Scene& scene, engine::GameObject& root, UILayout& layout) {
+    Window w = MakeWindow(scene, root, "LabeledDialog", {900, 620});
+    auto& dialog = w.shade->AddComponent<UI_LabeledDialog>();
+    dialog._windowAnimation = w.animation;
+    dialog._labelText = &canvas::Label(scene, *w.box, "Label", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -30}, {-60, 90}}, "", 56,
+                                       TextAnchor::MiddleCenter, true);
+    dialog._messageText = &canvas::Label(scene, *w.box, "Message", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 20}, {-80, -330}},
+                                         "", 44, TextAnchor::MiddleCenter);
+    auto& confirm = canvas::Button(scene, *w.box, "Confirm", {{0, 0}, {0, 0}, {0, 0}, {50, 40}, {370, 130}}, "", nullptr);
+    auto& cancel = canvas::Button(scene, *w.box, "Cancel", {{1, 0}, {1, 0}, {1, 0}, {-50, 40}, {370, 130}}, "", nullptr);
+    confirm.onClick.Subscribe([&dialog] { dialog.Confirm(); });
+    cancel.onClick.Subscribe([&dialog] { dialog.Cancel(); });
+    dialog._confirmButtonText = &ButtonText(confirm);
+    dialog._cancelButtonText = &ButtonText(cancel);
+    w.shade->SetActive(false);
+    layout.labeledDialog = &dialog;
+}
+
+void BuildFinishWindow(engine::Scene& scene, engine::GameObject& root, UILayout& layout) {
+    Window w = MakeWindow(scene, root, "FinishWindow", {940, 900});
+    auto& finish = w.shade->AddComponent<FinishWindowController>();
+    finish.window = w.animation;
+    finish.msg = &canvas::Label(scene, *w.box, "Message", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -40}, {-60, 200}}, "", 54,
+                                TextAnchor::MiddleCenter, true);
+    struct Row {
+        const char* key;
+        const char* fallback;
+        engine::Text** value;
+    };
+    const Row rows[] = {{"finishGamesToday", "Games today", &finish.gamesToday},
+                        {"finishWinsToday", "Wins today", &finish.winsToday},
+                        {"timeLabel", "Time", &finish.time},
+                        {"scoreLabel", "Score", &finish.score}};
+    for (int i = 0; i < 4; ++i) {
+        const float y = -280.0f - 90.0f * static_cast<float>(i);
+        canvas::Caption(scene, *w.box, std::string(rows[i].key) + "Caption", {{0, 1}, {0, 1}, {0, 0.5f}, {70, y}, {520, 80}},
+                        rows[i].key, rows[i].fallback, 44, TextAnchor::MiddleLeft);
+        *rows[i].value = &canvas::Label(scene, *w.box, std::string(rows[i].key) + "Value",
+                                        {{1, 1}, {1, 1}, {1, 0.5f}, {-70, y}, {260, 80}}, "", 44, TextAnchor::MiddleRight,
+                                        true);
+    }
+    finish.restart = &canvas::Button(scene, *w.box, "Replay", {{0, 0}, {0, 0}, {0, 0}, {50, 40}, {400, 130}}, "replay",
+                                     "Replay", [&finish] { finish.NewGame(false); });
+    finish.newGame = &canvas::Button(scene, *w.box, "NewGame", {{1, 0}, {1, 0}, {1, 0}, {-50, 40}, {400, 130}}, "newGame",
+                                     "New game", [&finish] { finish.NewGame(true); });
+    w.shade->SetActive(false);
+    layout.finishWindow = &finish;
+}
+
+void BuildSandwatch(engine::Scene& scene, engine::GameObject& root, UILayout& layout) {
+    // An hourglass that turns while the game decides that it is lost.
+    auto& glass = scene.CreateObject("Sandwatch", &root);
+    canvas::Rect(glass, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 200}});
+    auto& text = glass.AddComponent<engine::Text>();
+    text.text = "\xE2\x8C\x9B";  // U+231B HOURGLASS
+    text.fontSize = 160;
+    text.alignment = TextAnchor::MiddleCenter;
+    text.raycastTarget = false;
+    glass.AddComponent<SandwatchController>().speed = {0, 0, 3};
+    glass.SetActive(false);
+    layout.sandwatch = &glass;
+}
+}  // namespace
+
+void BuildDialogs(engine::Scene& scene, engine::GameObject& root, UILayout& layout) {
+    auto& panel = canvas::Panel(scene, root, "AddPanel", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}}, Shade);
+    auto& add = panel.AddComponent<AddPanelController>();
+    add.window = &panel.AddComponent<WindowAnimation>();
+    panel.SetActive(false);
+    layout.addPanel = &add;
+    BuildSandwatch(scene, root, layout);
+    BuildFinishWindow(scene, root, layout);
+    BuildLabeledQuestion(scene, root, layout);
+    BuildQuestion(scene, root, layout);
+}
+
+}  // namespace klondike
