@@ -106,26 +106,26 @@ void GameSettings::Save() {
     Modified = false;
 }
 
-void GameSettings::TryToSetCardStyle(int index, const std::function<void(bool)>& callback) {
-    if (Data.CardStyle == index) {
+namespace {
+// Stores a changed picture index, announces it, then marks the record modified.
+void TrySet(int& field, int index, SettingsChanged& changed, bool& modified, const std::function<void(bool)>& callback) {
+    if (field == index) {
         if (callback) callback(false);
         return;
     }
-    Data.CardStyle = index;
-    CardStyleSelected.Raise();
-    Modified = true;
+    field = index;
+    changed.Raise();
+    modified = true;
     if (callback) callback(true);
+}
+}  // namespace
+
+void GameSettings::TryToSetCardStyle(int index, const std::function<void(bool)>& callback) {
+    TrySet(Data.CardStyle, index, CardStyleSelected, Modified, callback);
 }
 
 void GameSettings::TryToSetBg(int index, const std::function<void(bool)>& callback) {
-    if (Data.Background == index) {
-        if (callback) callback(false);
-        return;
-    }
-    Data.Background = index;
-    BackgroundSelected.Raise();
-    Modified = true;
-    if (callback) callback(true);
+    TrySet(Data.Background, index, BackgroundSelected, Modified, callback);
 }
 
 void GameSettings::TryToSetCardBack(int index, const std::function<void(bool)>& callback) {
