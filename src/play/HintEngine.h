@@ -19,7 +19,6 @@ public:
     void ShowLoseHint();
     void HideHint();
     void ClearHint() { hint.reset(); }
-    void ClearCurrentHint() { ClearHint(); }
 
     const Move* CurrentHint() const { return hint.get(); }
     bool HasHint() const { return hint != nullptr; }

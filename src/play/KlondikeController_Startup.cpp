@@ -148,7 +148,7 @@ void KlondikeController::InitFields() {
     _penaltyTime = -1;
     _timeWithoutUserAction = 0;
     SetScore(0);
-    _hintManager->ClearCurrentHint();
+    _hintManager->ClearHint();
     IsGamePaused = false;
     _moveHistory.clear();
 }
