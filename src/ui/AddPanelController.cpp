@@ -15,10 +15,7 @@ void AddPanelController::Show() {
 void AddPanelController::Hide() {
     if (!shown) return;
     shown = false;
-    if (window)
-        window->Hide([this] { DisableWhenHidden(); });
-    else
-        DisableWhenHidden();
+    WindowAnimation::HideThenDeactivate(window, Object(), [this] { return !shown; });
 }
 
 void AddPanelController::ChangeState() {
@@ -26,11 +23,6 @@ void AddPanelController::ChangeState() {
         Hide();
     else
         Show();
-}
-
-void AddPanelController::DisableWhenHidden() {
-    // Opened again while it was shrinking: it stays.
-    if (!shown) Object().SetActive(false);
 }
 
 }  // namespace klondike

@@ -22,8 +22,6 @@ public:
     void OnPointerClick(const engine::PointerEventData&) override { Hide(); }
 
 private:
-    void DisableWhenHidden();
-
     bool shown = false;
 };
 

@@ -31,15 +31,7 @@ void BooleanDialog::Answer(bool response) {
 
 void BooleanDialog::Hide() {
     _open = false;
-    if (_animation)
-        _animation->Hide([this] { DisableWhenHidden(); });
-    else
-        DisableWhenHidden();
-}
-
-void BooleanDialog::DisableWhenHidden() {
-    // Shown again while shrinking: it stays.
-    if (!_open) Object().SetActive(false);
+    WindowAnimation::HideThenDeactivate(_animation, Object(), [this] { return !_open; });
 }
 
 }  // namespace klondike

@@ -25,7 +25,6 @@ public:
 
 private:
     void Answer(bool response);
-    void DisableWhenHidden();
 
     Callback _callback;
     bool _open = false;

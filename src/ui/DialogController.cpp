@@ -43,15 +43,7 @@ void DialogController::Finish(bool arg) {
 void DialogController::Hide() {
     if (!shown) return;
     shown = false;
-    if (window)
-        window->Hide([this] { DisableWhenHidden(); });
-    else
-        DisableWhenHidden();
-}
-
-void DialogController::DisableWhenHidden() {
-    // A question asked while the window was still shrinking keeps the dialog on screen.
-    if (!shown) Object().SetActive(false);
+    WindowAnimation::HideThenDeactivate(window, Object(), [this] { return !shown; });
 }
 
 }  // namespace klondike

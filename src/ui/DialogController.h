@@ -41,8 +41,6 @@ public:
     bool Shown() const { return shown; }
 
 private:
-    void DisableWhenHidden();
-
     bool isReady = false;
     bool shown = false;
     Callback finishAction;

@@ -28,15 +28,7 @@ void FinishWindowController::Close() {
     auto& controller = KlondikeController::Instance();
     controller.ResumeGame();
     controller.SetObjectsVisibility(true);
-    if (window)
-        window->Hide([this] { DisableWhenHidden(); });
-    else
-        DisableWhenHidden();
-}
-
-void FinishWindowController::DisableWhenHidden() {
-    // Opened again while shrinking (a quick loss after a replay): it stays.
-    if (!_open) Object().SetActive(false);
+    WindowAnimation::HideThenDeactivate(window, Object(), [this] { return !_open; });
 }
 
 }  // namespace klondike

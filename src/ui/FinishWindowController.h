@@ -35,8 +35,6 @@ public:
     bool IsOpen() const { return _open; }
 
 private:
-    void DisableWhenHidden();
-
     bool _open = false;
 };
 

@@ -39,15 +39,7 @@ void UI_LabeledDialog::RespondAndHide(bool response) {
     if (callback) callback(response);
     // The answer asked the next question through this very dialog: that one stays.
     if (_open) return;
-    if (_windowAnimation)
-        _windowAnimation->Hide([this] { DisableDialog(); });
-    else
-        DisableDialog();
-}
-
-void UI_LabeledDialog::DisableDialog() {
-    // Asked again while shrinking: the new question stays on screen.
-    if (!_open) Object().SetActive(false);
+    WindowAnimation::HideThenDeactivate(_windowAnimation, Object(), [this] { return !_open; });
 }
 
 }  // namespace klondike

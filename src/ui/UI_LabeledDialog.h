@@ -35,7 +35,6 @@ public:
     void Confirm();
     void Cancel();
     void RespondAndHide(bool response);
-    void DisableDialog();
 
     bool IsOpen() const { return _open; }
 

@@ -54,4 +54,15 @@ void WindowAnimation::OnDestroy() {
     if (t_hide) t_hide->Kill();
 }
 
+void WindowAnimation::HideThenDeactivate(WindowAnimation* animation, engine::GameObject& target,
+                                         std::function<bool()> stillHidden) {
+    auto deactivate = [&target, stillHidden = std::move(stillHidden)] {
+        if (stillHidden()) target.SetActive(false);
+    };
+    if (animation)
+        animation->Hide(deactivate);
+    else
+        deactivate();
+}
+
 }  // namespace klondike

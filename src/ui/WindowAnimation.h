@@ -24,6 +24,10 @@ public:
     void Show();
     // callback runs when the window has shrunk; it replaces the callback of any earlier hide.
     void Hide(std::function<void()> callback);
+    // Shrinks the window (at once without an animation), then switches `target` off unless
+    // `stillHidden` says it was shown again while it shrank.
+    static void HideThenDeactivate(WindowAnimation* animation, engine::GameObject& target,
+                                   std::function<bool()> stillHidden);
 
     // The window's rectangle, looked up on first use.
     engine::RectTransform* RT();
