@@ -61,7 +61,14 @@ TEST_F(ClockTest, TimedScoringTakesTwoPointsEveryTenSecondsAlsoBelowZero) {
     EXPECT_EQ(scores[30], -3);  // 0:31
 }
 
-struct NoPenaltyTest : ClockTest, ::testing::WithParamInterface<std::pair<ScoreType, bool>> {};
+struct NoPenaltyCase {
+    ScoreType score;
+    bool timer;
+};
+void PrintTo(const NoPenaltyCase& c, std::ostream* os) {
+    *os << (c.score == ScoreType::Windows ? "timed" : "standard") << (c.timer ? " with the timer" : " without the timer");
+}
+struct NoPenaltyTest : ClockTest, ::testing::WithParamInterface<NoPenaltyCase> {};
 
 TEST_P(NoPenaltyTest, NoPenaltyUnderStandardScoringOrWithTheTimerOff) {
     const auto [score, timer] = GetParam();
@@ -73,7 +80,8 @@ TEST_P(NoPenaltyTest, NoPenaltyUnderStandardScoringOrWithTheTimerOff) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rules, NoPenaltyTest,
-                         ::testing::Values(std::pair{ScoreType::Standard, true}, std::pair{ScoreType::Windows, false}));
+                         ::testing::Values(NoPenaltyCase{ScoreType::Standard, true},
+                                           NoPenaltyCase{ScoreType::Windows, false}));
 
 TEST_F(ClockTest, IdleHintComesOnTheEleventhIdleTickOnlyWhenAHintExists) {
     Start(ScoreType::Standard);

@@ -18,6 +18,8 @@ struct ReplayCase {
     double where;  // 0 the first deal of the easiest level, 1 the last of the hardest
 };
 
+void PrintTo(const ReplayCase& c, std::ostream* os) { *os << c.file << " at " << c.where; }
+
 struct SolutionReplayTest : TableFixture, ::testing::WithParamInterface<ReplayCase> {
     // Plays one solver move the way the player would: a stock tap, or a group moved between slots.
     void Play(const solver::SolutionMove& m) {

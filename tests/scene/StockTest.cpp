@@ -35,6 +35,7 @@ struct TapCase {
     GameType type;
     int step, shown, tapsPerPass;
 };
+void PrintTo(const TapCase& c, std::ostream* os) { *os << GameTypeName(c.type); }
 struct StockTapTest : StockTest, ::testing::WithParamInterface<TapCase> {};
 
 TEST_P(StockTapTest, EachGameTypeTurnsAndShowsItsCountTapByTap) {
@@ -87,6 +88,9 @@ struct RecycleCase {
     GameType type;
     std::vector<int> costs;  // of the first, second and third recycle
 };
+void PrintTo(const RecycleCase& c, std::ostream* os) {
+    *os << GameTypeName(c.type) << (c.score == ScoreType::Windows ? " timed" : " standard");
+}
 struct RecycleCostTest : StockTest, ::testing::WithParamInterface<RecycleCase> {};
 
 TEST_P(RecycleCostTest, RecycleCostsByScoreRuleAndGameType) {
