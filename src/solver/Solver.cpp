@@ -1,9 +1,14 @@
 #include "solver/Solver.h"
 
+#include <sys/mman.h>
+
 #include <algorithm>
 #include <cassert>
 #include <chrono>
+#include <cstddef>
+#include <cstdlib>
 #include <cstring>
+#include <new>
 #include <vector>
 
 #include "solver/GameModel.h"
@@ -22,6 +27,29 @@ const char* VerdictName(Verdict verdict) {
 namespace {
 
 constexpr uint8_t NoSlot = 0xFF;
+
+// Card arithmetic by table lookup: the search asks for ranks and suits millions of
+// times a second, and a lookup is cheaper than the division the plain forms need.
+struct CardTables {
+    uint8_t rank[CardCount];
+    uint8_t suit[CardCount];
+    uint64_t fitsOn[CardCount];  // per column card: the cards that may be laid on it
+};
+constexpr CardTables MakeCardTables() {
+    CardTables t{};
+    for (int c = 0; c < CardCount; ++c) {
+        t.rank[c] = static_cast<uint8_t>(RankOf(c));
+        t.suit[c] = static_cast<uint8_t>(SuitOf(c));
+        for (int d = 0; d < CardCount; ++d)
+            if (FitsOnColumnCard(d, c)) t.fitsOn[c] |= uint64_t(1) << d;
+    }
+    return t;
+}
+constexpr CardTables Cards = MakeCardTables();
+inline int Rank(int card) { return Cards.rank[card]; }
+inline int Suit(int card) { return Cards.suit[card]; }
+inline bool Fits(int card, int head) { return Cards.fitsOn[head] >> card & 1; }
+
 constexpr int MaxColumnCards = 19;  // six face-down cards under a full King-to-Ace run
 constexpr int MaxMoves = 224;
 
@@ -44,6 +72,10 @@ struct State {
     uint8_t flips = 0;   // completed passes
     uint8_t foundTotal = 0;
     uint64_t talonMask = 0;  // bit per card still in the stock or waste
+    // Each column's share of the hash, kept from the parent state: a move changes one
+    // or two columns, so only those marked changed are hashed again.
+    uint8_t changed = 0x7F;  // bit per column
+    uint64_t colHash[ColumnCount] = {};
 };
 
 enum class Kind : uint8_t { ColumnToFoundation, ColumnToColumn, TalonToFoundation, TalonToColumn, FoundationToColumn };
@@ -91,15 +123,26 @@ uint64_t Mix(uint64_t x) {
     return x;
 }
 
+// The high and low halves of a 128-bit product, folded together.
+inline uint64_t Fold(uint64_t a, uint64_t b) {
+    unsigned __int128 p = static_cast<unsigned __int128>(a) * b;
+    return static_cast<uint64_t>(p) ^ static_cast<uint64_t>(p >> 64);
+}
+
 // Open-addressing set of 64-bit state hashes; a full hash stands for the state, which
 // at a few million states makes a collision vanishingly unlikely, and a replay of the
 // solution checks every winnable answer anyway.
 class HashSet {
 public:
+    HashSet() = default;
+    HashSet(const HashSet&) = delete;
+    HashSet& operator=(const HashSet&) = delete;
+    ~HashSet() { Release(); }
+
     void Clear() {
-        if (_slots.size() > (1u << 20)) _slots.assign(1u << 16, 0);  // give big tables back
-        else std::fill(_slots.begin(), _slots.end(), 0);
-        if (_slots.empty()) _slots.assign(1u << 16, 0);
+        if (_capacity > (1u << 20)) Release();  // give big tables back
+        if (!_slots) Allocate(1u << 16);
+        else std::memset(_slots, 0, _capacity * sizeof(uint64_t));
         std::fill(_recent.begin(), _recent.end(), 0);
         _count = 0;
     }
@@ -112,8 +155,8 @@ public:
         uint64_t& recent = _recent[(key >> 20) & (RecentSize - 1)];
         if (recent == key) return false;
         recent = key;
-        if ((_count + 1) * 2 > _slots.size()) Grow();
-        size_t mask = _slots.size() - 1;
+        if ((_count + 1) * 2 > _capacity) Grow();
+        size_t mask = _capacity - 1;
         for (size_t i = key & mask;; i = (i + 1) & mask) {
             if (_slots[i] == key) return false;
             if (_slots[i] == 0) {
@@ -125,22 +168,73 @@ public:
     }
 
 private:
+    // Big tables sit on huge pages where the system allows it: every probe is a random
+    // access, and with small pages nearly each one also misses the address cache.
+    void Allocate(size_t capacity) {
+        size_t bytes = capacity * sizeof(uint64_t);
+        void* p = MAP_FAILED;
+        if (bytes >= HugePage) {
+            p = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+            if (p != MAP_FAILED) madvise(p, bytes, MADV_HUGEPAGE);
+        }
+        if (p == MAP_FAILED) {
+            p = std::calloc(capacity, sizeof(uint64_t));
+            if (!p) throw std::bad_alloc();
+            _mapped = false;
+        } else {
+            _mapped = true;  // fresh anonymous pages read as zero
+        }
+        _slots = static_cast<uint64_t*>(p);
+        _capacity = capacity;
+    }
+    void Release() {
+        if (!_slots) return;
+        if (_mapped) munmap(_slots, _capacity * sizeof(uint64_t));
+        else std::free(_slots);
+        _slots = nullptr;
+        _capacity = 0;
+    }
     void Grow() {
-        std::vector<uint64_t> old(_slots.size() * 2, 0);
-        old.swap(_slots);
-        size_t mask = _slots.size() - 1;
-        for (uint64_t key : old) {
+        uint64_t* old = _slots;
+        size_t oldCapacity = _capacity;
+        bool oldMapped = _mapped;
+        Allocate(oldCapacity * 2);
+        size_t mask = _capacity - 1;
+        for (size_t k = 0; k < oldCapacity; ++k) {
+            uint64_t key = old[k];
             if (!key) continue;
             size_t i = key & mask;
             while (_slots[i]) i = (i + 1) & mask;
             _slots[i] = key;
         }
+        if (oldMapped) munmap(old, oldCapacity * sizeof(uint64_t));
+        else std::free(old);
     }
+    static constexpr size_t HugePage = 2u << 20;
     static constexpr size_t RecentSize = 1 << 15;
-    std::vector<uint64_t> _slots;
+    uint64_t* _slots = nullptr;
+    size_t _capacity = 0;
+    bool _mapped = false;
     std::vector<uint64_t> _recent = std::vector<uint64_t>(RecentSize, 0);
     size_t _count = 0;
 };
+
+// Per column size: which bytes of the column's three words hold its size, its
+// face-down count and its cards.
+struct MaskTable {
+    uint64_t m[MaxColumnCards + 1][3];
+};
+constexpr MaskTable MakeMasks() {
+    MaskTable t{};
+    for (int size = 0; size <= MaxColumnCards; ++size)
+        for (int k = 0; k < 3; ++k) {
+            int n = 2 + size - 8 * k;
+            n = n < 0 ? 0 : n > 8 ? 8 : n;
+            t.m[size][k] = n == 8 ? ~uint64_t(0) : (uint64_t(1) << (8 * n)) - 1;
+        }
+    return t;
+}
+constexpr MaskTable ColumnMasks = MakeMasks();
 
 }  // namespace
 
@@ -173,13 +267,33 @@ struct Solver::Impl {
         }
     }
 
-    static bool FitsFoundation(const State& s, int card) { return s.found[SuitOf(card)] + 1 == RankOf(card); }
+    static bool FitsFoundation(const State& s, int card) { return s.found[Suit(card)] + 1 == Rank(card); }
+
+    // The cards that would go on a foundation now, one bit each.
+    static uint64_t UpMask(const State& s) {
+        uint64_t mask = 0;
+        for (int suit = 0; suit < 4; ++suit)
+            if (s.found[suit] < 13) mask |= uint64_t(1) << CardOf(suit, s.found[suit] + 1);
+        return mask;
+    }
+
+    // The cards that are safe to put up now (see SafeToFoundation), one bit each.
+    static uint64_t SafeMask(const State& s) {
+        uint64_t mask = 0;
+        for (int suit = 0; suit < 4; ++suit) {
+            int rank = s.found[suit] + 1;
+            if (rank > 13) continue;
+            int card = CardOf(suit, rank);
+            if (SafeToFoundation(s, card)) mask |= uint64_t(1) << card;
+        }
+        return mask;
+    }
 
     // A card that no tableau card could ever need as a base: both foundations of the
     // other colour already hold the cards that would go on it, and the other suit of
     // its colour holds the cards those could need in turn.
     static bool SafeToFoundation(const State& s, int card) {
-        int suit = SuitOf(card), rank = RankOf(card);
+        int suit = Suit(card), rank = Rank(card);
         if (s.found[suit] + 1 != rank) return false;
         if (rank <= 2) return true;
         int twin = suit ^ 1;                  // Diamonds/Hearts, Clubs/Spades
@@ -190,7 +304,7 @@ struct Solver::Impl {
     // Whether a foundation's top card, once taken down, would count as safe to put
     // straight back up.
     static bool SafeOnceBack(const State& s, int card) {
-        int suit = SuitOf(card), rank = RankOf(card);
+        int suit = Suit(card), rank = Rank(card);
         if (rank <= 2) return true;
         int twin = suit ^ 1;
         int other0 = suit < 2 ? 2 : 0, other1 = other0 + 1;
@@ -216,11 +330,12 @@ struct Solver::Impl {
 
     void ColumnToFoundation(State& s, int column) {
         Column& c = s.col[column];
+        s.changed |= static_cast<uint8_t>(1u << column);
         int card = c.Top();
         --c.size;
         TurnUp(c);
-        path.push_back({0, static_cast<uint8_t>(column), FoundationSlotFor(s, SuitOf(card)), 1, static_cast<uint8_t>(card)});
-        ++s.found[SuitOf(card)];
+        path.push_back({0, static_cast<uint8_t>(column), FoundationSlotFor(s, Suit(card)), 1, static_cast<uint8_t>(card)});
+        ++s.found[Suit(card)];
         ++s.foundTotal;
     }
 
@@ -252,24 +367,27 @@ struct Solver::Impl {
     // Plays every card that is safe to put up; repeats until nothing more goes.
     void AutoPlay(State& s) {
         bool moved = true;
+        uint64_t safe = SafeMask(s);
         while (moved) {
             moved = false;
             for (int c = 0; c < ColumnCount; ++c) {
-                while (s.col[c].HasFaceUp() && SafeToFoundation(s, s.col[c].Top())) {
+                while (s.col[c].HasFaceUp() && (safe >> s.col[c].Top() & 1)) {
                     ColumnToFoundation(s, c);
+                    safe = SafeMask(s);
                     moved = true;
                 }
             }
             // Taking the active card away keeps every other waste card in reach in
             // the same order when one card is turned at a time; with three it would
             // shift the triples, so there it stays a choice.
-            if (step == 1 && s.turned > 0 && SafeToFoundation(s, s.talon[s.turned - 1])) {
+            if (step == 1 && s.turned > 0 && (safe >> s.talon[s.turned - 1] & 1)) {
                 int card = s.talon[s.turned - 1];
-                uint8_t slot = FoundationSlotFor(s, SuitOf(card));
+                uint8_t slot = FoundationSlotFor(s, Suit(card));
                 TakeActive(s);
                 path.push_back({0, DeckSlot, slot, 1, static_cast<uint8_t>(card)});
-                ++s.found[SuitOf(card)];
+                ++s.found[Suit(card)];
                 ++s.foundTotal;
+                safe = SafeMask(s);
                 moved = true;
             }
         }
@@ -283,6 +401,7 @@ struct Solver::Impl {
             case Kind::ColumnToColumn: {
                 Column& from = s.col[m.from];
                 Column& to = s.col[m.to];
+                s.changed |= static_cast<uint8_t>(1u << m.from | 1u << m.to);
                 int start = from.size - m.count;
                 path.push_back({0, m.from, m.to, m.count, from.cards[start]});
                 std::memcpy(to.cards + to.size, from.cards + start, m.count);
@@ -298,12 +417,13 @@ struct Solver::Impl {
                 s.flips = m.flipsAfterTaps;
                 int card = TakeActive(s);
                 if (m.kind == Kind::TalonToFoundation) {
-                    path.push_back({0, DeckSlot, FoundationSlotFor(s, SuitOf(card)), 1, static_cast<uint8_t>(card)});
-                    ++s.found[SuitOf(card)];
+                    path.push_back({0, DeckSlot, FoundationSlotFor(s, Suit(card)), 1, static_cast<uint8_t>(card)});
+                    ++s.found[Suit(card)];
                     ++s.foundTotal;
                 } else {
                     path.push_back({0, DeckSlot, m.to, 1, static_cast<uint8_t>(card)});
                     Column& to = s.col[m.to];
+                    s.changed |= static_cast<uint8_t>(1u << m.to);
                     to.cards[to.size++] = static_cast<uint8_t>(card);
                 }
                 break;
@@ -315,6 +435,7 @@ struct Solver::Impl {
                 --s.found[suit];
                 --s.foundTotal;
                 Column& to = s.col[m.to];
+                s.changed |= static_cast<uint8_t>(1u << m.to);
                 to.cards[to.size++] = static_cast<uint8_t>(card);
                 break;
             }
@@ -323,19 +444,34 @@ struct Solver::Impl {
 
     // The hash does not depend on the order of the columns: two tables that differ
     // only by which column holds what play the same.
-    uint64_t Hash(const Frame& f) const {
+    uint64_t Hash(Frame& f) const {
         uint64_t h = Hash(f.state);
         if (f.follow != Follow::Any) h ^= Mix(0x51ED27ULL + uint64_t(f.follow) * 8 + f.followColumn);
         return h;
     }
 
-    uint64_t Hash(const State& s) const {
-        uint64_t h = 0;
-        for (const Column& c : s.col) {
-            uint64_t x = 0x9E3779B97F4A7C15ULL ^ (uint64_t(c.size) << 8 | c.down);
-            for (int i = 0; i < c.size; ++i) x = (x ^ c.cards[i]) * 0x100000001B3ULL;
-            h += Mix(x);
+    // A column read eight bytes at a time (its size, its face-down count and its
+    // cards), with the bytes past its last card masked off, as they hold leftovers.
+    static uint64_t ColumnHash(const Column& c) {
+        static_assert(sizeof(Column) == 2 + MaxColumnCards && offsetof(Column, cards) == 2);
+        uint64_t w[3] = {};
+        std::memcpy(w, &c, sizeof(Column));
+        const uint64_t* mask = ColumnMasks.m[c.size];
+        // Two independent wide multiplies fold the words: short to wait for, and every
+        // input bit reaches the high half. The salts have every byte above any value a
+        // column byte takes, so no factor is ever zero.
+        return Fold((w[0] & mask[0]) ^ 0xA0B1C2D3E4F58697ULL, (w[1] & mask[1]) ^ 0xE7F98BADC9F0A1B3ULL) ^
+               Fold((w[2] & mask[2]) ^ 0x8DB3E5C7F9A1D2E3ULL, 0x9E3779B97F4A7C15ULL);
+    }
+
+    uint64_t Hash(State& s) const {
+        for (uint32_t bits = s.changed; bits; bits &= bits - 1) {
+            int c = __builtin_ctz(bits);
+            s.colHash[c] = ColumnHash(s.col[c]);
         }
+        s.changed = 0;
+        uint64_t h = 0;
+        for (uint64_t x : s.colHash) h += x;
         uint64_t talon = s.talonMask * 0x2545F4914F6CDD1DULL;
         if (rules.threePasses) {
             talon += s.turned + (uint64_t(s.flips) << 58);
@@ -359,13 +495,13 @@ struct Solver::Impl {
     // Cards that a move of this solver could lay on another card, leaving the waste
     // aside: the bases of face-up runs, cards whose removal frees a foundation card,
     // and the foundations' top cards.
-    static uint64_t MovableCards(const State& s) {
+    static uint64_t MovableCards(const State& s, uint64_t up) {
         uint64_t mask = 0;
         for (const Column& c : s.col) {
             if (!c.HasFaceUp()) continue;
             mask |= 1ULL << c.cards[c.down];
             for (int p = c.down + 1; p < c.size; ++p)
-                if (FitsFoundation(s, c.cards[p - 1])) mask |= 1ULL << c.cards[p];
+                if (up >> c.cards[p - 1] & 1) mask |= 1ULL << c.cards[p];
         }
         for (int suit = 0; suit < 4; ++suit)
             if (s.found[suit]) mask |= 1ULL << CardOf(suit, s.found[suit]);
@@ -381,7 +517,7 @@ struct Solver::Impl {
 
     // Could one of `movable` be laid on `card`?
     static bool Wanted(uint64_t movable, int card) {
-        int rank = RankOf(card);
+        int rank = Rank(card);
         if (rank == 1) return false;
         int other0 = IsRed(card) ? 2 : 0;
         return (movable >> CardOf(other0, rank - 1) & 1) || (movable >> CardOf(other0 + 1, rank - 1) & 1);
@@ -392,8 +528,8 @@ struct Solver::Impl {
     // waste cards) or until it is safe.
     static bool WorthPuttingUp(const State& s, int card) {
         if (SafeToFoundation(s, card)) return true;
-        int suit = SuitOf(card);
-        for (int rank = RankOf(card) + 1; rank <= 13; ++rank) {
+        int suit = Suit(card);
+        for (int rank = Rank(card) + 1; rank <= 13; ++rank) {
             int next = CardOf(suit, rank);
             if (s.talonMask >> next & 1) continue;
             for (const Column& c : s.col)
@@ -420,13 +556,14 @@ struct Solver::Impl {
             if (s.talonMask & (1ULL << CardOf(suit, 13))) kingWaiting = true;
         for (int c = 0; c < ColumnCount && !kingWaiting; ++c) {
             const Column& col = s.col[c];
-            if (col.HasFaceUp() && col.down > 0 && RankOf(col.cards[col.down]) == 13) kingWaiting = true;
+            if (col.HasFaceUp() && col.down > 0 && Rank(col.cards[col.down]) == 13) kingWaiting = true;
         }
 
         // Waste cards stay in reach for ever with one card turned and no pass limit,
         // so there a waste card moves only when it serves a purpose now.
         const bool lazyWaste = limits.pruning && step == 1 && !rules.threePasses;
-        const uint64_t movable = MovableCards(s);
+        const uint64_t up = UpMask(s);
+        const uint64_t movable = MovableCards(s, up);
         // Waste and foundation cards worth laying out as a base: a card from a column
         // could then go on them, directly or through other such cards laid out the
         // same way. Built up from the low ranks.
@@ -455,15 +592,18 @@ struct Solver::Impl {
             usefulBase = useful;
         }
         uint64_t faceUp = 0;
-        for (const Column& c : s.col)
+        uint64_t accepted = 0;  // cards that some column's top card would take
+        for (const Column& c : s.col) {
             for (int p = c.down; p < c.size; ++p) faceUp |= 1ULL << c.cards[p];
+            if (c.size) accepted |= Cards.fitsOn[c.Top()];
+        }
 
         // Column moves.
         for (int i = 0; i < ColumnCount; ++i) {
             const Column& c = s.col[i];
             if (!c.HasFaceUp()) continue;
             int top = c.Top();
-            if (FitsFoundation(s, top)) {
+            if (up >> top & 1) {
                 bool uncovers = c.size - 1 == c.down && c.down > 0;
                 // A card that uncovers nothing new goes up only when that helps now: the
                 // card under it can then go up or take a card, its column empties for a
@@ -472,9 +612,9 @@ struct Solver::Impl {
                 if (!worth && c.size == 1) worth = kingWaiting;
                 if (!worth && c.size > 1) {
                     int under = c.cards[c.size - 2];
-                    worth = FitsFoundation(s, under) || Wanted(movable | s.talonMask, under);
+                    worth = (up >> under & 1) || Wanted(movable | s.talonMask, under);
                 }
-                if (!worth && RankOf(top) < 13) worth = (s.talonMask | faceUp) >> (top + (RankOf(top) == 1 ? -12 : 1)) & 1;
+                if (!worth && Rank(top) < 13) worth = (s.talonMask | faceUp) >> (top + (Rank(top) == 1 ? -12 : 1)) & 1;
                 if (worth)
                     Add(f, {Kind::ColumnToFoundation, uint8_t(i), 0, 1, 0, 0, 0, int16_t(uncovers ? 300 + c.down : 210)});
             }
@@ -484,20 +624,21 @@ struct Solver::Impl {
                 int16_t score;
                 if (p == c.down) {
                     if (c.down > 0) score = int16_t(250 + 4 * c.down);
-                    else if (RankOf(card) == 13 || !kingWaiting) continue;
+                    else if (Rank(card) == 13 || !kingWaiting) continue;
                     else score = 120;
                 } else {
                     // Splitting a run only helps when it frees the card beneath for a foundation.
-                    if (!FitsFoundation(s, c.cards[p - 1])) continue;
+                    if (!(up >> c.cards[p - 1] & 1)) continue;
                     score = 150;
                 }
-                if (RankOf(card) == 13) {
+                if (Rank(card) == 13) {
                     if (firstEmpty >= 0) Add(f, {Kind::ColumnToColumn, uint8_t(i), uint8_t(firstEmpty), uint8_t(count), 0, 0, 0, score});
                     continue;
                 }
+                if (!(accepted >> card & 1)) continue;
                 for (int j = 0; j < ColumnCount; ++j) {
                     if (j == i || s.col[j].size == 0) continue;
-                    if (FitsOnColumnCard(card, s.col[j].Top()))
+                    if (Fits(card, s.col[j].Top()))
                         Add(f, {Kind::ColumnToColumn, uint8_t(i), uint8_t(j), uint8_t(count), 0, 0, 0, score});
                 }
             }
@@ -514,16 +655,16 @@ struct Solver::Impl {
                 if (t > 0) {
                     int card = s.talon[t - 1];
                     int16_t penalty = int16_t(std::min(taps, 40));
-                    if (FitsFoundation(s, card) && (!lazyWaste || WorthPuttingUp(s, card)))
+                    if ((up >> card & 1) && (!lazyWaste || WorthPuttingUp(s, card)))
                         Add(f, {Kind::TalonToFoundation, uint8_t(t - 1), 0, 1, uint8_t(taps), uint8_t(t), uint8_t(flips), int16_t(230 - penalty)});
                     // A waste card goes to the tableau only once something can go on it.
                     if (lazyWaste && !(usefulBase >> card & 1)) {
-                    } else if (RankOf(card) == 13) {
+                    } else if (Rank(card) == 13) {
                         if (firstEmpty >= 0)
                             Add(f, {Kind::TalonToColumn, uint8_t(t - 1), uint8_t(firstEmpty), 1, uint8_t(taps), uint8_t(t), uint8_t(flips), int16_t(200 - penalty)});
-                    } else {
+                    } else if (accepted >> card & 1) {
                         for (int j = 0; j < ColumnCount; ++j)
-                            if (s.col[j].size && FitsOnColumnCard(card, s.col[j].Top()))
+                            if (s.col[j].size && Fits(card, s.col[j].Top()))
                                 Add(f, {Kind::TalonToColumn, uint8_t(t - 1), uint8_t(j), 1, uint8_t(taps), uint8_t(t), uint8_t(flips), int16_t(200 - penalty)});
                     }
                 }
@@ -559,7 +700,7 @@ struct Solver::Impl {
                 continue;
             }
             for (int j = 0; j < ColumnCount; ++j)
-                if (s.col[j].size && FitsOnColumnCard(card, s.col[j].Top()))
+                if (s.col[j].size && Fits(card, s.col[j].Top()))
                     Add(f, {Kind::FoundationToColumn, uint8_t(suit), uint8_t(j), 1, 0, 0, 0, 60});
         }
 

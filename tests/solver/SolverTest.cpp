@@ -139,6 +139,30 @@ TEST(SolverLimits, AnExhaustedBudgetIsUndecidedNotALoss) {
     FAIL() << "no deal needed a real search";
 }
 
+TEST(SolverReuse, AnswersDoNotDependOnEarlierDeals) {
+    // A solver keeps its tables between deals, growing them for a big search and
+    // giving them back afterwards; whatever an earlier deal left behind must not
+    // change a later answer or the effort spent on it. The budget is large enough for
+    // the table to outgrow what is kept between deals.
+    const SolveLimits limits{.maxStates = 1'500'000, .maxSeconds = 0};
+    for (GameRules rules : {GameRules{GameType::OneOnOne, false}, GameRules{GameType::ThreeOnThree, true}}) {
+        Solver reused(rules);
+        bool grewLarge = false;
+        int afterLarge = 0;
+        for (uint64_t i = 0; i < 120 && afterLarge < 3; ++i) {
+            Deal deal = RandomDeal(SubSeed(44, i));
+            SolveResult a = reused.Solve(deal, limits);
+            SolveResult b = Solver(rules).Solve(deal, limits);
+            EXPECT_EQ(a.verdict, b.verdict) << "deal " << i;
+            EXPECT_EQ(a.states, b.states) << "deal " << i;
+            EXPECT_EQ(a.solution, b.solution) << "deal " << i;
+            if (grewLarge) ++afterLarge;
+            grewLarge = grewLarge || a.states > 600'000;
+        }
+        EXPECT_EQ(afterLarge, 3) << "too few deals after one that searched enough states to grow the table";
+    }
+}
+
 TEST(SolverSolution, UsesTheGameSlotNamesAndTapCounts) {
     GameRules rules{GameType::ThreeOnThree, false};
     SolveResult r = Solve(StraightUpDeal(3), rules);
