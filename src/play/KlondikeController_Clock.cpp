@@ -2,12 +2,13 @@
 #include <cstdio>
 
 #include "effects/EffectsManager.h"
-#include "play/KlondikeController.h"
 #include "platform/WallClock.h"
 #include "play/Constants.h"
+#include "play/KlondikeController.h"
 #include "progress/PlayerController.h"
 #include "table/CardManager.h"
 #include "ui/GameSettings.h"
+#include "ui/TableLayout.h"
 #include "ui/UILayout.h"
 
 namespace klondike {
@@ -84,12 +85,14 @@ void KlondikeController::ResumeGame() {
 }
 
 void KlondikeController::SetObjectsVisibility(bool value) {
+    using Layers = TableLayoutConstants;
     isObjectsVisible = value;
     shuffleManager->SetCardsVisibility(value);
     UILayout::Instance().AutoPlayVisible(value);
-    if (_rootObject) _rootObject->SetLayer(value ? 0 : 3);
-    for (auto* f : _foundationRefs) f->SetLayer(value ? 8 : 3);
-    _deck->SetLayer(value ? 8 : 3);
+    if (_rootObject) _rootObject->SetLayer(value ? Layers::DefaultLayerId : Layers::IgnoreLayerId);
+    const int slotLayer = value ? Layers::BackgroundLayerId : Layers::IgnoreLayerId;
+    for (auto* f : _foundationRefs) f->SetLayer(slotLayer);
+    _deck->SetLayer(slotLayer);
 }
 
 void KlondikeController::OnApplicationPause(bool paused) {
