@@ -2,19 +2,16 @@
 // the controls and the dialog, the table itself, and the hooks of scripted runs.
 #include "app/GameScene.h"
 
-#include <cmath>
-
 #include "app/CanvasBuilder.h"
+#include "app/DesktopBindings.h"
 #include "app/TableDump.h"
 #include "app/TableScene.h"
 #include "platform/BoxCollider2D.h"
 #include "platform/Camera.h"
 #include "platform/Files.h"
 #include "platform/Scene.h"
-#include "platform/WallClock.h"
 #include "platform/desktop/DesktopApp.h"
 #include "platform/input/EventSystem.h"
-#include "platform/input/Touches.h"
 #include "platform/ui/Canvas.h"
 #include "play/KlondikeController.h"
 #include "ui/BackgroundSpriteResizer.h"
@@ -128,10 +125,6 @@ engine::GameObject& BuildLoadingScreen(engine::Scene& scene, engine::GameObject&
 void BuildGameScene(engine::Scene& scene, engine::DesktopApp& desktop, const engine::AppOptions& options) {
     engine::Files::SetPersistentDataPath(options.dataDir);
     engine::Files::SetStreamingAssetsPath(KLONDIKE_SOURCE_RESOURCES);
-    if (options.FixedStep()) {
-        // A scripted run reads its clock from the frames it has played, so it runs the same every time.
-        engine::WallClock::SetSource([&scene] { return static_cast<int>(std::floor(scene.Time().realTime)) % 60; });
-    }
 
     BackgroundSpriteResizer* background = nullptr;
     engine::Camera& camera = BuildCamera(scene, background);
@@ -153,12 +146,8 @@ void BuildGameScene(engine::Scene& scene, engine::DesktopApp& desktop, const eng
     AddTableWindows(scene, table);
     layout.loadingScreen = &BuildLoadingScreen(scene, root);
 
-    engine::Input::onKey.Subscribe([&layout, &controller](const std::string& key) {
-        if (key == "Escape") layout.OnCloseClicked();
-        if (key == "Z" || key == "Backspace") layout.OnUndoClicked();
-        if (key == "H") layout.OnHintClicked();
-        if (key == "N") controller.OnRestartClicked(true);
-    });
+    // A scripted run reads its clock from the frames it has played, so it runs the same every time.
+    scene.CreateObject("DesktopBindings").AddComponent<DesktopBindings>(options.FixedStep());
     desktop.dumpHook = [&controller, &camera] { return DumpTable(controller, camera); };
 }
 

@@ -28,8 +28,14 @@ void SoundManager::PlaySound(int id, float volume, float delay, float pitch) {
     engine::FrameTaskExtension::ExecuteAfterTime(*this, delay, [this, id, volume, pitch] { PlaySound(id, volume, pitch); });
 }
 
-void PlaySound(int id, float volume, float pitch) {
-    if (auto* s = SoundManager::Instance()) s->PlaySound(id, volume, pitch);
+void SoundManager::PlaySound(int id, float volume, float pitch) {
+    constexpr std::size_t Kept = 512;
+    if (_played.size() == Kept) _played.erase(_played.begin(), _played.begin() + Kept / 2);
+    _played.push_back({id, volume, pitch});
+}
+
+void PlaySound(int id, float volume, float pitch, float delay) {
+    if (auto* s = SoundManager::Instance()) s->PlaySound(id, volume, delay, pitch);
 }
 
 }  // namespace klondike

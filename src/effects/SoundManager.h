@@ -18,7 +18,7 @@ public:
     static SoundManager* Instance() { return _instance; }
 
     engine::Task LoadSounds() { co_return; }
-    void PlaySound(int id, float volume, float pitch) { _played.push_back({id, volume, pitch}); }
+    void PlaySound(int id, float volume, float pitch);
     // After `delay` seconds of real time.
     void PlaySound(int id, float volume, float delay, float pitch);
     static float RandomPitch();
@@ -26,6 +26,7 @@ public:
     // The next note of the foundation melody.
     void PlaySongNote();
 
+    // The most recent requests (a bounded record, so a long session does not grow it).
     const std::vector<SoundRequest>& Played() const { return _played; }
     void ClearPlayed() { _played.clear(); }
 
@@ -43,7 +44,7 @@ private:
     static inline SoundManager* _instance = nullptr;
 };
 
-// Plays through the scene's sound manager when there is one.
-void PlaySound(int id, float volume, float pitch);
+// Plays through the scene's sound manager when there is one, after `delay` seconds of real time.
+void PlaySound(int id, float volume, float pitch, float delay = 0);
 
 }  // namespace klondike

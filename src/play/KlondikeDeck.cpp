@@ -20,9 +20,6 @@ namespace {
 bool Animations() { return GameSettings::Instance().Data.BgAnimEnabled; }
 float MoveTime() { return CardAnimationSettings::CardMoveDuration(); }
 float Rotate() { return CardAnimationSettings::CardRotateDuration(); }
-void Sound(int id, float volume, float delay, float pitch) {
-    if (auto* s = SoundManager::Instance()) s->PlaySound(id, volume, delay, pitch);
-}
 }  // namespace
 
 engine::GameObject& KlondikeDeck::CreateDeckObject(engine::Scene& scene) {
@@ -112,7 +109,7 @@ void KlondikeDeck::ShowCards() {
     for (int i = c0; i < c0 + _shownStep; ++i) {
         if (static_cast<int>(_shown.size()) == _shownMaxCount) _shown.erase(_shown.begin());
         _shown.push_back(_cards[static_cast<std::size_t>(i < Size() ? i : 0)]);
-        Sound(3, 0.5f, delay, SoundManager::RandomPitch());
+        PlaySound(3, 0.5f, SoundManager::RandomPitch(), delay);
         if (_cursor >= Size() - 1) {
             _cursor = -1;
             break;
@@ -124,9 +121,9 @@ void KlondikeDeck::ShowCards() {
 
 void KlondikeDeck::ResetDeck(bool withAnimation) {
     if (Size() >= 2)
-        Sound(2, 0.4f, 0, SoundManager::RandomPitch());
+        PlaySound(2, 0.4f, SoundManager::RandomPitch());
     else
-        Sound(5, 0.5f, 0, SoundManager::RandomPitch());
+        PlaySound(5, 0.5f, SoundManager::RandomPitch());
     _cursor = 0;
     for (int p = 0; p < Size(); ++p) {
         Card* card = _cards[static_cast<std::size_t>(p)];

@@ -35,6 +35,7 @@ public:
         RestartCountPerSession = GameEndCountPerSession = 0;
         IsLastGameWin = false;
         TotalWins = 1;
+        UndosRemaining = 5;
     }
 };
 

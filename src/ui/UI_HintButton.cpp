@@ -1,16 +1,12 @@
 #include "ui/UI_HintButton.h"
 
-#include <string>
-
 #include "platform/GameObject.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Text.h"
 #include "services/HintCountForAds.h"
-#include "ui/GameSettings.h"
+#include "ui/CounterDisplay.h"
 
 namespace klondike {
 
-bool UI_HintButton::CountersEnabled() { return GameSettings::Instance().Config().CountersEnabled; }
+bool UI_HintButton::CountersEnabled() { return CountersOn(); }
 
 void UI_HintButton::Start() {
     _started = true;
@@ -35,8 +31,7 @@ void UI_HintButton::Listen() {
 }
 
 void UI_HintButton::UpdateHintDisplay(int hintCount) {
-    if (_remainingHintsText) _remainingHintsText->text = std::to_string(hintCount);
-    if (_hintImage) _hintImage->sprite = hintCount != 0 ? _hintNormal : _hintAd;
+    ShowCount(_remainingHintsText, _hintImage, hintCount, _hintNormal, _hintAd);
 }
 
 }  // namespace klondike

@@ -1,17 +1,13 @@
 #include "ui/UI_UndoButton.h"
 
-#include <string>
-
 #include "platform/GameObject.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Text.h"
 #include "play/KlondikeController.h"
 #include "progress/PlayerController.h"
-#include "ui/GameSettings.h"
+#include "ui/CounterDisplay.h"
 
 namespace klondike {
 
-bool UI_UndoButton::CountersEnabled() { return GameSettings::Instance().Config().CountersEnabled; }
+bool UI_UndoButton::CountersEnabled() { return CountersOn(); }
 
 void UI_UndoButton::Start() {
     const bool on = CountersEnabled();
@@ -34,9 +30,7 @@ void UI_UndoButton::OnDestroy() {
 }
 
 void UI_UndoButton::UpdateUndoDisplay() {
-    const int n = PlayerController::UndosRemaining;
-    if (_remainingUndosText) _remainingUndosText->text = std::to_string(n);
-    if (_undoImage) _undoImage->sprite = n != 0 ? _undoNormal : _undoAd;
+    ShowCount(_remainingUndosText, _undoImage, PlayerController::UndosRemaining, _undoNormal, _undoAd);
 }
 
 }  // namespace klondike
