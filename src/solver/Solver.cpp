@@ -10,10 +10,15 @@
 #include <cstring>
 #include <new>
 #include <vector>
+#include <cstdio>
 
 #include "solver/GameModel.h"
+#include "solver/HeldCards.h"
+#include "solver/SearchState.h"
 
 namespace solver {
+
+using namespace search;
 
 const char* VerdictName(Verdict verdict) {
     switch (verdict) {
@@ -26,57 +31,7 @@ const char* VerdictName(Verdict verdict) {
 
 namespace {
 
-constexpr uint8_t NoSlot = 0xFF;
-
-// Card arithmetic by table lookup: the search asks for ranks and suits millions of
-// times a second, and a lookup is cheaper than the division the plain forms need.
-struct CardTables {
-    uint8_t rank[CardCount];
-    uint8_t suit[CardCount];
-    uint64_t fitsOn[CardCount];  // per column card: the cards that may be laid on it
-};
-constexpr CardTables MakeCardTables() {
-    CardTables t{};
-    for (int c = 0; c < CardCount; ++c) {
-        t.rank[c] = static_cast<uint8_t>(RankOf(c));
-        t.suit[c] = static_cast<uint8_t>(SuitOf(c));
-        for (int d = 0; d < CardCount; ++d)
-            if (FitsOnColumnCard(d, c)) t.fitsOn[c] |= uint64_t(1) << d;
-    }
-    return t;
-}
-constexpr CardTables Cards = MakeCardTables();
-inline int Rank(int card) { return Cards.rank[card]; }
-inline int Suit(int card) { return Cards.suit[card]; }
-inline bool Fits(int card, int head) { return Cards.fitsOn[head] >> card & 1; }
-
-constexpr int MaxColumnCards = 19;  // six face-down cards under a full King-to-Ace run
 constexpr int MaxMoves = 224;
-
-struct Column {
-    uint8_t size = 0;
-    uint8_t down = 0;  // the first `down` cards lie face down
-    uint8_t cards[MaxColumnCards] = {};
-
-    int Top() const { return cards[size - 1]; }
-    bool HasFaceUp() const { return size > down; }
-};
-
-struct State {
-    Column col[ColumnCount];
-    uint8_t found[4] = {};                            // by suit: rank of the top card, 0 when empty
-    uint8_t slotOfSuit[4] = {NoSlot, NoSlot, NoSlot, NoSlot};  // which foundation a suit went to
-    uint8_t talon[StockSize] = {};                    // stock and waste in list order
-    uint8_t talonSize = 0;
-    uint8_t turned = 0;  // turned cards; turned == talonSize means the stock is exhausted
-    uint8_t flips = 0;   // completed passes
-    uint8_t foundTotal = 0;
-    uint64_t talonMask = 0;  // bit per card still in the stock or waste
-    // Each column's share of the hash, kept from the parent state: a move changes one
-    // or two columns, so only those marked changed are hashed again.
-    uint8_t changed = 0x7F;  // bit per column
-    uint64_t colHash[ColumnCount] = {};
-};
 
 enum class Kind : uint8_t { ColumnToFoundation, ColumnToColumn, TalonToFoundation, TalonToColumn, FoundationToColumn };
 
@@ -106,6 +61,7 @@ enum class Follow : uint8_t { Any, UpFromColumn };
 
 struct Frame {
     State state;
+    uint64_t hash;
     Follow follow;
     uint8_t followColumn;
     uint32_t pathBase;
@@ -165,6 +121,29 @@ public:
                 return true;
             }
         }
+    }
+
+    // Removes a key, shifting later keys of its probe run back so lookups still find them.
+    void Erase(uint64_t key) {
+        key |= 1;
+        uint64_t& recent = _recent[(key >> 20) & (RecentSize - 1)];
+        if (recent == key) recent = 0;
+        size_t mask = _capacity - 1;
+        size_t i = key & mask;
+        while (_slots[i] != key) {
+            if (_slots[i] == 0) return;
+            i = (i + 1) & mask;
+        }
+        for (size_t j = (i + 1) & mask; _slots[j]; j = (j + 1) & mask) {
+            size_t home = _slots[j] & mask;
+            bool stays = i <= j ? (i < home && home <= j) : (i < home || home <= j);
+            if (!stays) {
+                _slots[i] = _slots[j];
+                i = j;
+            }
+        }
+        _slots[i] = 0;
+        --_count;
     }
 
 private:
@@ -713,6 +692,12 @@ struct Solver::Impl {
             f.moveCount = static_cast<uint16_t>(kept);
         }
 
+        if (noise) {
+            for (int i = 0; i < f.moveCount; ++i) {
+                uint64_t r = Mix(noise ^ f.hash ^ uint64_t(i) * 0x2545F4914F6CDD1DULL);
+                f.moves[i].score = static_cast<int16_t>(f.moves[i].score + static_cast<int>(r % ShuffleSpread));
+            }
+        }
         // Insertion sort: the lists are short and equal scores keep generation order.
         for (int i = 1; i < f.moveCount; ++i) {
             Move m = f.moves[i];
@@ -734,12 +719,25 @@ struct Solver::Impl {
         return false;
     }
 
+    // A long search starts again from the root every so often, each run longer than the
+    // last and with the move order shuffled. States the earlier runs finished stay in the
+    // table and are never searched again, so a lost deal costs no more, while a winnable
+    // one that the tuned order leads astray is often won early by another order.
+    static constexpr uint64_t FirstRunStates = 50'000;
+    static constexpr double RunGrowth = 1.3;
+    static constexpr int ShuffleSpread = 100;  // how far a move's score may be raised
+    uint64_t noise = 0;  // 0 for the tuned move order, else the seed of a shuffled one
+
     Verdict Search(const Deal& deal) {
         seen.Clear();
         path.clear();
         states = 0;
         aborted = false;
+        noise = 0;
         if (frames.empty()) frames.resize(64);
+        uint64_t runLength = FirstRunStates;
+        uint64_t runEnd = runLength;
+        int run = 0;
 
         size_t depth = 0;
         Frame* root = &frames[0];
@@ -748,8 +746,10 @@ struct Solver::Impl {
         if (root->state.foundTotal == CardCount) return Verdict::Winnable;
         root->follow = Follow::Any;
         root->followColumn = 0;
-        seen.Insert(Hash(*root));
+        root->hash = Hash(*root);
+        seen.Insert(root->hash);
         states = 1;
+        if (limits.pruning && HasHeldCard(root->state)) return Verdict::NotWinnable;
         root->pathBase = static_cast<uint32_t>(path.size());
         Generate(*root);
 
@@ -779,9 +779,29 @@ struct Solver::Impl {
                     child.followColumn = move.from;
                 }
             }
-            if (!seen.Insert(Hash(child))) continue;
+            child.hash = Hash(child);
+            if (!seen.Insert(child.hash)) continue;
             ++states;
             if (OutOfBudget()) return Verdict::Undecided;
+            if (states >= runEnd) {
+                // The states on the current line are not finished: they leave the table
+                // so that the next run searches them again.
+                for (size_t d = 0; d <= depth + 1; ++d) seen.Erase(frames[d].hash);
+                noise = Mix(0x9E3779B97F4A7C15ULL * uint64_t(++run));
+                runLength = static_cast<uint64_t>(static_cast<double>(runLength) * RunGrowth);
+                runEnd = states + runLength;
+                depth = 0;
+                Frame& start = frames[0];  // `root` may have moved as the frames grew
+                path.resize(start.pathBase);
+                seen.Insert(start.hash);
+                Generate(start);
+                continue;
+            }
+            // Only a card laid on a column can hold another for good; a card going up
+            // never does, and one coming down from a foundation so seldom that the
+            // check costs more than it saves.
+            bool covers = move.kind == Kind::ColumnToColumn || move.kind == Kind::TalonToColumn;
+            if (limits.pruning && covers && HasHeldCard(child.state)) continue;
             child.pathBase = static_cast<uint32_t>(path.size());
             Generate(child);
             ++depth;

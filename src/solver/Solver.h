@@ -20,6 +20,8 @@
 // card goes to the tableau only when a column card could end up on it and to a
 // foundation only when the next card of its suit is in play. Moves are tried in the
 // order most likely to win: uncovering face-down cards from the tallest piles first.
+// A table on which some column card can never leave its place is lost and is not
+// searched further (see HeldCards.h).
 #include <cstdint>
 #include <memory>
 
@@ -37,7 +39,8 @@ struct SolveLimits {
     double maxSeconds = 0;           // wall-clock limit; 0 for none (keeps results reproducible)
     // Off: skip the move pruning that rests on reordering arguments (waste cards held
     // back until useful, foundation moves held back until they help, a split run
-    // followed at once by its freed card going up). Slower; for checking that pruning.
+    // followed at once by its freed card going up) and the held-card proof of loss.
+    // Slower; for checking that pruning.
     bool pruning = true;
 };
 

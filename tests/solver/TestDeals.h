@@ -76,6 +76,29 @@ inline Deal FrozenDeal() {
     return MakeDeal(stock, columns);
 }
 
+// A deal whose columns start (bottom card first) with the given cards and whose stock
+// starts with `stock`; every other place takes the unused cards in index order.
+inline Deal DealStartingWith(const std::vector<std::vector<int>>& columnBottoms, const std::vector<int>& stock = {}) {
+    uint64_t used = 0;
+    for (const auto& column : columnBottoms)
+        for (int card : column) used |= 1ULL << card;
+    for (int card : stock) used |= 1ULL << card;
+    int next = 0;
+    auto unused = [&] {
+        while (used >> next & 1) ++next;
+        used |= 1ULL << next;
+        return next;
+    };
+    std::vector<std::vector<int>> columns(7);
+    for (int c = 0; c < 7; ++c) {
+        if (c < static_cast<int>(columnBottoms.size())) columns[c] = columnBottoms[c];
+        while (static_cast<int>(columns[c].size()) < c + 1) columns[c].push_back(unused());
+    }
+    std::vector<int> fullStock = stock;
+    while (fullStock.size() < 24) fullStock.push_back(unused());
+    return MakeDeal(fullStock, columns);
+}
+
 inline bool IsPermutation(const Deal& d) {
     uint64_t seen = 0;
     for (uint8_t c : d) seen |= 1ULL << c;

@@ -1,0 +1,12 @@
+#pragma once
+// Proving a table lost without searching it: every card has to reach a foundation, so
+// a column card that can never leave its place, whatever is played, loses the game.
+#include "solver/SearchState.h"
+
+namespace solver::search {
+
+// True when some column card is held for good. Never true of a table that can still
+// be won; it may miss a lost one, which the search then has to exhaust.
+bool HasHeldCard(const State& s);
+
+}  // namespace solver::search
