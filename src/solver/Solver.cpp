@@ -719,11 +719,7 @@ struct Solver::Impl {
         return false;
     }
 
-    // A long search starts again from the root every so often, each run longer than the
-    // last and with the move order shuffled. States the earlier runs finished stay in the
-    // table and are never searched again, so a lost deal costs no more, while a winnable
-    // one that the tuned order leads astray is often won early by another order.
-    static constexpr uint64_t FirstRunStates = 50'000;
+    // Runs of the search (see SolveLimits::firstRunStates).
     static constexpr double RunGrowth = 1.3;
     static constexpr int ShuffleSpread = 100;  // how far a move's score may be raised
     uint64_t noise = 0;  // 0 for the tuned move order, else the seed of a shuffled one
@@ -735,8 +731,8 @@ struct Solver::Impl {
         aborted = false;
         noise = 0;
         if (frames.empty()) frames.resize(64);
-        uint64_t runLength = FirstRunStates;
-        uint64_t runEnd = runLength;
+        uint64_t runLength = limits.firstRunStates;
+        uint64_t runEnd = runLength ? runLength : ~uint64_t(0);
         int run = 0;
 
         size_t depth = 0;
@@ -788,7 +784,7 @@ struct Solver::Impl {
                 // so that the next run searches them again.
                 for (size_t d = 0; d <= depth + 1; ++d) seen.Erase(frames[d].hash);
                 noise = Mix(0x9E3779B97F4A7C15ULL * uint64_t(++run));
-                runLength = static_cast<uint64_t>(static_cast<double>(runLength) * RunGrowth);
+                runLength = std::max(runLength + 1, static_cast<uint64_t>(static_cast<double>(runLength) * RunGrowth));
                 runEnd = states + runLength;
                 depth = 0;
                 Frame& start = frames[0];  // `root` may have moved as the frames grew

@@ -21,7 +21,10 @@
 // foundation only when the next card of its suit is in play. Moves are tried in the
 // order most likely to win: uncovering face-down cards from the tallest piles first.
 // A table on which some column card can never leave its place is lost and is not
-// searched further (see HeldCards.h).
+// searched further (see HeldCards.h). A long search starts again from the root every
+// so often with the move order shuffled, keeping the states it has finished: a
+// winnable deal the tuned order leads astray is often won early by another order, and
+// a lost deal costs no more, as finished states are never searched twice.
 #include <cstdint>
 #include <memory>
 
@@ -42,6 +45,9 @@ struct SolveLimits {
     // followed at once by its freed card going up) and the held-card proof of loss.
     // Slower; for checking that pruning.
     bool pruning = true;
+    // States of the first run before the search starts again from the root with the
+    // move order shuffled (each run 1.3 times longer than the last); 0 for one run only.
+    uint64_t firstRunStates = 50'000;
 };
 
 struct SolveResult {

@@ -139,6 +139,29 @@ TEST(SolverLimits, AnExhaustedBudgetIsUndecidedNotALoss) {
     FAIL() << "no deal needed a real search";
 }
 
+TEST(SolverRestarts, KeepTheAnswerAndReplayableSolutions) {
+    // Very short runs force many restarts; each must leave the answer as a single run
+    // finds it, and a solution found after a restart must still replay from the deal.
+    const GameRules rules{GameType::ThreeOnThree, false};
+    Solver restarting(rules), single(rules);
+    int compared = 0, restarted = 0;
+    for (uint64_t i = 0; i < 40; ++i) {
+        Deal deal = RandomDeal(SubSeed(31, i));
+        SolveResult a = restarting.Solve(deal, {.maxStates = 150'000, .maxSeconds = 0, .firstRunStates = 500});
+        SolveResult b = single.Solve(deal, {.maxStates = 150'000, .maxSeconds = 0, .firstRunStates = 0});
+        if (a.states > 5'000) ++restarted;
+        if (a.verdict == Verdict::Winnable) {
+            ReplayResult replay = Replay(deal, rules, a.solution);
+            EXPECT_TRUE(replay.won) << "deal " << i << ", step " << replay.failedStep << ": " << replay.error;
+        }
+        if (a.verdict == Verdict::Undecided || b.verdict == Verdict::Undecided) continue;
+        ++compared;
+        EXPECT_EQ(a.verdict, b.verdict) << "deal " << i;
+    }
+    EXPECT_GT(compared, 30);
+    EXPECT_GT(restarted, 3) << "too few deals ran long enough to restart";
+}
+
 TEST(SolverReuse, AnswersDoNotDependOnEarlierDeals) {
     // A solver keeps its tables between deals, growing them for a big search and
     // giving them back afterwards; whatever an earlier deal left behind must not
