@@ -2,25 +2,47 @@
 
 namespace solver::search {
 
-// The question is answered optimistically, as a least fixed point over three sets of
-// cards, each only ever growing:
+namespace {
+
+// Stock and waste places whose card can be made the active waste card by taps alone:
+// the current pass goes on three cards at a time from the cursor, and each new pass
+// makes every third card active, as well as the last.
+uint32_t ActiveByTaps(const State& s) {
+    const int m = s.talonSize;
+    uint32_t places = m > 0 ? 1u << (m - 1) : 0;
+    for (int i = s.turned - 1; i >= 0 && i < m; i += 3) places |= 1u << i;
+    for (int i = 2; i < m; i += 3) places |= 1u << i;
+    return places;
+}
+
+}  // namespace
+
+// The question is answered optimistically, as a least fixed point over sets of cards
+// and places, each only ever growing:
 //   free     column cards that can at some time leave the card under them (or, at the
 //            bottom, their column): a face-up card takes the cards above it along;
 //   reached  column cards that can at some time lie on top of their pile, which is
 //            when the card on them has left;
-//   laid     stock, waste and foundation cards that can at some time be laid on a column.
+//   laid     stock, waste and foundation cards that can at some time be laid on a column;
+//   active   stock and waste places whose card can at some time be played: one card
+//            turned, all of them; three turned, those taps alone make active, the one
+//            under a card that can leave, and all after one that can leave, as taking
+//            a card out shifts the triples;
+//   gone     stock and waste cards that can leave: active, and laid or able to go up.
 // A card can leave for a foundation when it lies on top and every lower card of its
-// suit still on the table is free; for another column on a base (the other colour, one
-// rank up) that is reached or laid; a King for
-// an empty column, which exists once some pile's bottom card can leave. A face-down
-// card has to lie on top first. Each rule only allows what play might allow, so a card
-// the fixed point never frees is held by what lies under it, directly or through other
-// held cards: the typical case is a card lying on both the cards it could go on and on
-// a lower card of its own suit.
-bool HasHeldCard(const State& s) {
+// suit still on the table or in the stock is free or gone; for another column on a
+// base (the other colour, one rank up) that is reached or laid; a King for an empty
+// column, which exists once some pile's bottom card can leave. A face-down card has to
+// lie on top first. Each rule only allows what play might allow, so a card the fixed
+// point never frees is held by what lies under it, directly or through other held
+// cards: the typical case is a card lying on both the cards it could go on and on a
+// lower card of its own suit.
+bool HasHeldCard(const State& s, int turnSize) {
     uint64_t offTable = s.talonMask;
     for (int suit = 0; suit < 4; ++suit) offTable |= Cards.upTo[suit][s.found[suit]];
     const uint64_t inColumns = AllCards & ~offTable;
+    const uint64_t upCards = offTable & ~s.talonMask;
+    const int m = s.talonSize;
     bool emptyColumn = false;
     uint8_t open = 0;  // columns with a card not yet found free
     int8_t firstHeld[ColumnCount];  // per column: every card above this place is free
@@ -29,13 +51,43 @@ bool HasHeldCard(const State& s) {
         if (s.col[c].size == 0) emptyColumn = true;
         else open |= static_cast<uint8_t>(1u << c);
     }
-    uint64_t free = 0, reached = 0, laid = 0;
+    uint64_t free = 0, reached = 0, laid = 0, goneCards = 0;
+    uint32_t active = turnSize == 1 ? (1u << m) - 1 : ActiveByTaps(s);
+    uint32_t gone = 0;  // by place
     for (bool grew = true; grew;) {
         grew = false;
-        for (uint64_t rest = offTable & ~laid; rest; rest &= rest - 1) {
+        auto canLay = [&](int card) {
+            return Rank(card) == 13 ? emptyColumn : (Cards.bases[card] & (reached | laid)) != 0;
+        };
+        for (uint64_t rest = upCards & ~laid; rest; rest &= rest - 1) {
             int card = __builtin_ctzll(rest);
-            if (Rank(card) == 13 ? emptyColumn : (Cards.bases[card] & (reached | laid)) != 0) {
+            if (canLay(card)) {
                 laid |= uint64_t(1) << card;
+                grew = true;
+            }
+        }
+        if (turnSize != 1 && gone) {
+            const int firstGone = __builtin_ctz(gone);
+            for (int i = m - 2; i >= 0; --i) {
+                bool now = i > firstGone || (gone >> (i + 1) & 1);
+                if (now && !(active >> i & 1)) {
+                    active |= 1u << i;
+                    grew = true;
+                }
+            }
+        }
+        const uint64_t blocked = (inColumns & ~free) | (s.talonMask & ~goneCards);
+        for (uint32_t places = active; places; places &= places - 1) {
+            const int i = __builtin_ctz(places);
+            const int card = s.talon[i];
+            const uint64_t bit = uint64_t(1) << card;
+            if (!(laid & bit) && canLay(card)) {
+                laid |= bit;
+                grew = true;
+            }
+            if (!(gone >> i & 1) && ((laid & bit) || !(Cards.below[card] & blocked))) {
+                gone |= 1u << i;
+                goneCards |= bit;
                 grew = true;
             }
         }
@@ -61,7 +113,7 @@ bool HasHeldCard(const State& s) {
                     // is free, so it never counts as a base here.
                     bool toColumn = Rank(card) == 13 ? p > 0 && emptyColumn
                                                      : (Cards.bases[card] & (reached | laid)) != 0;
-                    bool up = exposed && !(Cards.below[card] & inColumns & ~free);
+                    bool up = exposed && !(Cards.below[card] & ((inColumns & ~free) | (s.talonMask & ~goneCards)));
                     if (toColumn || up) {
                         free |= bit;
                         if (p == 0) emptyColumn = true;

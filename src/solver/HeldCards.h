@@ -7,6 +7,6 @@ namespace solver::search {
 
 // True when some column card is held for good. Never true of a table that can still
 // be won; it may miss a lost one, which the search then has to exhaust.
-bool HasHeldCard(const State& s);
+bool HasHeldCard(const State& s, int turnSize);
 
 }  // namespace solver::search

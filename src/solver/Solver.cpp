@@ -745,7 +745,7 @@ struct Solver::Impl {
         root->hash = Hash(*root);
         seen.Insert(root->hash);
         states = 1;
-        if (limits.pruning && HasHeldCard(root->state)) return Verdict::NotWinnable;
+        if (limits.pruning && HasHeldCard(root->state, step)) return Verdict::NotWinnable;
         root->pathBase = static_cast<uint32_t>(path.size());
         Generate(*root);
 
@@ -797,7 +797,7 @@ struct Solver::Impl {
             // never does, and one coming down from a foundation so seldom that the
             // check costs more than it saves.
             bool covers = move.kind == Kind::ColumnToColumn || move.kind == Kind::TalonToColumn;
-            if (limits.pruning && covers && HasHeldCard(child.state)) continue;
+            if (limits.pruning && covers && HasHeldCard(child.state, step)) continue;
             child.pathBase = static_cast<uint32_t>(path.size());
             Generate(child);
             ++depth;
