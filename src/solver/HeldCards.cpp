@@ -15,6 +15,47 @@ uint32_t ActiveByTaps(const State& s) {
     return places;
 }
 
+// Bases a card can never use, one mask per card, set for a pair of same-colour cards
+// of one rank (twins) in one column when the upper twin X must leave first and its
+// only way out before the lower twin Y has left is X's one base P outside the column:
+// its other base and a lower card of its suit lie under Y, and no face-up card under X
+// could carry it away. X then covers P until Y has gone, so Y cannot use P. Returns
+// false when no column holds such a pair.
+bool PinnedBases(const State& s, uint64_t inColumns, uint64_t banned[CardCount]) {
+    constexpr uint64_t LowerTwins = (uint64_t(0x1FFF) << 0) | (uint64_t(0x1FFF) << 26);  // Diamonds, Clubs
+    bool any = false;
+    for (const Column& c : s.col) {
+        if (c.size < 4) continue;  // X, Y, P's rival base and a lower card of X's suit
+        uint64_t cards = 0;
+        for (int p = 0; p < c.size; ++p) cards |= uint64_t(1) << c.cards[p];
+        if (!(cards & (cards >> 13) & LowerTwins)) continue;
+        int place[CardCount];
+        for (int p = 0; p < c.size; ++p) place[c.cards[p]] = p;
+        for (int py = 0; py < c.size; ++py) {
+            const int y = c.cards[py];
+            if (Rank(y) == 13) continue;
+            const int x = CardOf(Suit(y) ^ 1, Rank(y));
+            // X must also head its own pile: a face-up card under it could carry it
+            // off elsewhere instead.
+            if (!(cards >> x & 1) || place[x] < py || place[x] > c.down) continue;
+            int rivalBase = -1;
+            for (uint64_t b = Cards.bases[x] & cards; b; b &= b - 1)
+                if (place[__builtin_ctzll(b)] < py) rivalBase = __builtin_ctzll(b);
+            if (rivalBase < 0) continue;
+            bool lowerUnder = false;
+            for (uint64_t l = Cards.below[x] & cards & inColumns; l && !lowerUnder; l &= l - 1)
+                lowerUnder = place[__builtin_ctzll(l)] < py;
+            if (!lowerUnder) continue;
+            if (!any) {
+                for (int k = 0; k < CardCount; ++k) banned[k] = 0;
+                any = true;
+            }
+            banned[y] |= Cards.bases[x] & ~(uint64_t(1) << rivalBase);
+        }
+    }
+    return any;
+}
+
 }  // namespace
 
 // The question is answered optimistically, as a least fixed point over sets of cards
@@ -51,6 +92,8 @@ bool HasHeldCard(const State& s, int turnSize) {
         if (s.col[c].size == 0) emptyColumn = true;
         else open |= static_cast<uint8_t>(1u << c);
     }
+    uint64_t banned[CardCount];
+    const bool pins = PinnedBases(s, inColumns, banned);
     uint64_t free = 0, reached = 0, laid = 0, goneCards = 0;
     uint32_t active = turnSize == 1 ? (1u << m) - 1 : ActiveByTaps(s);
     uint32_t gone = 0;  // by place
@@ -111,8 +154,9 @@ bool HasHeldCard(const State& s, int turnSize) {
                     }
                     // The card under this one only comes to the top once this one
                     // is free, so it never counts as a base here.
-                    bool toColumn = Rank(card) == 13 ? p > 0 && emptyColumn
-                                                     : (Cards.bases[card] & (reached | laid)) != 0;
+                    uint64_t bases = Cards.bases[card] & (reached | laid);
+                    if (pins) bases &= ~banned[card];
+                    bool toColumn = Rank(card) == 13 ? p > 0 && emptyColumn : bases != 0;
                     bool up = exposed && !(Cards.below[card] & ((inColumns & ~free) | (s.talonMask & ~goneCards)));
                     if (toColumn || up) {
                         free |= bit;

@@ -10,7 +10,6 @@
 #include <cstring>
 #include <new>
 #include <vector>
-#include <cstdio>
 
 #include "solver/GameModel.h"
 #include "solver/HeldCards.h"

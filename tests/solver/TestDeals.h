@@ -77,25 +77,26 @@ inline Deal FrozenDeal() {
 }
 
 // A deal whose columns start (bottom card first) with the given cards and whose stock
-// starts with `stock`; every other place takes the unused cards in index order.
+// starts with `stock`. The other places take the unused cards from the highest rank
+// down, columns first, so that no filler card lies on a lower card of its own suit and
+// the given cards alone decide whether anything is stuck.
 inline Deal DealStartingWith(const std::vector<std::vector<int>>& columnBottoms, const std::vector<int>& stock = {}) {
     uint64_t used = 0;
     for (const auto& column : columnBottoms)
         for (int card : column) used |= 1ULL << card;
     for (int card : stock) used |= 1ULL << card;
-    int next = 0;
-    auto unused = [&] {
-        while (used >> next & 1) ++next;
-        used |= 1ULL << next;
-        return next;
-    };
+    std::vector<int> filler;
+    for (int rank = 13; rank >= 1; --rank)
+        for (int suit = 0; suit < 4; ++suit)
+            if (!(used >> C(suit, rank) & 1)) filler.push_back(C(suit, rank));
+    size_t next = 0;
     std::vector<std::vector<int>> columns(7);
     for (int c = 0; c < 7; ++c) {
         if (c < static_cast<int>(columnBottoms.size())) columns[c] = columnBottoms[c];
-        while (static_cast<int>(columns[c].size()) < c + 1) columns[c].push_back(unused());
+        while (static_cast<int>(columns[c].size()) < c + 1) columns[c].push_back(filler[next++]);
     }
     std::vector<int> fullStock = stock;
-    while (fullStock.size() < 24) fullStock.push_back(unused());
+    while (fullStock.size() < 24) fullStock.push_back(filler[next++]);
     return MakeDeal(fullStock, columns);
 }
 
