@@ -94,44 +94,49 @@ bool HasHeldCard(const State& s, int turnSize) {
     }
     uint64_t banned[CardCount];
     const bool pins = PinnedBases(s, inColumns, banned);
-    uint64_t free = 0, reached = 0, laid = 0, goneCards = 0;
-    uint32_t active = turnSize == 1 ? (1u << m) - 1 : ActiveByTaps(s);
-    uint32_t gone = 0;  // by place
+    // With one card turned every stock card is in reach, and one that can neither be
+    // laid nor go up leaves a lower card of its suit held anyway: it counts as gone.
+    const bool allInReach = turnSize == 1;
+    const uint32_t allPlaces = (1u << m) - 1;
+    uint64_t free = 0, reached = 0, laid = 0;
+    uint64_t goneCards = allInReach ? s.talonMask : 0;
+    uint32_t active = allInReach ? allPlaces : ActiveByTaps(s);
+    uint32_t gone = 0, settled = 0;  // by place; settled: laid and gone, nothing left to learn
     for (bool grew = true; grew;) {
         grew = false;
         auto canLay = [&](int card) {
             return Rank(card) == 13 ? emptyColumn : (Cards.bases[card] & (reached | laid)) != 0;
         };
-        for (uint64_t rest = upCards & ~laid; rest; rest &= rest - 1) {
+        for (uint64_t rest = (allInReach ? offTable : upCards) & ~laid; rest; rest &= rest - 1) {
             int card = __builtin_ctzll(rest);
             if (canLay(card)) {
                 laid |= uint64_t(1) << card;
                 grew = true;
             }
         }
-        if (turnSize != 1 && gone) {
-            const int firstGone = __builtin_ctz(gone);
-            for (int i = m - 2; i >= 0; --i) {
-                bool now = i > firstGone || (gone >> (i + 1) & 1);
-                if (now && !(active >> i & 1)) {
-                    active |= 1u << i;
+        if (!allInReach) {
+            if (gone) {
+                uint32_t more = ((gone >> 1) | (allPlaces & ~((2u << __builtin_ctz(gone)) - 1))) & ~active;
+                if (more) {
+                    active |= more;
                     grew = true;
                 }
             }
-        }
-        const uint64_t blocked = (inColumns & ~free) | (s.talonMask & ~goneCards);
-        for (uint32_t places = active; places; places &= places - 1) {
-            const int i = __builtin_ctz(places);
-            const int card = s.talon[i];
-            const uint64_t bit = uint64_t(1) << card;
-            if (!(laid & bit) && canLay(card)) {
-                laid |= bit;
-                grew = true;
-            }
-            if (!(gone >> i & 1) && ((laid & bit) || !(Cards.below[card] & blocked))) {
-                gone |= 1u << i;
-                goneCards |= bit;
-                grew = true;
+            const uint64_t blocked = (inColumns & ~free) | (s.talonMask & ~goneCards);
+            for (uint32_t places = active & ~settled; places; places &= places - 1) {
+                const int i = __builtin_ctz(places);
+                const int card = s.talon[i];
+                const uint64_t bit = uint64_t(1) << card;
+                if (!(laid & bit) && canLay(card)) {
+                    laid |= bit;
+                    grew = true;
+                }
+                if (!(gone >> i & 1) && ((laid & bit) || !(Cards.below[card] & blocked))) {
+                    gone |= 1u << i;
+                    goneCards |= bit;
+                    grew = true;
+                }
+                if ((laid & bit) && (gone >> i & 1)) settled |= 1u << i;
             }
         }
         for (uint32_t cols = open; cols; cols &= cols - 1) {
