@@ -77,26 +77,32 @@ inline Deal FrozenDeal() {
 }
 
 // A deal whose columns start (bottom card first) with the given cards and whose stock
-// starts with `stock`. The other places take the unused cards from the highest rank
-// down, columns first, so that no filler card lies on a lower card of its own suit and
+// starts with `stock`. The rest of the columns take the lowest unused cards, each
+// column from its highest card at the bottom to its lowest on top, and the stock the
+// others: every filler card can go up as soon as the lower cards of its suit have, so
 // the given cards alone decide whether anything is stuck.
 inline Deal DealStartingWith(const std::vector<std::vector<int>>& columnBottoms, const std::vector<int>& stock = {}) {
     uint64_t used = 0;
     for (const auto& column : columnBottoms)
         for (int card : column) used |= 1ULL << card;
     for (int card : stock) used |= 1ULL << card;
-    std::vector<int> filler;
-    for (int rank = 13; rank >= 1; --rank)
+    std::vector<int> unused;  // lowest rank first
+    for (int rank = 1; rank <= 13; ++rank)
         for (int suit = 0; suit < 4; ++suit)
-            if (!(used >> C(suit, rank) & 1)) filler.push_back(C(suit, rank));
+            if (!(used >> C(suit, rank) & 1)) unused.push_back(C(suit, rank));
+    size_t columnSlots = 0;
+    for (int c = 0; c < 7; ++c)
+        columnSlots += c + 1 - (c < static_cast<int>(columnBottoms.size()) ? columnBottoms[c].size() : 0);
+    std::vector<int> low(unused.begin(), unused.begin() + columnSlots);
+    std::reverse(low.begin(), low.end());
     size_t next = 0;
     std::vector<std::vector<int>> columns(7);
     for (int c = 0; c < 7; ++c) {
         if (c < static_cast<int>(columnBottoms.size())) columns[c] = columnBottoms[c];
-        while (static_cast<int>(columns[c].size()) < c + 1) columns[c].push_back(filler[next++]);
+        while (static_cast<int>(columns[c].size()) < c + 1) columns[c].push_back(low[next++]);
     }
     std::vector<int> fullStock = stock;
-    while (fullStock.size() < 24) fullStock.push_back(filler[next++]);
+    fullStock.insert(fullStock.end(), unused.begin() + columnSlots, unused.end());
     return MakeDeal(fullStock, columns);
 }
 
