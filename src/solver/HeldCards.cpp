@@ -17,9 +17,9 @@ uint32_t ActiveByTaps(const State& s) {
 
 // Bases a card can never use, one mask per card, set for a pair of same-colour cards
 // of one rank (twins) in one column when the upper twin X must leave first and its
-// only way out before the lower twin Y has left is X's one base P outside the column:
-// its other base and a lower card of its suit lie under Y, and no face-up card under X
-// could carry it away. X then covers P until Y has gone, so Y cannot use P. Returns
+// only way out before the lower twin Y has left is its base P that does not lie under
+// Y: its other base and a lower card of its suit lie under Y, and no face-up card under
+// X could carry it away. X then covers P until Y has gone, so Y cannot use P. Returns
 // false when no column holds such a pair.
 bool PinnedBases(const State& s, uint64_t inColumns, uint64_t banned[CardCount]) {
     constexpr uint64_t LowerTwins = (uint64_t(0x1FFF) << 0) | (uint64_t(0x1FFF) << 26);  // Diamonds, Clubs
