@@ -102,11 +102,13 @@ bool HasHeldCard(const State& s, int turnSize) {
     uint64_t goneCards = allInReach ? s.talonMask : 0;
     uint32_t active = allInReach ? allPlaces : ActiveByTaps(s);
     uint32_t gone = 0, settled = 0;  // by place; settled: laid and gone, nothing left to learn
+    auto canLay = [&](int card) {
+        return Rank(card) == 13 ? emptyColumn : (Cards.bases[card] & (reached | laid)) != 0;
+    };
+    // Cards not yet known to be able to leave: a card waiting for them cannot go up.
+    auto stuck = [&] { return (inColumns & ~free) | (s.talonMask & ~goneCards); };
     for (bool grew = true; grew;) {
         grew = false;
-        auto canLay = [&](int card) {
-            return Rank(card) == 13 ? emptyColumn : (Cards.bases[card] & (reached | laid)) != 0;
-        };
         for (uint64_t rest = (allInReach ? offTable : upCards) & ~laid; rest; rest &= rest - 1) {
             int card = __builtin_ctzll(rest);
             if (canLay(card)) {
@@ -122,7 +124,7 @@ bool HasHeldCard(const State& s, int turnSize) {
                     grew = true;
                 }
             }
-            const uint64_t blocked = (inColumns & ~free) | (s.talonMask & ~goneCards);
+            const uint64_t blocked = stuck();
             for (uint32_t places = active & ~settled; places; places &= places - 1) {
                 const int i = __builtin_ctz(places);
                 const int card = s.talon[i];
@@ -162,7 +164,7 @@ bool HasHeldCard(const State& s, int turnSize) {
                     uint64_t bases = Cards.bases[card] & (reached | laid);
                     if (pins) bases &= ~banned[card];
                     bool toColumn = Rank(card) == 13 ? p > 0 && emptyColumn : bases != 0;
-                    bool up = exposed && !(Cards.below[card] & ((inColumns & ~free) | (s.talonMask & ~goneCards)));
+                    bool up = exposed && !(Cards.below[card] & stuck());
                     if (toColumn || up) {
                         free |= bit;
                         if (p == 0) emptyColumn = true;

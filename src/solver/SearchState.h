@@ -24,9 +24,8 @@ constexpr CardTables MakeCardTables() {
     for (int c = 0; c < CardCount; ++c) {
         t.rank[c] = static_cast<uint8_t>(RankOf(c));
         t.suit[c] = static_cast<uint8_t>(SuitOf(c));
-        for (int d = 0; d < CardCount; ++d)
-            if (FitsOnColumnCard(d, c)) t.fitsOn[c] |= uint64_t(1) << d;
         for (int d = 0; d < CardCount; ++d) {
+            if (FitsOnColumnCard(d, c)) t.fitsOn[c] |= uint64_t(1) << d;
             if (FitsOnColumnCard(c, d)) t.bases[c] |= uint64_t(1) << d;
             if (SuitOf(d) == SuitOf(c) && RankOf(d) < RankOf(c)) t.below[c] |= uint64_t(1) << d;
         }

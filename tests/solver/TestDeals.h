@@ -90,17 +90,15 @@ inline Deal DealStartingWith(const std::vector<std::vector<int>>& columnBottoms,
     for (int rank = 1; rank <= 13; ++rank)
         for (int suit = 0; suit < 4; ++suit)
             if (!(used >> C(suit, rank) & 1)) unused.push_back(C(suit, rank));
-    size_t columnSlots = 0;
-    for (int c = 0; c < 7; ++c)
-        columnSlots += c + 1 - (c < static_cast<int>(columnBottoms.size()) ? columnBottoms[c].size() : 0);
-    std::vector<int> low(unused.begin(), unused.begin() + columnSlots);
-    std::reverse(low.begin(), low.end());
-    size_t next = 0;
     std::vector<std::vector<int>> columns(7);
+    size_t columnSlots = 0;
     for (int c = 0; c < 7; ++c) {
         if (c < static_cast<int>(columnBottoms.size())) columns[c] = columnBottoms[c];
-        while (static_cast<int>(columns[c].size()) < c + 1) columns[c].push_back(low[next++]);
+        columnSlots += c + 1 - columns[c].size();
     }
+    size_t next = columnSlots;  // the columns take the lowest cards, highest of them first
+    for (int c = 0; c < 7; ++c)
+        while (static_cast<int>(columns[c].size()) < c + 1) columns[c].push_back(unused[--next]);
     std::vector<int> fullStock = stock;
     fullStock.insert(fullStock.end(), unused.begin() + columnSlots, unused.end());
     return MakeDeal(fullStock, columns);
