@@ -54,9 +54,22 @@ struct Step {
     uint8_t card;
 };
 
-// Moving part of a run only makes sense to free the card it uncovers for the
-// foundation, so the state between the two moves allows only that follow-up.
-enum class Follow : uint8_t { Any, UpFromColumn };
+// Some moves only prepare the next one, and a state between the two allows only that
+// follow-up (`followColumn` names the column concerned):
+//   UpFromColumn   part of a run moved off to free the card it uncovers, which goes up;
+//   OntoLaidCard   a waste card laid on a column: the next move lays a card on it;
+//   OntoFoundationCard  a foundation card brought down: the next move lays a card on
+//                  it or brings the next card of its suit down too;
+//   KingToEmpty    a column emptied, which only a King can use: the next move puts one
+//                  there.
+// Whatever is played in between could be played before the preparing move as well, so
+// moving it up to its follow-up loses nothing and spares all the interleavings. For the
+// two cards laid that holds with one card turned and no pass limit: a waste card stays
+// in reach there however long it waits, and a foundation card as well. With three
+// cards turned, taking a card out of the waste changes which others can be reached, so
+// the card laid may have to go first; and there the rule for the foundation card, though
+// sound, saves less than the states between the two moves cost.
+enum class Follow : uint8_t { Any, UpFromColumn, OntoLaidCard, OntoFoundationCard, KingToEmpty };
 
 struct Frame {
     State state;
@@ -227,7 +240,32 @@ struct Solver::Impl {
     SolveLimits limits;
     std::chrono::steady_clock::time_point start;
 
-    explicit Impl(GameRules r) : rules(r), step(r.TurnSize()) {}
+    // The game with one card turned and no pass limit, for stricter rules: it can reach
+    // every stock card whenever it likes, so every line of play of the stricter game is
+    // one of its lines too, and a deal it loses is lost here as well. Its search is
+    // far smaller, and it proves many hard deals lost that the stricter search would
+    // have to exhaust.
+    std::unique_ptr<Impl> looser;
+
+    explicit Impl(GameRules r) : rules(r), step(r.TurnSize()) {
+        if (step != 1 || rules.threePasses) looser = std::make_unique<Impl>(GameRules{GameType::OneOnOne, false});
+    }
+
+    // Tries the looser game on half of what is left of the budget, counting its states
+    // as this search's own.
+    bool LostInTheLooserGame(const Deal& deal) {
+        SolveLimits l = limits;
+        l.maxStates = (limits.maxStates - states) / 2;
+        if (limits.maxSeconds > 0) {
+            double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            l.maxSeconds = std::max(1e-3, (limits.maxSeconds - elapsed) / 2);
+        }
+        looser->limits = l;
+        looser->start = std::chrono::steady_clock::now();
+        Verdict verdict = looser->Search(deal);
+        states += looser->states;
+        return verdict == Verdict::NotWinnable;
+    }
 
     // ---- state helpers -------------------------------------------------------
 
@@ -518,6 +556,38 @@ struct Solver::Impl {
         return false;
     }
 
+    // The follow-up a move calls for, if any; `child` is the state after it.
+    Follow FollowUpOf(const State& parent, const Move& move, const State& child, uint8_t& column) const {
+        const bool lazy = step == 1 && !rules.threePasses;
+        column = move.to;
+        switch (move.kind) {
+            case Kind::ColumnToColumn: {
+                const Column& from = parent.col[move.from];
+                column = move.from;
+                if (from.size - move.count > from.down) {
+                    // The uncovered card may already have gone up by itself.
+                    const Column& c = child.col[move.from];
+                    return c.HasFaceUp() && FitsFoundation(child, c.Top()) ? Follow::UpFromColumn : Follow::Any;
+                }
+                // Only a column that had nothing else to give: one emptied by a card
+                // turned up and gone up by itself was worth more than the space.
+                column = 0;  // any empty column will do, and the hash ignores which
+                return from.down == 0 && child.col[move.from].size == 0 ? Follow::KingToEmpty : Follow::Any;
+            }
+            // Checked on the card itself: it may already have gone up by itself.
+            case Kind::TalonToColumn: {
+                const Column& to = child.col[move.to];
+                return lazy && to.size && to.Top() == parent.talon[move.from] ? Follow::OntoLaidCard : Follow::Any;
+            }
+            case Kind::FoundationToColumn: {
+                const Column& to = child.col[move.to];
+                bool laid = to.size && to.Top() == CardOf(move.from, parent.found[move.from]);
+                return lazy && laid ? Follow::OntoFoundationCard : Follow::Any;
+            }
+            default: return Follow::Any;
+        }
+    }
+
     void Generate(Frame& f) {
         const State& s = f.state;
         f.moveCount = 0;
@@ -527,15 +597,23 @@ struct Solver::Impl {
         for (int c = 0; c < ColumnCount; ++c)
             if (s.col[c].size == 0) { firstEmpty = c; break; }
 
-        // Is there a King that an empty column would help: one lying on face-down
-        // cards, or one in the stock?
-        bool kingWaiting = false;
-        for (int suit = 0; suit < 4 && !kingWaiting; ++suit)
-            if (s.talonMask & (1ULL << CardOf(suit, 13))) kingWaiting = true;
-        for (int c = 0; c < ColumnCount && !kingWaiting; ++c) {
-            const Column& col = s.col[c];
-            if (col.HasFaceUp() && col.down > 0 && Rank(col.cards[col.down]) == 13) kingWaiting = true;
+        // What the follow-up a state may call for allows: the columns that may take a
+        // card, the one foundation whose top card may come down anywhere, and cards
+        // going up (only from its column after a split run).
+        uint8_t into = 0x7F;
+        int digSuit = -1;
+        const bool anyUp = f.follow == Follow::Any;
+        switch (f.follow) {
+            case Follow::Any: break;
+            case Follow::UpFromColumn: into = 0; break;
+            case Follow::OntoLaidCard: into = static_cast<uint8_t>(1u << f.followColumn); break;
+            case Follow::OntoFoundationCard:
+                into = static_cast<uint8_t>(1u << f.followColumn);
+                digSuit = Suit(s.col[f.followColumn].Top());
+                break;
+            case Follow::KingToEmpty: into = firstEmpty >= 0 ? static_cast<uint8_t>(1u << firstEmpty) : 0; break;
         }
+        const bool intoEmpty = firstEmpty >= 0 && (into >> firstEmpty & 1);
 
         // Waste cards stay in reach for ever with one card turned and no pass limit,
         // so there a waste card moves only when it serves a purpose now.
@@ -569,11 +647,22 @@ struct Solver::Impl {
             }
             usefulBase = useful;
         }
+        // Is there a King that an empty column would help: one lying on face-down
+        // cards, or one in the stock that may leave it?
+        bool kingWaiting = false;
+        for (int suit = 0; suit < 4; ++suit)
+            if ((s.talonMask & (lazyWaste ? usefulBase : AllCards)) >> CardOf(suit, 13) & 1) kingWaiting = true;
+        for (int c = 0; c < ColumnCount && !kingWaiting; ++c) {
+            const Column& col = s.col[c];
+            if (col.HasFaceUp() && col.down > 0 && Rank(col.cards[col.down]) == 13) kingWaiting = true;
+        }
+
         uint64_t faceUp = 0;
-        uint64_t accepted = 0;  // cards that some column's top card would take
-        for (const Column& c : s.col) {
+        uint64_t accepted = 0;  // cards that the top card of a column allowed to take one would take
+        for (int i = 0; i < ColumnCount; ++i) {
+            const Column& c = s.col[i];
             for (int p = c.down; p < c.size; ++p) faceUp |= 1ULL << c.cards[p];
-            if (c.size) accepted |= Cards.fitsOn[c.Top()];
+            if (c.size && (into >> i & 1)) accepted |= Cards.fitsOn[c.Top()];
         }
 
         // Column moves.
@@ -581,7 +670,7 @@ struct Solver::Impl {
             const Column& c = s.col[i];
             if (!c.HasFaceUp()) continue;
             int top = c.Top();
-            if (up >> top & 1) {
+            if ((up >> top & 1) && (anyUp || (f.follow == Follow::UpFromColumn && i == f.followColumn))) {
                 bool uncovers = c.size - 1 == c.down && c.down > 0;
                 // A card that uncovers nothing new goes up only when that helps now: the
                 // card under it can then go up or take a card, its column empties for a
@@ -610,12 +699,12 @@ struct Solver::Impl {
                     score = 150;
                 }
                 if (Rank(card) == 13) {
-                    if (firstEmpty >= 0) Add(f, {Kind::ColumnToColumn, uint8_t(i), uint8_t(firstEmpty), uint8_t(count), 0, 0, 0, score});
+                    if (intoEmpty) Add(f, {Kind::ColumnToColumn, uint8_t(i), uint8_t(firstEmpty), uint8_t(count), 0, 0, 0, score});
                     continue;
                 }
                 if (!(accepted >> card & 1)) continue;
                 for (int j = 0; j < ColumnCount; ++j) {
-                    if (j == i || s.col[j].size == 0) continue;
+                    if (j == i || s.col[j].size == 0 || !(into >> j & 1)) continue;
                     if (Fits(card, s.col[j].Top()))
                         Add(f, {Kind::ColumnToColumn, uint8_t(i), uint8_t(j), uint8_t(count), 0, 0, 0, score});
                 }
@@ -633,16 +722,16 @@ struct Solver::Impl {
                 if (t > 0) {
                     int card = s.talon[t - 1];
                     int16_t penalty = int16_t(std::min(taps, 40));
-                    if ((up >> card & 1) && (!lazyWaste || WorthPuttingUp(s, card)))
+                    if (anyUp && (up >> card & 1) && (!lazyWaste || WorthPuttingUp(s, card)))
                         Add(f, {Kind::TalonToFoundation, uint8_t(t - 1), 0, 1, uint8_t(taps), uint8_t(t), uint8_t(flips), int16_t(230 - penalty)});
                     // A waste card goes to the tableau only once something can go on it.
                     if (lazyWaste && !(usefulBase >> card & 1)) {
                     } else if (Rank(card) == 13) {
-                        if (firstEmpty >= 0)
+                        if (intoEmpty)
                             Add(f, {Kind::TalonToColumn, uint8_t(t - 1), uint8_t(firstEmpty), 1, uint8_t(taps), uint8_t(t), uint8_t(flips), int16_t(200 - penalty)});
                     } else if (accepted >> card & 1) {
                         for (int j = 0; j < ColumnCount; ++j)
-                            if (s.col[j].size && Fits(card, s.col[j].Top()))
+                            if (s.col[j].size && (into >> j & 1) && Fits(card, s.col[j].Top()))
                                 Add(f, {Kind::TalonToColumn, uint8_t(t - 1), uint8_t(j), 1, uint8_t(taps), uint8_t(t), uint8_t(flips), int16_t(200 - penalty)});
                     }
                 }
@@ -673,22 +762,14 @@ struct Solver::Impl {
                         if (s.found[o] < k - 1 && ((s.talonMask | faceUp) >> CardOf(o, k - 1) & 1)) wanted = true;
             }
             if (!wanted) continue;
+            const uint8_t to = suit == digSuit ? 0x7F : into;
             if (rank == 13) {
-                if (firstEmpty >= 0) Add(f, {Kind::FoundationToColumn, uint8_t(suit), uint8_t(firstEmpty), 1, 0, 0, 0, 60});
+                if (firstEmpty >= 0 && (to >> firstEmpty & 1)) Add(f, {Kind::FoundationToColumn, uint8_t(suit), uint8_t(firstEmpty), 1, 0, 0, 0, 60});
                 continue;
             }
             for (int j = 0; j < ColumnCount; ++j)
-                if (s.col[j].size && Fits(card, s.col[j].Top()))
+                if (s.col[j].size && (to >> j & 1) && Fits(card, s.col[j].Top()))
                     Add(f, {Kind::FoundationToColumn, uint8_t(suit), uint8_t(j), 1, 0, 0, 0, 60});
-        }
-
-        if (f.follow != Follow::Any) {
-            int kept = 0;
-            for (int i = 0; i < f.moveCount; ++i) {
-                const Move& m = f.moves[i];
-                if (m.kind == Kind::ColumnToFoundation && m.from == f.followColumn) f.moves[kept++] = m;
-            }
-            f.moveCount = static_cast<uint16_t>(kept);
         }
 
         if (noise) {
@@ -766,19 +847,18 @@ struct Solver::Impl {
             if (child.state.foundTotal == CardCount) return Verdict::Winnable;
             child.follow = Follow::Any;
             child.followColumn = 0;
-            if (limits.pruning && move.kind == Kind::ColumnToColumn && parent.state.col[move.from].size - move.count > parent.state.col[move.from].down) {
-                // The uncovered card may already have gone up by itself.
-                const Column& c = child.state.col[move.from];
-                if (c.HasFaceUp() && FitsFoundation(child.state, c.Top())) {
-                    child.follow = Follow::UpFromColumn;
-                    child.followColumn = move.from;
-                }
-            }
+            if (limits.pruning) child.follow = FollowUpOf(parent.state, move, child.state, child.followColumn);
             child.hash = Hash(child);
             if (!seen.Insert(child.hash)) continue;
-            ++states;
-            if (OutOfBudget()) return Verdict::Undecided;
-            if (states >= runEnd) {
+            // A state waiting for its follow-up is half a step: it is not counted, and
+            // the held-card check waits for the state after the follow-up.
+            const bool halfway = child.follow != Follow::Any;
+            if (!halfway) ++states;
+            if (!halfway && OutOfBudget()) return Verdict::Undecided;
+            if (!halfway && states >= runEnd) {
+                // A deal that needs this long is worth trying in the looser game once.
+                if (run == 0 && looser && limits.pruning && LostInTheLooserGame(deal)) return Verdict::NotWinnable;
+                if (OutOfBudget()) return Verdict::Undecided;
                 // The states on the current line are not finished: they leave the table
                 // so that the next run searches them again.
                 for (size_t d = 0; d <= depth + 1; ++d) seen.Erase(frames[d].hash);
@@ -796,7 +876,7 @@ struct Solver::Impl {
             // never does, and one coming down from a foundation so seldom that the
             // check costs more than it saves.
             bool covers = move.kind == Kind::ColumnToColumn || move.kind == Kind::TalonToColumn;
-            if (limits.pruning && covers && HasHeldCard(child.state, step)) continue;
+            if (limits.pruning && covers && !halfway && HasHeldCard(child.state, step)) continue;
             child.pathBase = static_cast<uint32_t>(path.size());
             Generate(child);
             ++depth;

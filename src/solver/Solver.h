@@ -18,13 +18,18 @@
 // when that opens something, a foundation card comes down only for a card that could
 // go on it or on a card under it, and, with one card turned and no pass limit, a waste
 // card goes to the tableau only when a column card could end up on it and to a
-// foundation only when the next card of its suit is in play. Moves are tried in the
+// foundation only when the next card of its suit is in play. A move that only prepares
+// another is made only right before it: a column is emptied just before a King goes
+// there and, with one card turned and no pass limit, a waste or foundation card is laid
+// on a column just before a card goes on it. Moves are tried in the
 // order most likely to win: uncovering face-down cards from the tallest piles first.
 // A table on which some column card can never leave its place is lost and is not
 // searched further (see HeldCards.h). A long search starts again from the root every
 // so often with the move order shuffled, keeping the states it has finished: a
 // winnable deal the tuned order leads astray is often won early by another order, and
-// a lost deal costs no more, as finished states are never searched twice.
+// a lost deal costs no more, as finished states are never searched twice. Under rules
+// stricter than one card turned with no pass limit, a long search also tries that
+// looser game once: a deal lost there is lost under every stricter rule.
 #include <cstdint>
 #include <memory>
 
@@ -47,6 +52,7 @@ struct SolveLimits {
     bool pruning = true;
     // States of the first run before the search starts again from the root with the
     // move order shuffled (each run 1.3 times longer than the last); 0 for one run only.
+    // The looser game is tried at the first restart, with half of the budget left.
     uint64_t firstRunStates = 50'000;
 };
 

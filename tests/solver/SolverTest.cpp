@@ -120,6 +120,55 @@ TEST(SolverPruning, NeverChangesTheAnswer) {
     EXPECT_GT(compared, 30);
 }
 
+TEST(SolverPruning, KeepsTheWinsOfDealsThatOnceTrippedIt) {
+    // Random deals on which an earlier form of a pruning rule lost a win, each with
+    // the rule that tripped. Both searches must win them, and the pruned solution
+    // must replay.
+    struct Tripped {
+        const char* rule;
+        GameRules rules;
+        uint64_t index;  // of RandomDeal(SubSeed(20240601, index))
+    };
+    const Tripped cases[] = {
+        // A run moved off the last face-down card, which then went up by itself: the
+        // emptied column was taken for a mere space that only a King may use next.
+        {"column emptied by a card gone up", {GameType::ThreeOnThree, false}, 132},
+    };
+    for (const Tripped& c : cases) {
+        Deal deal = RandomDeal(SubSeed(20240601, c.index));
+        SolveResult pruned = Solve(deal, c.rules, {.maxStates = 2'000'000, .maxSeconds = 0});
+        SolveResult full = Solve(deal, c.rules, {.maxStates = 2'000'000, .maxSeconds = 0, .pruning = false});
+        EXPECT_EQ(full.verdict, Verdict::Winnable) << c.rule;
+        ASSERT_EQ(pruned.verdict, Verdict::Winnable) << c.rule;
+        ReplayResult replay = Replay(deal, c.rules, pruned.solution);
+        EXPECT_TRUE(replay.won) << c.rule << ", step " << replay.failedStep << ": " << replay.error;
+    }
+}
+
+TEST(SolverLooserGame, ProvesADealLostUnderStricterRulesSooner) {
+    // A deal lost with one card turned and no pass limit is lost with three turned or
+    // with three passes: once a search runs long, the solver tries the looser game.
+    // For each stricter game, find such a deal whose own search is long, and check that
+    // the answer comes far sooner and agrees with the search on its own.
+    const GameRules looser{GameType::OneOnOne, false};
+    for (GameRules strict : {GameRules{GameType::ThreeOnThree, false}, GameRules{GameType::OneOnOne, true}}) {
+        bool found = false;
+        for (uint64_t i = 0; i < 300 && !found; ++i) {
+            Deal deal = RandomDeal(SubSeed(61, i));
+            SolveResult loose = Solve(deal, looser, {.maxStates = 100'000, .maxSeconds = 0});
+            if (loose.verdict != Verdict::NotWinnable) continue;
+            SolveResult alone = Solve(deal, strict, {.maxStates = 3'000'000, .maxSeconds = 0, .firstRunStates = 0});
+            if (alone.states < 20 * (loose.states + 1'000)) continue;
+            found = true;
+            SolveResult helped = Solve(deal, strict, {.maxStates = 3'000'000, .maxSeconds = 0, .firstRunStates = 1'000});
+            EXPECT_EQ(helped.verdict, Verdict::NotWinnable) << "deal " << i;
+            EXPECT_NE(alone.verdict, Verdict::Winnable) << "deal " << i;
+            EXPECT_LT(helped.states, alone.states / 4) << "deal " << i;
+        }
+        EXPECT_TRUE(found) << "no lost deal with a long search of its own, turn size " << strict.TurnSize();
+    }
+}
+
 TEST(SolverLimits, AnExhaustedBudgetIsUndecidedNotALoss) {
     // Find a deal whose search needs more than a handful of states, then starve it.
     Solver solver({GameType::OneOnOne, false});
@@ -149,7 +198,7 @@ TEST(SolverRestarts, KeepTheAnswerAndReplayableSolutions) {
         Deal deal = RandomDeal(SubSeed(31, i));
         SolveResult a = restarting.Solve(deal, {.maxStates = 150'000, .maxSeconds = 0, .firstRunStates = 500});
         SolveResult b = single.Solve(deal, {.maxStates = 150'000, .maxSeconds = 0, .firstRunStates = 0});
-        if (a.states > 5'000) ++restarted;
+        if (a.states > 2'000) ++restarted;  // past three restarts
         if (a.verdict == Verdict::Winnable) {
             ReplayResult replay = Replay(deal, rules, a.solution);
             EXPECT_TRUE(replay.won) << "deal " << i << ", step " << replay.failedStep << ": " << replay.error;
