@@ -59,7 +59,8 @@ struct Step {
 //   UpFromColumn   part of a run moved off to free the card it uncovers, which goes up;
 //   OntoLaidCard   a waste card laid on a column: the next move lays a card on it;
 //   OntoFoundationCard  a foundation card brought down: the next move lays a card on
-//                  it or brings the next card of its suit down too;
+//                  it, brings the next card of its suit down too, or lays out a waste
+//                  card for that one to go on;
 //   KingToEmpty    a column emptied, which only a King can use: the next move puts one
 //                  there.
 // Whatever is played in between could be played before the preparing move as well, so
@@ -509,13 +510,15 @@ struct Solver::Impl {
     }
 
     // Cards that a move of this solver could lay on another card, leaving the waste
-    // aside: the bases of face-up runs, cards whose removal frees a foundation card,
-    // and the foundations' top cards.
-    static uint64_t MovableCards(const State& s, uint64_t up) {
+    // aside: the bases of face-up runs (of a whole pile only while a King may want its
+    // column, and never a King's), cards whose removal frees a foundation card, and the
+    // foundations' top cards.
+    static uint64_t MovableCards(const State& s, uint64_t up, bool kingMayWait) {
         uint64_t mask = 0;
         for (const Column& c : s.col) {
             if (!c.HasFaceUp()) continue;
-            mask |= 1ULL << c.cards[c.down];
+            int base = c.cards[c.down];
+            if (c.down > 0 || (kingMayWait && Rank(base) != 13)) mask |= 1ULL << base;
             for (int p = c.down + 1; p < c.size; ++p)
                 if (up >> c.cards[p - 1] & 1) mask |= 1ULL << c.cards[p];
         }
@@ -537,6 +540,35 @@ struct Solver::Impl {
         if (rank == 1) return false;
         int other0 = IsRed(card) ? 2 : 0;
         return (movable >> CardOf(other0, rank - 1) & 1) || (movable >> CardOf(other0 + 1, rank - 1) & 1);
+    }
+
+    // Waste and foundation cards worth laying out as a base: a card from a column
+    // (one of `movable`) could then go on them, directly or through other such cards
+    // laid out the same way; a foundation's top card also when a card could go on a
+    // card under it that comes down next, unless it would only go straight back up.
+    // Grown one rank at a time, all suits at once, until nothing more is added.
+    static uint64_t UsefulBases(const State& s, uint64_t movable) {
+        constexpr uint64_t Suit13 = 0x1FFF;
+        // The cards one rank above those of a 13-bit suit field (a King has none; an Ace,
+        // kept in the top bit, has the Two above it).
+        auto above = [](uint64_t field) { return (field & 0x7FF) << 1 | (field >> 12 & 1); };
+        const uint64_t tops = FoundationTops(s);
+        uint64_t useful = movable & ~tops;
+        for (;;) {
+            uint64_t red = (useful | useful >> 13) & Suit13, black = (useful >> 26 | useful >> 39) & Suit13;
+            uint64_t onRed = above(red), onBlack = above(black);  // ranks that could take one
+            uint64_t takers = onBlack | onBlack << 13 | onRed << 26 | onRed << 39;
+            uint64_t grown = useful | (s.talonMask & takers);
+            for (int suit = 0; suit < 4; ++suit) {
+                int height = s.found[suit];
+                if (height < 3) continue;
+                uint64_t fromThree = Cards.upTo[suit][height] & ~Cards.upTo[suit][2];  // Three up to its top
+                int top = CardOf(suit, height);
+                if ((takers & fromThree) && !SafeOnceBack(s, top)) grown |= uint64_t(1) << top;
+            }
+            if (grown == useful) return useful;
+            useful = grown;
+        }
     }
 
     // With one card turned and no limit on passes, putting a waste card up can wait
@@ -598,7 +630,8 @@ struct Solver::Impl {
             if (s.col[c].size == 0) { firstEmpty = c; break; }
 
         // What the follow-up a state may call for allows: the columns that may take a
-        // card, the one foundation whose top card may come down anywhere, and cards
+        // card; the one foundation whose top card may come down anywhere, and the waste
+        // cards it could go on, which may be laid out for it anywhere first; and cards
         // going up (only from its column after a split run).
         uint8_t into = 0x7F;
         int digSuit = -1;
@@ -614,55 +647,35 @@ struct Solver::Impl {
             case Follow::KingToEmpty: into = firstEmpty >= 0 ? static_cast<uint8_t>(1u << firstEmpty) : 0; break;
         }
         const bool intoEmpty = firstEmpty >= 0 && (into >> firstEmpty & 1);
+        const uint64_t digBases = digSuit >= 0 && s.found[digSuit] ? Cards.bases[CardOf(digSuit, s.found[digSuit])] : 0;
 
         // Waste cards stay in reach for ever with one card turned and no pass limit,
         // so there a waste card moves only when it serves a purpose now.
         const bool lazyWaste = limits.pruning && step == 1 && !rules.threePasses;
         const uint64_t up = UpMask(s);
-        const uint64_t movable = MovableCards(s, up);
-        // Waste and foundation cards worth laying out as a base: a card from a column
-        // could then go on them, directly or through other such cards laid out the
-        // same way. Built up from the low ranks.
-        uint64_t usefulBase = 0;
-        if (lazyWaste) {
-            uint64_t useful = movable & ~FoundationTops(s);
-            bool dig[4] = {};  // some card of the suit's foundation is worth bringing down
-            for (int rank = 2; rank <= 13; ++rank) {
-                for (int suit = 0; suit < 4; ++suit) {
-                    int card = CardOf(suit, rank);
-                    bool inTalon = s.talonMask >> card & 1;
-                    bool onFoundation = s.found[suit] >= rank;
-                    if (!inTalon && !onFoundation) continue;
-                    int other0 = suit < 2 ? 2 : 0;
-                    bool childUseful = (useful >> CardOf(other0, rank - 1) & 1) || (useful >> CardOf(other0 + 1, rank - 1) & 1);
-                    if (inTalon) {
-                        if (childUseful) useful |= 1ULL << card;
-                        continue;
-                    }
-                    // A foundation's top card is worth bringing down when a card could go
-                    // on it, or on a card under it that comes down next.
-                    if (rank >= 3 && childUseful) dig[suit] = true;
-                    if (rank == s.found[suit] && dig[suit]) useful |= 1ULL << card;
-                }
-            }
-            usefulBase = useful;
-        }
+        bool kingOnFaceDown = false;  // heading a run on face-down cards
+        for (const Column& c : s.col)
+            if (c.HasFaceUp() && c.down > 0 && Rank(c.cards[c.down]) == 13) kingOnFaceDown = true;
+        uint64_t movable = MovableCards(s, up, kingOnFaceDown);
+        uint64_t usefulBase = lazyWaste ? UsefulBases(s, movable) : 0;
         // Is there a King that an empty column would help: one lying on face-down
-        // cards, or one in the stock that may leave it?
-        bool kingWaiting = false;
+        // cards, or one in the stock that may leave it? Then whole piles may move too.
+        bool kingWaiting = kingOnFaceDown;
         for (int suit = 0; suit < 4; ++suit)
             if ((s.talonMask & (lazyWaste ? usefulBase : AllCards)) >> CardOf(suit, 13) & 1) kingWaiting = true;
-        for (int c = 0; c < ColumnCount && !kingWaiting; ++c) {
-            const Column& col = s.col[c];
-            if (col.HasFaceUp() && col.down > 0 && Rank(col.cards[col.down]) == 13) kingWaiting = true;
+        if (kingWaiting && !kingOnFaceDown) {
+            movable = MovableCards(s, up, true);
+            if (lazyWaste) usefulBase = UsefulBases(s, movable);
         }
 
         uint64_t faceUp = 0;
         uint64_t accepted = 0;  // cards that the top card of a column allowed to take one would take
+        uint64_t anyTop = 0;    // the same for every column
         for (int i = 0; i < ColumnCount; ++i) {
             const Column& c = s.col[i];
             for (int p = c.down; p < c.size; ++p) faceUp |= 1ULL << c.cards[p];
             if (c.size && (into >> i & 1)) accepted |= Cards.fitsOn[c.Top()];
+            if (c.size) anyTop |= Cards.fitsOn[c.Top()];
         }
 
         // Column moves.
@@ -727,11 +740,12 @@ struct Solver::Impl {
                     // A waste card goes to the tableau only once something can go on it.
                     if (lazyWaste && !(usefulBase >> card & 1)) {
                     } else if (Rank(card) == 13) {
-                        if (intoEmpty)
+                        if (firstEmpty >= 0 && (intoEmpty || (digBases >> card & 1)))
                             Add(f, {Kind::TalonToColumn, uint8_t(t - 1), uint8_t(firstEmpty), 1, uint8_t(taps), uint8_t(t), uint8_t(flips), int16_t(200 - penalty)});
-                    } else if (accepted >> card & 1) {
+                    } else if ((accepted | (anyTop & digBases)) >> card & 1) {
+                        const uint8_t to = digBases >> card & 1 ? 0x7F : into;
                         for (int j = 0; j < ColumnCount; ++j)
-                            if (s.col[j].size && (into >> j & 1) && Fits(card, s.col[j].Top()))
+                            if (s.col[j].size && (to >> j & 1) && Fits(card, s.col[j].Top()))
                                 Add(f, {Kind::TalonToColumn, uint8_t(t - 1), uint8_t(j), 1, uint8_t(taps), uint8_t(t), uint8_t(flips), int16_t(200 - penalty)});
                     }
                 }

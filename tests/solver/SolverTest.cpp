@@ -127,15 +127,18 @@ TEST(SolverPruning, KeepsTheWinsOfDealsThatOnceTrippedIt) {
     struct Tripped {
         const char* rule;
         GameRules rules;
-        uint64_t index;  // of RandomDeal(SubSeed(20240601, index))
+        uint64_t seed, index;  // of RandomDeal(SubSeed(seed, index))
     };
     const Tripped cases[] = {
         // A run moved off the last face-down card, which then went up by itself: the
         // emptied column was taken for a mere space that only a King may use next.
-        {"column emptied by a card gone up", {GameType::ThreeOnThree, false}, 132},
+        {"column emptied by a card gone up", {GameType::ThreeOnThree, false}, 20240601, 132},
+        // A foundation card comes down so that the next of its suit can follow onto a
+        // waste card, which has to be laid out in between.
+        {"foundation card down for the next one", {GameType::OneOnOne, false}, 777, 412},
     };
     for (const Tripped& c : cases) {
-        Deal deal = RandomDeal(SubSeed(20240601, c.index));
+        Deal deal = RandomDeal(SubSeed(c.seed, c.index));
         SolveResult pruned = Solve(deal, c.rules, {.maxStates = 2'000'000, .maxSeconds = 0});
         SolveResult full = Solve(deal, c.rules, {.maxStates = 2'000'000, .maxSeconds = 0, .pruning = false});
         EXPECT_EQ(full.verdict, Verdict::Winnable) << c.rule;
