@@ -59,7 +59,9 @@ struct SolveLimits {
 struct SolveResult {
     Verdict verdict = Verdict::Undecided;
     Solution solution;     // filled when winnable: every tap and move, in order
-    uint64_t states = 0;   // distinct states examined: the solver's effort
+    // Distinct states examined: the solver's effort. A state between a move that only
+    // prepares another and that follow-up counts as part of the step, not on its own.
+    uint64_t states = 0;
     double seconds = 0;
 };
 
