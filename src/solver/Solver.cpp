@@ -247,6 +247,12 @@ struct Solver::Impl {
     // far smaller, and it proves many hard deals lost that the stricter search would
     // have to exhaust.
     std::unique_ptr<Impl> looser;
+    // When the looser game is won, the line it won by is a good first guess here: per
+    // card, the cards it was laid on in that line, whose moves are then tried earlier.
+    uint64_t guide[CardCount] = {};
+    bool guided = false;
+    size_t winningMoves = 0;  // frames on the winning line, each with the move it took
+    static constexpr int GuideBonus = 60;
 
     explicit Impl(GameRules r) : rules(r), step(r.TurnSize()) {
         if (step != 1 || rules.threePasses) looser = std::make_unique<Impl>(GameRules{GameType::OneOnOne, false});
@@ -265,6 +271,15 @@ struct Solver::Impl {
         looser->start = std::chrono::steady_clock::now();
         Verdict verdict = looser->Search(deal);
         states += looser->states;
+        if (verdict == Verdict::Winnable) {
+            for (size_t d = 0; d < looser->winningMoves; ++d) {
+                const Frame& f = looser->frames[d];
+                const Move& m = f.moves[f.next - 1];
+                int card = CardLaidOnColumn(f.state, m);
+                if (card >= 0 && f.state.col[m.to].size) guide[card] |= uint64_t(1) << f.state.col[m.to].Top();
+            }
+            guided = true;
+        }
         return verdict == Verdict::NotWinnable;
     }
 
@@ -588,6 +603,16 @@ struct Solver::Impl {
         return false;
     }
 
+    // The card a move lays on a column, or -1 for a move to a foundation.
+    static int CardLaidOnColumn(const State& s, const Move& m) {
+        switch (m.kind) {
+            case Kind::ColumnToColumn: return s.col[m.from].cards[s.col[m.from].size - m.count];
+            case Kind::TalonToColumn: return s.talon[m.from];
+            case Kind::FoundationToColumn: return CardOf(m.from, s.found[m.from]);
+            default: return -1;
+        }
+    }
+
     // The follow-up a move calls for, if any; `child` is the state after it.
     Follow FollowUpOf(const State& parent, const Move& move, const State& child, uint8_t& column) const {
         const bool lazy = step == 1 && !rules.threePasses;
@@ -786,6 +811,14 @@ struct Solver::Impl {
                     Add(f, {Kind::FoundationToColumn, uint8_t(suit), uint8_t(j), 1, 0, 0, 0, 60});
         }
 
+        if (guided) {
+            for (int i = 0; i < f.moveCount; ++i) {
+                Move& m = f.moves[i];
+                int card = CardLaidOnColumn(s, m);
+                if (card >= 0 && s.col[m.to].size && (guide[card] >> s.col[m.to].Top() & 1))
+                    m.score = static_cast<int16_t>(m.score + GuideBonus);
+            }
+        }
         if (noise) {
             for (int i = 0; i < f.moveCount; ++i) {
                 uint64_t r = Mix(noise ^ f.hash ^ uint64_t(i) * 0x2545F4914F6CDD1DULL);
@@ -819,6 +852,8 @@ struct Solver::Impl {
     uint64_t noise = 0;  // 0 for the tuned move order, else the seed of a shuffled one
 
     Verdict Search(const Deal& deal) {
+        if (guided) std::fill(std::begin(guide), std::end(guide), 0);
+        guided = false;
         seen.Clear();
         path.clear();
         states = 0;
@@ -833,6 +868,7 @@ struct Solver::Impl {
         Frame* root = &frames[0];
         InitState(root->state, deal);
         AutoPlay(root->state);
+        winningMoves = 0;
         if (root->state.foundTotal == CardCount) return Verdict::Winnable;
         root->follow = Follow::Any;
         root->followColumn = 0;
@@ -858,7 +894,10 @@ struct Solver::Impl {
             child.state = parent.state;
             Apply(child.state, move);
             AutoPlay(child.state);
-            if (child.state.foundTotal == CardCount) return Verdict::Winnable;
+            if (child.state.foundTotal == CardCount) {
+                winningMoves = depth + 1;
+                return Verdict::Winnable;
+            }
             child.follow = Follow::Any;
             child.followColumn = 0;
             if (limits.pruning) child.follow = FollowUpOf(parent.state, move, child.state, child.followColumn);

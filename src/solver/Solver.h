@@ -29,7 +29,8 @@
 // winnable deal the tuned order leads astray is often won early by another order, and
 // a lost deal costs no more, as finished states are never searched twice. Under rules
 // stricter than one card turned with no pass limit, a long search also tries that
-// looser game once: a deal lost there is lost under every stricter rule.
+// looser game once: a deal lost there is lost under every stricter rule, and when it
+// is won there, moves that lay a card where its winning line did are tried earlier.
 #include <cstdint>
 #include <memory>
 
