@@ -1,17 +1,15 @@
 #include "solver/Solver.h"
 
-#include <sys/mman.h>
-
 #include <algorithm>
 #include <cassert>
 #include <chrono>
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
-#include <new>
 #include <vector>
 
 #include "solver/GameModel.h"
+#include "solver/HashSet.h"
 #include "solver/HeldCards.h"
 #include "solver/SearchState.h"
 
@@ -98,119 +96,6 @@ inline uint64_t Fold(uint64_t a, uint64_t b) {
     return static_cast<uint64_t>(p) ^ static_cast<uint64_t>(p >> 64);
 }
 
-// Open-addressing set of 64-bit state hashes; a full hash stands for the state, which
-// at a few million states makes a collision vanishingly unlikely, and a replay of the
-// solution checks every winnable answer anyway.
-class HashSet {
-public:
-    HashSet() = default;
-    HashSet(const HashSet&) = delete;
-    HashSet& operator=(const HashSet&) = delete;
-    ~HashSet() { Release(); }
-
-    void Clear() {
-        if (_capacity > (1u << 20)) Release();  // give big tables back
-        if (!_slots) Allocate(1u << 16);
-        else std::memset(_slots, 0, _capacity * sizeof(uint64_t));
-        std::fill(_recent.begin(), _recent.end(), 0);
-        _count = 0;
-    }
-    // False when the key was already present.
-    bool Insert(uint64_t key) {
-        key |= 1;  // 0 marks an empty slot
-        // Most keys looked up are states met a moment ago by another move order; a
-        // small cache that stays in the processor's cache answers those without a trip
-        // to main memory.
-        uint64_t& recent = _recent[(key >> 20) & (RecentSize - 1)];
-        if (recent == key) return false;
-        recent = key;
-        if ((_count + 1) * 2 > _capacity) Grow();
-        size_t mask = _capacity - 1;
-        for (size_t i = key & mask;; i = (i + 1) & mask) {
-            if (_slots[i] == key) return false;
-            if (_slots[i] == 0) {
-                _slots[i] = key;
-                ++_count;
-                return true;
-            }
-        }
-    }
-
-    // Removes a key, shifting later keys of its probe run back so lookups still find them.
-    void Erase(uint64_t key) {
-        key |= 1;
-        uint64_t& recent = _recent[(key >> 20) & (RecentSize - 1)];
-        if (recent == key) recent = 0;
-        size_t mask = _capacity - 1;
-        size_t i = key & mask;
-        while (_slots[i] != key) {
-            if (_slots[i] == 0) return;
-            i = (i + 1) & mask;
-        }
-        for (size_t j = (i + 1) & mask; _slots[j]; j = (j + 1) & mask) {
-            size_t home = _slots[j] & mask;
-            bool stays = i <= j ? (i < home && home <= j) : (i < home || home <= j);
-            if (!stays) {
-                _slots[i] = _slots[j];
-                i = j;
-            }
-        }
-        _slots[i] = 0;
-        --_count;
-    }
-
-private:
-    // Big tables sit on huge pages where the system allows it: every probe is a random
-    // access, and with small pages nearly each one also misses the address cache.
-    void Allocate(size_t capacity) {
-        size_t bytes = capacity * sizeof(uint64_t);
-        void* p = MAP_FAILED;
-        if (bytes >= HugePage) {
-            p = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-            if (p != MAP_FAILED) madvise(p, bytes, MADV_HUGEPAGE);
-        }
-        if (p == MAP_FAILED) {
-            p = std::calloc(capacity, sizeof(uint64_t));
-            if (!p) throw std::bad_alloc();
-            _mapped = false;
-        } else {
-            _mapped = true;  // fresh anonymous pages read as zero
-        }
-        _slots = static_cast<uint64_t*>(p);
-        _capacity = capacity;
-    }
-    void Release() {
-        if (!_slots) return;
-        if (_mapped) munmap(_slots, _capacity * sizeof(uint64_t));
-        else std::free(_slots);
-        _slots = nullptr;
-        _capacity = 0;
-    }
-    void Grow() {
-        uint64_t* old = _slots;
-        size_t oldCapacity = _capacity;
-        bool oldMapped = _mapped;
-        Allocate(oldCapacity * 2);
-        size_t mask = _capacity - 1;
-        for (size_t k = 0; k < oldCapacity; ++k) {
-            uint64_t key = old[k];
-            if (!key) continue;
-            size_t i = key & mask;
-            while (_slots[i]) i = (i + 1) & mask;
-            _slots[i] = key;
-        }
-        if (oldMapped) munmap(old, oldCapacity * sizeof(uint64_t));
-        else std::free(old);
-    }
-    static constexpr size_t HugePage = 2u << 20;
-    static constexpr size_t RecentSize = 1 << 15;
-    uint64_t* _slots = nullptr;
-    size_t _capacity = 0;
-    bool _mapped = false;
-    std::vector<uint64_t> _recent = std::vector<uint64_t>(RecentSize, 0);
-    size_t _count = 0;
-};
-
 // Per column size: which bytes of the column's three words hold its size, its
 // face-down count and its cards.
 struct MaskTable {
@@ -237,7 +122,6 @@ struct Solver::Impl {
     std::vector<Frame> frames;
     std::vector<Step> path;
     uint64_t states = 0;
-    bool aborted = false;
     SolveLimits limits;
     std::chrono::steady_clock::time_point start;
 
@@ -857,7 +741,6 @@ struct Solver::Impl {
         seen.Clear();
         path.clear();
         states = 0;
-        aborted = false;
         noise = 0;
         if (frames.empty()) frames.resize(64);
         uint64_t runLength = limits.firstRunStates;
