@@ -142,9 +142,10 @@ struct Solver::Impl {
         if (step != 1 || rules.threePasses) looser = std::make_unique<Impl>(GameRules{GameType::OneOnOne, false});
     }
 
-    // Tries the looser game on half of what is left of the budget, counting its states
-    // as this search's own.
-    bool LostInTheLooserGame(const Deal& deal) {
+    // Plays the looser game on half of what is left of the budget, counting its states
+    // as this search's own. True when it proves the deal lost; when it wins, its
+    // winning line becomes the guide.
+    bool LooserGameLost(const Deal& deal) {
         SolveLimits l = limits;
         l.maxStates = (limits.maxStates - states) / 2;
         if (limits.maxSeconds > 0) {
@@ -793,7 +794,7 @@ struct Solver::Impl {
             if (!halfway && OutOfBudget()) return Verdict::Undecided;
             if (!halfway && states >= runEnd) {
                 // A deal that needs this long is worth trying in the looser game once.
-                if (run == 0 && looser && limits.pruning && LostInTheLooserGame(deal)) return Verdict::NotWinnable;
+                if (run == 0 && looser && limits.pruning && LooserGameLost(deal)) return Verdict::NotWinnable;
                 if (OutOfBudget()) return Verdict::Undecided;
                 // The states on the current line are not finished: they leave the table
                 // so that the next run searches them again.
