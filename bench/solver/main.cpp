@@ -57,9 +57,11 @@ int main(int argc, char** argv) {
                 (unsigned long long)seed, seconds, threePasses ? "three" : "unlimited");
     std::printf("| mode | decided | winnable | not winnable | undecided | winnable share of decided (95 %% interval) | published | median | 90th pct | 99th pct | max | states/s |\n");
     std::printf("|---|---:|---:|---:|---:|---|---:|---:|---:|---:|---:|---:|\n");
+    std::string undecided;  // which deals, for whoever works on the misses next
     for (const Mode& mode : modes) {
         solver::Solver s({mode.type, threePasses});
         int won = 0, lost = 0, open = 0;
+        std::string list;
         double totalStates = 0, totalSeconds = 0;
         std::vector<double> times;
         for (int i = 0; i < deals; ++i) {
@@ -70,8 +72,12 @@ int main(int argc, char** argv) {
             totalSeconds += r.seconds;
             if (r.verdict == solver::Verdict::Winnable) ++won;
             else if (r.verdict == solver::Verdict::NotWinnable) ++lost;
-            else ++open;
+            else {
+                ++open;
+                list += (list.empty() ? "" : ", ") + std::to_string(i);
+            }
         }
+        if (!list.empty()) undecided += std::string("undecided, ") + mode.name + ": " + list + "\n";
         int decided = won + lost;
         double p = decided ? static_cast<double>(won) / decided : 0;
         double half = decided ? 1.96 * std::sqrt(p * (1 - p) / decided) : 0;
@@ -83,5 +89,6 @@ int main(int argc, char** argv) {
         std::fflush(stdout);
     }
     std::printf("\npeak memory (resident): %.0f MB\n", PeakMegabytes());
+    if (!undecided.empty()) std::printf("\n%s(deal i is RandomDeal(SubSeed(seed, i)))\n", undecided.c_str());
     return 0;
 }
