@@ -160,8 +160,8 @@ struct Solver::Impl {
             for (size_t d = 0; d < looser->winningMoves; ++d) {
                 const Frame& f = looser->frames[d];
                 const Move& m = f.moves[f.next - 1];
-                int card = CardLaidOnColumn(f.state, m);
-                if (card >= 0 && f.state.col[m.to].size) guide[card] |= uint64_t(1) << f.state.col[m.to].Top();
+                int card, base;
+                if (LaysOnCard(f.state, m, card, base)) guide[card] |= uint64_t(1) << base;
             }
             guided = true;
         }
@@ -206,24 +206,18 @@ struct Solver::Impl {
         return mask;
     }
 
-    // A card that no tableau card could ever need as a base: both foundations of the
-    // other colour already hold the cards that would go on it, and the other suit of
-    // its colour holds the cards those could need in turn.
-    static bool SafeToFoundation(const State& s, int card) {
-        int suit = Suit(card), rank = Rank(card);
-        if (s.found[suit] + 1 != rank) return false;
-        if (rank <= 2) return true;
-        int twin = suit ^ 1;                  // Diamonds/Hearts, Clubs/Spades
-        int other0 = suit < 2 ? 2 : 0, other1 = other0 + 1;
-        return s.found[other0] >= rank - 1 && s.found[other1] >= rank - 1 && s.found[twin] >= rank - 2;
-    }
+    // A card that fits its foundation and that no tableau card could ever need as a base
+    // (see SafeOnceBack).
+    static bool SafeToFoundation(const State& s, int card) { return FitsFoundation(s, card) && SafeOnceBack(s, card); }
 
-    // Whether a foundation's top card, once taken down, would count as safe to put
-    // straight back up.
+    // Whether no tableau card could ever need the card as a base: both foundations of
+    // the other colour already hold the cards that would go on it, and the other suit
+    // of its colour holds the cards those could need in turn. Asked of a foundation's
+    // top card, it says the card would go straight back up once taken down.
     static bool SafeOnceBack(const State& s, int card) {
         int suit = Suit(card), rank = Rank(card);
         if (rank <= 2) return true;
-        int twin = suit ^ 1;
+        int twin = suit ^ 1;  // Diamonds/Hearts, Clubs/Spades
         int other0 = suit < 2 ? 2 : 0, other1 = other0 + 1;
         return s.found[other0] >= rank - 1 && s.found[other1] >= rank - 1 && s.found[twin] >= rank - 2;
     }
@@ -409,6 +403,13 @@ struct Solver::Impl {
         if (f.moveCount < MaxMoves) f.moves[f.moveCount++] = m;
     }
 
+    static uint64_t FoundationTops(const State& s) {
+        uint64_t mask = 0;
+        for (int suit = 0; suit < 4; ++suit)
+            if (s.found[suit]) mask |= 1ULL << CardOf(suit, s.found[suit]);
+        return mask;
+    }
+
     // Cards that a move of this solver could lay on another card, leaving the waste
     // aside: the bases of face-up runs (of a whole pile only while a King may want its
     // column, and never a King's), cards whose removal frees a foundation card, and the
@@ -422,16 +423,7 @@ struct Solver::Impl {
             for (int p = c.down + 1; p < c.size; ++p)
                 if (up >> c.cards[p - 1] & 1) mask |= 1ULL << c.cards[p];
         }
-        for (int suit = 0; suit < 4; ++suit)
-            if (s.found[suit]) mask |= 1ULL << CardOf(suit, s.found[suit]);
-        return mask;
-    }
-
-    static uint64_t FoundationTops(const State& s) {
-        uint64_t mask = 0;
-        for (int suit = 0; suit < 4; ++suit)
-            if (s.found[suit]) mask |= 1ULL << CardOf(suit, s.found[suit]);
-        return mask;
+        return mask | FoundationTops(s);
     }
 
     // Could one of `movable` be laid on `card`?
@@ -498,6 +490,15 @@ struct Solver::Impl {
         }
     }
 
+    // The card a move lays on a column card, and that card; false for a move to a
+    // foundation or to an empty column.
+    static bool LaysOnCard(const State& s, const Move& m, int& card, int& base) {
+        card = CardLaidOnColumn(s, m);
+        if (card < 0 || s.col[m.to].size == 0) return false;
+        base = s.col[m.to].Top();
+        return true;
+    }
+
     // The follow-up a move calls for, if any; `child` is the state after it.
     Follow FollowUpOf(const State& parent, const Move& move, const State& child, uint8_t& column) const {
         const bool lazy = step == 1 && !rules.threePasses;
@@ -519,12 +520,11 @@ struct Solver::Impl {
             // Checked on the card itself: it may already have gone up by itself.
             case Kind::TalonToColumn: {
                 const Column& to = child.col[move.to];
-                return lazy && to.size && to.Top() == parent.talon[move.from] ? Follow::OntoLaidCard : Follow::Any;
+                return lazy && to.size && to.Top() == CardLaidOnColumn(parent, move) ? Follow::OntoLaidCard : Follow::Any;
             }
             case Kind::FoundationToColumn: {
                 const Column& to = child.col[move.to];
-                bool laid = to.size && to.Top() == CardOf(move.from, parent.found[move.from]);
-                return lazy && laid ? Follow::OntoFoundationCard : Follow::Any;
+                return lazy && to.size && to.Top() == CardLaidOnColumn(parent, move) ? Follow::OntoFoundationCard : Follow::Any;
             }
             default: return Follow::Any;
         }
@@ -699,9 +699,8 @@ struct Solver::Impl {
         if (guided) {
             for (int i = 0; i < f.moveCount; ++i) {
                 Move& m = f.moves[i];
-                int card = CardLaidOnColumn(s, m);
-                if (card >= 0 && s.col[m.to].size && (guide[card] >> s.col[m.to].Top() & 1))
-                    m.score = static_cast<int16_t>(m.score + GuideBonus);
+                int card, base;
+                if (LaysOnCard(s, m, card, base) && (guide[card] >> base & 1)) m.score = static_cast<int16_t>(m.score + GuideBonus);
             }
         }
         if (noise) {
