@@ -69,15 +69,18 @@ bool PinnedBases(const State& s, uint64_t inColumns, uint64_t banned[CardCount])
 //            turned, all of them; three turned, those taps alone make active, the one
 //            under a card that can leave, and all after one that can leave, as taking
 //            a card out shifts the triples;
-//   gone     stock and waste cards that can leave: active, and laid or able to go up.
+//   risen    cards that can at some time go up: every lower card of the suit first,
+//            and a column card has to lie on top then, a stock card be active;
+//   gone     stock and waste places whose card can leave: laid or risen.
 // A card can leave for a foundation when it lies on top and every lower card of its
-// suit still on the table or in the stock is free or gone; for another column on a
+// suit has risen; for another column on a
 // base (the other colour, one rank up) that is reached or laid; a King for an empty
 // column, which exists once some pile's bottom card can leave. A face-down card has to
 // lie on top first. Each rule only allows what play might allow, so a card the fixed
 // point never frees is held by what lies under it, directly or through other held
 // cards: the typical case is a card lying on both the cards it could go on and on a
-// lower card of its own suit.
+// lower card of its own suit. Rising asks more than leaving: a lower card that can
+// move away with a card on it that never leaves does not let the higher ones up.
 bool HasHeldCard(const State& s, int turnSize) {
     uint64_t offTable = s.talonMask;
     for (int suit = 0; suit < 4; ++suit) offTable |= Cards.upTo[suit][s.found[suit]];
@@ -85,28 +88,27 @@ bool HasHeldCard(const State& s, int turnSize) {
     const uint64_t upCards = offTable & ~s.talonMask;
     const int m = s.talonSize;
     bool emptyColumn = false;
-    uint8_t open = 0;  // columns with a card not yet found free
-    int8_t firstHeld[ColumnCount];  // per column: every card above this place is free
+    uint8_t open = 0;  // columns with a card not yet found free or risen
+    int8_t firstHeld[ColumnCount];  // per column: every card above this place is free and risen
     for (int c = 0; c < ColumnCount; ++c) {
         firstHeld[c] = static_cast<int8_t>(s.col[c].size - 1);
         if (s.col[c].size == 0) emptyColumn = true;
         else open |= static_cast<uint8_t>(1u << c);
     }
+    uint8_t unfree = open;  // columns with a card not yet found free
     uint64_t banned[CardCount];
     const bool pins = PinnedBases(s, inColumns, banned);
-    // With one card turned every stock card is in reach, and one that can neither be
-    // laid nor go up leaves a lower card of its suit held anyway: it counts as gone.
+    // With one card turned every stock card is in reach.
     const bool allInReach = turnSize == 1;
     const uint32_t allPlaces = (1u << m) - 1;
     uint64_t free = 0, reached = 0, laid = 0;
-    uint64_t goneCards = allInReach ? s.talonMask : 0;
     uint32_t active = allInReach ? allPlaces : ActiveByTaps(s);
-    uint32_t gone = 0, settled = 0;  // by place; settled: laid and gone, nothing left to learn
+    uint32_t gone = 0, settled = 0;  // by place; settled: laid and risen, nothing left to learn
     auto canLay = [&](int card) {
         return Rank(card) == 13 ? emptyColumn : (Cards.bases[card] & (reached | laid)) != 0;
     };
-    // Cards not yet known to be able to leave: a card waiting for them cannot go up.
-    auto stuck = [&] { return (inColumns & ~free) | (s.talonMask & ~goneCards); };
+    uint64_t risen = upCards;
+    auto canRise = [&](int card) { return !(Cards.below[card] & ~risen); };
     for (bool grew = true; grew;) {
         grew = false;
         for (uint64_t rest = (allInReach ? offTable : upCards) & ~laid; rest; rest &= rest - 1) {
@@ -116,7 +118,15 @@ bool HasHeldCard(const State& s, int turnSize) {
                 grew = true;
             }
         }
-        if (!allInReach) {
+        if (allInReach) {
+            for (uint64_t rest = s.talonMask & ~risen; rest; rest &= rest - 1) {
+                int card = __builtin_ctzll(rest);
+                if (canRise(card)) {
+                    risen |= uint64_t(1) << card;
+                    grew = true;
+                }
+            }
+        } else {
             if (gone) {
                 uint32_t more = ((gone >> 1) | (allPlaces & ~((2u << __builtin_ctz(gone)) - 1))) & ~active;
                 if (more) {
@@ -124,7 +134,6 @@ bool HasHeldCard(const State& s, int turnSize) {
                     grew = true;
                 }
             }
-            const uint64_t blocked = stuck();
             for (uint32_t places = active & ~settled; places; places &= places - 1) {
                 const int i = __builtin_ctz(places);
                 const int card = s.talon[i];
@@ -133,18 +142,22 @@ bool HasHeldCard(const State& s, int turnSize) {
                     laid |= bit;
                     grew = true;
                 }
-                if (!(gone >> i & 1) && ((laid & bit) || !(Cards.below[card] & blocked))) {
-                    gone |= 1u << i;
-                    goneCards |= bit;
+                if (!(risen & bit) && canRise(card)) {
+                    risen |= bit;
                     grew = true;
                 }
-                if ((laid & bit) && (gone >> i & 1)) settled |= 1u << i;
+                if (!(gone >> i & 1) && ((laid | risen) & bit)) {
+                    gone |= 1u << i;
+                    grew = true;
+                }
+                if ((laid & bit) && (risen & bit)) settled |= 1u << i;
             }
         }
         for (uint32_t cols = open; cols; cols &= cols - 1) {
             const int column = __builtin_ctz(cols);
             const Column& c = s.col[column];
             bool exposed = true;  // the card above, if any, is free
+            bool done = true;     // every card so far free and risen
             bool allFree = true;
             for (int p = firstHeld[column]; p >= 0; --p) {
                 const int card = c.cards[p];
@@ -156,7 +169,7 @@ bool HasHeldCard(const State& s, int turnSize) {
                 if (!(free & bit)) {
                     // A covered face-down card waits, and so does everything under it.
                     if (!exposed && p < c.down) {
-                        allFree = false;
+                        done = allFree = false;
                         break;
                     }
                     // The card under this one only comes to the top once this one
@@ -164,7 +177,8 @@ bool HasHeldCard(const State& s, int turnSize) {
                     uint64_t bases = Cards.bases[card] & (reached | laid);
                     if (pins) bases &= ~banned[card];
                     bool toColumn = Rank(card) == 13 ? p > 0 && emptyColumn : bases != 0;
-                    bool up = exposed && !(Cards.below[card] & stuck());
+                    bool up = exposed && canRise(card);
+                    if (up) risen |= bit;
                     if (toColumn || up) {
                         free |= bit;
                         if (p == 0) emptyColumn = true;
@@ -172,13 +186,23 @@ bool HasHeldCard(const State& s, int turnSize) {
                     } else {
                         allFree = false;
                     }
+                    if (!up) done = false;
+                } else if (!(risen & bit)) {
+                    // Freed to another column; it may still rise once its suit has.
+                    if (exposed && canRise(card)) {
+                        risen |= bit;
+                        grew = true;
+                    } else {
+                        done = false;
+                    }
                 }
                 exposed = free & bit;
-                if (exposed && allFree) firstHeld[column] = static_cast<int8_t>(p - 1);
+                if (exposed && done) firstHeld[column] = static_cast<int8_t>(p - 1);
             }
-            if (allFree) open &= static_cast<uint8_t>(~(1u << column));
+            if (done) open &= static_cast<uint8_t>(~(1u << column));
+            if (allFree) unfree &= static_cast<uint8_t>(~(1u << column));
         }
-        if (!open) return false;
+        if (!unfree) return false;
     }
     return true;
 }

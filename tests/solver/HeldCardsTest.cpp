@@ -3,7 +3,12 @@
 // past it, so a pruned answer after one state can only come from the held-card proof.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <utility>
+#include <vector>
+
 #include "TestDeals.h"
+#include "solver/HeldCards.h"
 #include "solver/Solver.h"
 
 using namespace solver;
@@ -80,5 +85,51 @@ TEST_P(HeldCards, LostAtTheRootExactlyWhenACardIsHeld) {
 
 INSTANTIATE_TEST_SUITE_P(Tables, HeldCards, ::testing::ValuesIn(Cases()),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A table in the middle of a game: the columns bottom card first, with the number of
+// face-down cards in each, the foundation heights by suit, and the stock.
+search::State Table(const std::vector<std::pair<int, std::vector<int>>>& columns, std::array<int, 4> found,
+                    const std::vector<int>& stock) {
+    search::State s;
+    for (size_t c = 0; c < columns.size(); ++c) {
+        s.col[c].down = static_cast<uint8_t>(columns[c].first);
+        for (int card : columns[c].second) s.col[c].cards[s.col[c].size++] = static_cast<uint8_t>(card);
+    }
+    for (int suit = 0; suit < 4; ++suit) {
+        s.found[suit] = static_cast<uint8_t>(found[suit]);
+        s.foundTotal = static_cast<uint8_t>(s.foundTotal + found[suit]);
+    }
+    for (int card : stock) {
+        s.talon[s.talonSize++] = static_cast<uint8_t>(card);
+        s.talonMask |= uint64_t(1) << card;
+    }
+    return s;
+}
+
+// Met while searching a lost deal. The Ten of hearts cannot go on a black Jack: the
+// Jack of spades would need the Queen of hearts, which the Jack of clubs covers for
+// good, as its other Queen and the lower clubs lie under the Ten. Nor can the Ten go up:
+// the Nine of hearts can leave its place, but only with the Eight of clubs on it, whose
+// other Nine and lower clubs lie under the Ten too. With the Nine of diamonds in the
+// stock instead, the Eight can go on it, and the hearts can go up.
+TEST(HeldCardsMidGame, ACardMustLieOnTopToGoUp) {
+    auto table = [](int underEight) {
+        const int inStock = underEight == C(Diamonds, 9) ? C(Diamonds, 3) : C(Diamonds, 9);
+        return Table({{0, {C(Hearts, 13)}},
+                      {0, {C(Hearts, 8), C(Spades, 7), C(Diamonds, 6)}},
+                      {0, {C(Spades, 12), C(Hearts, 11), C(Spades, 10), C(Hearts, 9), C(Clubs, 8), C(Diamonds, 7), C(Spades, 6), C(Diamonds, 5)}},
+                      {0, {C(Spades, 13), C(Hearts, 12), C(Clubs, 11), C(Diamonds, 10), C(Spades, 9)}},
+                      {0, {C(Clubs, 9)}},
+                      {0, {C(Clubs, 12)}},
+                      {5, {C(Clubs, 13), C(Clubs, 5), underEight, C(Diamonds, 4), C(Diamonds, 12), C(Hearts, 10)}}},
+                     {2, 4, 4, 4},
+                     {C(Clubs, 7), C(Diamonds, 13), C(Clubs, 6), C(Hearts, 6), C(Spades, 11), C(Diamonds, 8), C(Diamonds, 11),
+                      C(Hearts, 5), C(Spades, 8), C(Clubs, 10), C(Spades, 5), C(Hearts, 7), inStock});
+    };
+    const search::State held = table(C(Diamonds, 9));
+    EXPECT_TRUE(search::HasHeldCard(held, 1));
+    EXPECT_TRUE(search::HasHeldCard(held, 3));
+    EXPECT_FALSE(search::HasHeldCard(table(C(Diamonds, 3)), 1));
+}
 
 }  // namespace

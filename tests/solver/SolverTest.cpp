@@ -217,24 +217,28 @@ TEST(SolverRestarts, KeepTheAnswerAndReplayableSolutions) {
 TEST(SolverReuse, AnswersDoNotDependOnEarlierDeals) {
     // A solver keeps its tables between deals, growing them for a big search and
     // giving them back afterwards; whatever an earlier deal left behind must not
-    // change a later answer or the effort spent on it. The budget is large enough for
-    // the table to outgrow what is kept between deals.
+    // change a later answer or the effort spent on it. Deals are searched without
+    // pruning until one takes the table past what is kept between deals; the pruned
+    // search rarely needs that many states.
     const SolveLimits limits{.maxStates = 1'500'000, .maxSeconds = 0};
+    const SolveLimits unpruned{.maxStates = 700'000, .maxSeconds = 0, .pruning = false};
+    constexpr int AfterLarge = 20;  // enough for two guided searches in a row
     for (GameRules rules : {GameRules{GameType::OneOnOne, false}, GameRules{GameType::ThreeOnThree, true}}) {
         Solver reused(rules);
         bool grewLarge = false;
         int afterLarge = 0;
-        for (uint64_t i = 0; i < 120 && afterLarge < 3; ++i) {
+        for (uint64_t i = 0; i < 120 && afterLarge < AfterLarge; ++i) {
             Deal deal = RandomDeal(SubSeed(44, i));
-            SolveResult a = reused.Solve(deal, limits);
-            SolveResult b = Solver(rules).Solve(deal, limits);
+            const SolveLimits& l = grewLarge ? limits : unpruned;
+            SolveResult a = reused.Solve(deal, l);
+            SolveResult b = Solver(rules).Solve(deal, l);
             EXPECT_EQ(a.verdict, b.verdict) << "deal " << i;
             EXPECT_EQ(a.states, b.states) << "deal " << i;
             EXPECT_EQ(a.solution, b.solution) << "deal " << i;
             if (grewLarge) ++afterLarge;
             grewLarge = grewLarge || a.states > 600'000;
         }
-        EXPECT_EQ(afterLarge, 3) << "too few deals after one that searched enough states to grow the table";
+        EXPECT_EQ(afterLarge, AfterLarge) << "too few deals after one that searched enough states to grow the table";
     }
 }
 
