@@ -138,24 +138,42 @@ struct Solver::Impl {
     size_t winningMoves = 0;  // frames on the winning line, each with the move it took
     static constexpr int GuideBonus = 60;
 
-    explicit Impl(GameRules r) : rules(r), step(r.TurnSize()) {
-        if (step != 1 || rules.threePasses) looser = std::make_unique<Impl>(GameRules{GameType::OneOnOne, false});
+    // The same game searched with the waste rules of the looser game: a waste card is
+    // laid out only where something can go on it, and put up only when the next card
+    // of its suit is in play. Under stricter rules that can miss a win, as taking a
+    // card out of the waste changes which others are in reach, so it proves nothing
+    // lost; but its search is much smaller, and it wins many deals that the full
+    // search takes long to find.
+    std::unique_ptr<Impl> streamlined;
+    bool isStreamlined = false;
+
+    explicit Impl(GameRules r, bool streamline = false) : rules(r), step(r.TurnSize()), isStreamlined(streamline) {
+        if ((step != 1 || rules.threePasses) && !streamline) {
+            looser = std::make_unique<Impl>(GameRules{GameType::OneOnOne, false});
+            streamlined = std::make_unique<Impl>(rules, true);
+        }
     }
 
-    // Plays the looser game on half of what is left of the budget, counting its states
-    // as this search's own. True when it proves the deal lost; when it wins, its
-    // winning line becomes the guide.
-    bool LooserGameLost(const Deal& deal) {
+    // Runs a search of the same deal on a share of what is left of the budget,
+    // counting its states as this search's own.
+    Verdict SearchOnShare(Impl& other, const Deal& deal, double share) {
         SolveLimits l = limits;
-        l.maxStates = (limits.maxStates - states) / 2;
+        l.maxStates = static_cast<uint64_t>(static_cast<double>(limits.maxStates - states) * share);
         if (limits.maxSeconds > 0) {
             double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-            l.maxSeconds = std::max(1e-3, (limits.maxSeconds - elapsed) / 2);
+            l.maxSeconds = std::max(1e-3, (limits.maxSeconds - elapsed) * share);
         }
-        looser->limits = l;
-        looser->start = std::chrono::steady_clock::now();
-        Verdict verdict = looser->Search(deal);
-        states += looser->states;
+        other.limits = l;
+        other.start = std::chrono::steady_clock::now();
+        Verdict verdict = other.Search(deal);
+        states += other.states;
+        return verdict;
+    }
+
+    // Plays the looser game on half of what is left of the budget. True when it proves
+    // the deal lost; when it wins, its winning line becomes the guide.
+    bool LooserGameLost(const Deal& deal) {
+        Verdict verdict = SearchOnShare(*looser, deal, 0.5);
         if (verdict == Verdict::Winnable) {
             for (size_t d = 0; d < looser->winningMoves; ++d) {
                 const Frame& f = looser->frames[d];
@@ -167,6 +185,15 @@ struct Solver::Impl {
         }
         return verdict == Verdict::NotWinnable;
     }
+
+    // Tries the streamlined search on a share of what is left of the budget. True when
+    // it wins; its winning line is then this search's.
+    bool StreamlinedWin(const Deal& deal) {
+        if (SearchOnShare(*streamlined, deal, StreamlinedShare) != Verdict::Winnable) return false;
+        path = streamlined->path;
+        return true;
+    }
+    static constexpr double StreamlinedShare = 0.35;
 
     // ---- state helpers -------------------------------------------------------
 
@@ -561,7 +588,7 @@ struct Solver::Impl {
 
         // Waste cards stay in reach for ever with one card turned and no pass limit,
         // so there a waste card moves only when it serves a purpose now.
-        const bool lazyWaste = limits.pruning && step == 1 && !rules.threePasses;
+        const bool lazyWaste = limits.pruning && ((step == 1 && !rules.threePasses) || isStreamlined);
         const uint64_t up = UpMask(s);
         bool kingOnFaceDown = false;  // heading a run on face-down cards
         for (const Column& c : s.col)
@@ -735,9 +762,12 @@ struct Solver::Impl {
     static constexpr int ShuffleSpread = 100;  // how far a move's score may be raised
     uint64_t noise = 0;  // 0 for the tuned move order, else the seed of a shuffled one
 
-    Verdict Search(const Deal& deal) {
+    void ClearGuide() {
         if (guided) std::fill(std::begin(guide), std::end(guide), 0);
         guided = false;
+    }
+
+    Verdict Search(const Deal& deal) {
         seen.Clear();
         path.clear();
         states = 0;
@@ -792,8 +822,12 @@ struct Solver::Impl {
             if (!halfway) ++states;
             if (!halfway && OutOfBudget()) return Verdict::Undecided;
             if (!halfway && states >= runEnd) {
-                // A deal that needs this long is worth trying in the looser game once.
-                if (run == 0 && looser && limits.pruning && LooserGameLost(deal)) return Verdict::NotWinnable;
+                // A deal that needs this long is worth two quicker tries, once: the
+                // streamlined search for a win, then the looser game for a loss.
+                if (run == 0 && looser && limits.pruning) {
+                    if (StreamlinedWin(deal)) return Verdict::Winnable;
+                    if (LooserGameLost(deal)) return Verdict::NotWinnable;
+                }
                 if (OutOfBudget()) return Verdict::Undecided;
                 // The states on the current line are not finished: they leave the table
                 // so that the next run searches them again.
@@ -851,6 +885,7 @@ SolveResult Solver::Solve(const Deal& deal, const SolveLimits& limits) {
     impl.limits = limits;
     impl.start = std::chrono::steady_clock::now();
     SolveResult result;
+    impl.ClearGuide();
     result.verdict = impl.Search(deal);
     result.states = impl.states;
     if (result.verdict == Verdict::Winnable) result.solution = impl.NamedPath();

@@ -172,6 +172,25 @@ TEST(SolverLooserGame, ProvesADealLostUnderStricterRulesSooner) {
     }
 }
 
+TEST(SolverStreamlined, MissingAWinIsNoLoss) {
+    // Under stricter rules a long search first tries the same game with the looser
+    // game's waste rules, which misses the wins of many deals. With a first run of a
+    // few states every deal makes that try at once, and the answers must still be
+    // those of the plain search.
+    for (GameRules strict : {GameRules{GameType::ThreeOnThree, false}, GameRules{GameType::OneOnOne, true}}) {
+        Solver quick(strict), plain(strict);
+        int winsAfterTheTry = 0;
+        for (uint64_t i = 0; i < 40; ++i) {
+            Deal deal = RandomDeal(SubSeed(44, i));
+            SolveResult a = quick.Solve(deal, {.maxStates = 100'000, .maxSeconds = 0, .firstRunStates = 20});
+            SolveResult b = plain.Solve(deal, {.maxStates = 100'000, .maxSeconds = 0, .firstRunStates = 0});
+            if (a.verdict != Verdict::Undecided && b.verdict != Verdict::Undecided) EXPECT_EQ(a.verdict, b.verdict) << "deal " << i;
+            if (a.verdict == Verdict::Winnable && a.states > 20) ++winsAfterTheTry;
+        }
+        EXPECT_GT(winsAfterTheTry, 10) << "too few deals searched past the first run, turn size " << strict.TurnSize();
+    }
+}
+
 TEST(SolverLimits, AnExhaustedBudgetIsUndecidedNotALoss) {
     // Find a deal whose search needs more than a handful of states, then starve it.
     Solver solver({GameType::OneOnOne, false});
