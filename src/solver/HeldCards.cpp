@@ -1,5 +1,7 @@
 #include "solver/HeldCards.h"
 
+#include <algorithm>
+
 namespace solver::search {
 
 namespace {
@@ -56,6 +58,90 @@ bool PinnedBases(const State& s, uint64_t inColumns, uint64_t banned[CardCount])
     return any;
 }
 
+// The cards that cannot go up while the cards of `under` stay where they are. Grown to
+// a fixed point from those: a card above a lower card of its suit that cannot go up;
+// and a card covered for good by one that cannot go up, is no King, and has no base
+// left but the card it lies on, as the others are covered for good too (the cards of
+// `under` are).
+uint64_t StuckWhileStaying(const State& s, uint64_t under) {
+    uint64_t stuck = under, covered = under;
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (int suit = 0; suit < 4; ++suit) {
+            // A suit's bits hold its Two to King, then its Ace.
+            const uint64_t inSuit = stuck >> (13 * suit) & 0x1FFF;
+            if (!inSuit) continue;
+            const uint64_t fromLowest = inSuit >> 12 ? 0x1FFF : 0xFFF & ~((uint64_t(1) << __builtin_ctzll(inSuit)) - 1);
+            stuck |= fromLowest << (13 * suit);
+        }
+        for (const Column& c : s.col)
+            for (int p = 0; p + 1 < c.size; ++p) {
+                const int lying = c.cards[p], on = c.cards[p + 1];
+                const uint64_t bit = uint64_t(1) << lying;
+                if ((covered & bit) || !(stuck >> on & 1) || Rank(on) == 13) continue;
+                if (!(Cards.bases[on] & ~covered & ~bit)) {
+                    covered |= bit;
+                    stuck |= bit;
+                    grew = true;
+                }
+            }
+    }
+    return stuck;
+}
+
+// Whether the cards that must lie on bases at one moment find them: `mustMove`, none
+// of them under Y (`under`), each on a base of the other colour one rank up, none of
+// which is under Y either; a base that is not one of `inPlace` lies on a base of its
+// own in turn. With two cards of each colour and rank that can fail.
+bool BasesFound(uint64_t mustMove, uint64_t under, uint64_t inPlace) {
+    int onBases[2] = {0, 0};  // per colour (0 red, 1 black): bases the rank below wants
+    for (int rank = 1; rank <= 13; ++rank) {
+        int next[2] = {0, 0};
+        for (int colour = 0; colour < 2; ++colour) {
+            const uint64_t pair = uint64_t(1) << CardOf(2 * colour, rank) | uint64_t(1) << CardOf(2 * colour + 1, rank);
+            const int moving = __builtin_popcountll(mustMove & pair);
+            const int onTable = std::max(moving, onBases[colour]);
+            if (onTable == 0) continue;
+            if (onTable > __builtin_popcountll(pair & ~under)) return false;
+            if (rank == 13) continue;  // Kings need empty columns instead, which may come
+            const int staying = __builtin_popcountll(pair & inPlace & ~mustMove);
+            next[1 - colour] = moving + std::max(0, onTable - moving - staying);
+        }
+        onBases[0] = next[0];
+        onBases[1] = next[1];
+    }
+    return true;
+}
+
+// Whether some face-down card Y can never leave for want of bases. The cards under it
+// lie face down too, so they stay where they are until Y has left, and before Y can
+// leave, it must lie on top. So when Y leaves, every card that lay above it and cannot
+// go up while those under it stay lies on a base, and so does Y if it cannot go up
+// either. (A face-up card could leave with its run on it, and carry the cards under
+// it along in a longer run.) The typical case: two red Tens that need both black
+// Jacks, which need both red Queens, one of which lies under Y. Asked of every
+// face-down card with the cards that have a lower card of their suit under Y, and of
+// the top face-down card with the fuller answer of StuckWhileStaying.
+bool DisplacedCardsLackBases(const State& s, uint64_t inColumns) {
+    for (const Column& c : s.col) {
+        if (c.down < 2) continue;  // Y and a card under it face down
+        uint64_t column = 0;
+        for (int p = 0; p < c.size; ++p) column |= uint64_t(1) << c.cards[p];
+        const uint64_t inPlace = inColumns & ~column;  // column cards that need not move
+        uint64_t under = uint64_t(1) << c.cards[0];    // the cards under Y
+        for (int py = 1; py < c.down; under |= uint64_t(1) << c.cards[py++]) {
+            uint64_t leaving = 0;  // Y and the cards above it
+            for (int p = py; p < c.size; ++p) leaving |= uint64_t(1) << c.cards[p];
+            uint64_t stuck = 0;
+            for (uint64_t rest = leaving; rest; rest &= rest - 1)
+                if (Cards.below[__builtin_ctzll(rest)] & under) stuck |= rest & -rest;
+            if (py == c.down - 1 && stuck && stuck != leaving) stuck = StuckWhileStaying(s, under) & leaving;
+            if (__builtin_popcountll(stuck) >= 2 && !BasesFound(stuck, under, inPlace)) return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 // The question is answered optimistically, as a least fixed point over sets of cards
@@ -96,6 +182,7 @@ bool HasHeldCard(const State& s, int turnSize) {
         else open |= static_cast<uint8_t>(1u << c);
     }
     uint8_t unfree = open;  // columns with a card not yet found free
+    if (DisplacedCardsLackBases(s, inColumns)) return true;
     uint64_t banned[CardCount];
     const bool pins = PinnedBases(s, inColumns, banned);
     // With one card turned every stock card is in reach.

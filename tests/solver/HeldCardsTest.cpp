@@ -132,4 +132,55 @@ TEST(HeldCardsMidGame, ACardMustLieOnTopToGoUp) {
     EXPECT_FALSE(search::HasHeldCard(table(C(Diamonds, 3)), 1));
 }
 
+// Both met while searching lost deals: a card that has to leave finds no free base.
+// The Ten of hearts lies face down under the Ten of diamonds, which cannot go up before
+// it, as the Nine of diamonds lies under the Ten of hearts; nor can the Ten of hearts,
+// with the Two of hearts under it. So they need both black Jacks at once, and those
+// both red Queens, but the Queen of diamonds lies under them. With the Queen of
+// diamonds in the stock and the Three of clubs in its place, there are bases enough.
+TEST(HeldCardsMidGame, TwoCardsLeavingAtOnceNeedTwoBases) {
+    auto table = [](int bottom, int inStock) {
+        return Table({{0, {C(Spades, 13)}},
+                      {0, {C(Diamonds, 8), C(Clubs, 7), C(Hearts, 6), C(Clubs, 5), C(Hearts, 4)}},
+                      {0, {C(Diamonds, 13), C(Spades, 12), C(Hearts, 11), C(Spades, 10), C(Hearts, 9), C(Spades, 8), C(Diamonds, 7)}},
+                      {1, {C(Clubs, 4), C(Hearts, 7)}},
+                      {2, {C(Hearts, 13), C(Clubs, 2), C(Clubs, 9)}},
+                      {4, {bottom, C(Diamonds, 9), C(Hearts, 2), C(Hearts, 10), C(Diamonds, 10)}},
+                      {0, {C(Hearts, 3)}}},
+                     {6, 1, 1, 7},
+                     {C(Clubs, 8), C(Clubs, 12), inStock, C(Spades, 11), C(Diamonds, 11), C(Hearts, 5), C(Clubs, 13),
+                      C(Hearts, 8), C(Clubs, 11), C(Clubs, 10), C(Hearts, 12), C(Clubs, 6), C(Spades, 9)});
+    };
+    const search::State held = table(C(Diamonds, 12), C(Clubs, 3));
+    EXPECT_TRUE(search::HasHeldCard(held, 1));
+    EXPECT_TRUE(search::HasHeldCard(held, 3));
+    EXPECT_FALSE(search::HasHeldCard(table(C(Clubs, 3), C(Diamonds, 12)), 1));
+}
+
+// The same want one step further: the Ten of hearts, face down, can go up only after the
+// Nine of hearts, and the Eight of clubs on that Nine never leaves it while the cards
+// under the Ten stay: the Eight's other Nine and its lower clubs lie there. So the Ten
+// leaves for a black Jack, while the Jack of clubs and the Ten of diamonds above it,
+// which cannot go up either, lie on bases too: two black Jacks again, and the Queen of
+// diamonds under the Ten. With the Nine of diamonds in the stock instead, the Eight can
+// leave.
+TEST(HeldCardsMidGame, ACardThatCannotGoUpWhileOthersStayNeedsABase) {
+    auto table = [](int underQueen, int inStock) {
+        return Table({{0, {C(Hearts, 13)}},
+                      {0, {C(Hearts, 8), C(Spades, 7), C(Diamonds, 6)}},
+                      {0, {C(Spades, 12), C(Hearts, 11), C(Spades, 10), C(Hearts, 9), C(Clubs, 8), C(Diamonds, 7), C(Spades, 6), C(Diamonds, 5)}},
+                      {0, {}},
+                      {0, {C(Clubs, 9)}},
+                      {0, {C(Clubs, 12)}},
+                      {6, {C(Clubs, 13), C(Clubs, 5), underQueen, C(Diamonds, 4), C(Diamonds, 12), C(Hearts, 10), C(Clubs, 11), C(Diamonds, 10), C(Spades, 9)}}},
+                     {2, 4, 4, 4},
+                     {C(Spades, 13), C(Clubs, 7), C(Diamonds, 13), C(Hearts, 12), C(Clubs, 6), C(Hearts, 6), C(Spades, 11), C(Diamonds, 8),
+                      C(Diamonds, 11), C(Hearts, 5), C(Spades, 8), C(Clubs, 10), C(Spades, 5), C(Hearts, 7), inStock});
+    };
+    const search::State held = table(C(Diamonds, 9), C(Diamonds, 3));
+    EXPECT_TRUE(search::HasHeldCard(held, 1));
+    EXPECT_TRUE(search::HasHeldCard(held, 3));
+    EXPECT_FALSE(search::HasHeldCard(table(C(Diamonds, 3), C(Diamonds, 9)), 1));
+}
+
 }  // namespace

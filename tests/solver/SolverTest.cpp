@@ -136,6 +136,12 @@ TEST(SolverPruning, KeepsTheWinsOfDealsThatOnceTrippedIt) {
         // A foundation card comes down so that the next of its suit can follow onto a
         // waste card, which has to be laid out in between.
         {"foundation card down for the next one", {GameType::OneOnOne, false}, 777, 412},
+        // Cards that must lie on bases when a card under them leaves. Once the Ace of
+        // spades was taken for a card that cannot go up while the cards under it stay,
+        // as if it ranked above the Six of spades there (it sits in a suit's top bit);
+        // once a face-up Jack was asked, as if the run on it could not go along with it.
+        {"cards that must lie on bases: Ace", {GameType::OneOnOne, false}, 777, 994},
+        {"cards that must lie on bases: face-up card", {GameType::OneOnOne, false}, 777, 760},
     };
     for (const Tripped& c : cases) {
         Deal deal = RandomDeal(SubSeed(c.seed, c.index));
