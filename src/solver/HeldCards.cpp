@@ -98,13 +98,14 @@ bool BasesFound(uint64_t mustMove, uint64_t under, uint64_t inPlace) {
     for (int rank = 1; rank <= 13; ++rank) {
         int next[2] = {0, 0};
         for (int colour = 0; colour < 2; ++colour) {
-            const uint64_t pair = uint64_t(1) << CardOf(2 * colour, rank) | uint64_t(1) << CardOf(2 * colour + 1, rank);
-            const int moving = __builtin_popcountll(mustMove & pair);
+            const int a = CardOf(2 * colour, rank), b = CardOf(2 * colour + 1, rank);
+            auto count = [&](uint64_t cards) { return static_cast<int>((cards >> a & 1) + (cards >> b & 1)); };
+            const int moving = count(mustMove);
             const int onTable = std::max(moving, onBases[colour]);
             if (onTable == 0) continue;
-            if (onTable > __builtin_popcountll(pair & ~under)) return false;
+            if (onTable > count(~under)) return false;
             if (rank == 13) continue;  // Kings need empty columns instead, which may come
-            const int staying = __builtin_popcountll(pair & inPlace & ~mustMove);
+            const int staying = count(inPlace & ~mustMove);
             next[1 - colour] = moving + std::max(0, onTable - moving - staying);
         }
         onBases[0] = next[0];
@@ -136,7 +137,8 @@ bool DisplacedCardsLackBases(const State& s, uint64_t inColumns) {
             for (uint64_t rest = leaving; rest; rest &= rest - 1)
                 if (Cards.below[__builtin_ctzll(rest)] & under) stuck |= rest & -rest;
             if (py == c.down - 1 && stuck && stuck != leaving) stuck = StuckWhileStaying(s, under) & leaving;
-            if (__builtin_popcountll(stuck) >= 2 && !BasesFound(stuck, under, inPlace)) return true;
+            const bool several = stuck & (stuck - 1);
+            if (several && !BasesFound(stuck, under, inPlace)) return true;
         }
     }
     return false;
