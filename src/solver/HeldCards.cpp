@@ -58,6 +58,19 @@ bool PinnedBases(const State& s, uint64_t inColumns, uint64_t banned[CardCount])
     return any;
 }
 
+// Per suit, the cards from the lowest of `cards` up.
+uint64_t FromLowestInSuit(uint64_t cards) {
+    uint64_t out = 0;
+    for (int suit = 0; suit < 4; ++suit) {
+        // A suit's bits hold its Two to King, then its Ace.
+        const uint64_t inSuit = cards >> (13 * suit) & 0x1FFF;
+        if (!inSuit) continue;
+        const uint64_t fromLowest = inSuit >> 12 ? 0x1FFF : 0xFFF & ~((uint64_t(1) << __builtin_ctzll(inSuit)) - 1);
+        out |= fromLowest << (13 * suit);
+    }
+    return out;
+}
+
 // The cards that cannot go up while the cards of `under` stay where they are. Grown to
 // a fixed point from those: a card above a lower card of its suit that cannot go up;
 // and a card covered for good by one that cannot go up, is no King, and has no base
@@ -67,13 +80,7 @@ uint64_t StuckWhileStaying(const State& s, uint64_t under) {
     uint64_t stuck = under, covered = under;
     for (bool grew = true; grew;) {
         grew = false;
-        for (int suit = 0; suit < 4; ++suit) {
-            // A suit's bits hold its Two to King, then its Ace.
-            const uint64_t inSuit = stuck >> (13 * suit) & 0x1FFF;
-            if (!inSuit) continue;
-            const uint64_t fromLowest = inSuit >> 12 ? 0x1FFF : 0xFFF & ~((uint64_t(1) << __builtin_ctzll(inSuit)) - 1);
-            stuck |= fromLowest << (13 * suit);
-        }
+        stuck = FromLowestInSuit(stuck);
         for (const Column& c : s.col)
             for (int p = 0; p + 1 < c.size; ++p) {
                 const int lying = c.cards[p], on = c.cards[p + 1];
@@ -131,11 +138,8 @@ bool DisplacedCardsLackBases(const State& s, uint64_t inColumns) {
         const uint64_t inPlace = inColumns & ~column;  // column cards that need not move
         uint64_t under = uint64_t(1) << c.cards[0];    // the cards under Y
         for (int py = 1; py < c.down; under |= uint64_t(1) << c.cards[py++]) {
-            uint64_t leaving = 0;  // Y and the cards above it
-            for (int p = py; p < c.size; ++p) leaving |= uint64_t(1) << c.cards[p];
-            uint64_t stuck = 0;
-            for (uint64_t rest = leaving; rest; rest &= rest - 1)
-                if (Cards.below[__builtin_ctzll(rest)] & under) stuck |= rest & -rest;
+            const uint64_t leaving = column & ~under;  // Y and the cards above it
+            uint64_t stuck = leaving & FromLowestInSuit(under);
             if (py == c.down - 1 && stuck && stuck != leaving) stuck = StuckWhileStaying(s, under) & leaving;
             const bool several = stuck & (stuck - 1);
             if (several && !BasesFound(stuck, under, inPlace)) return true;
@@ -176,14 +180,13 @@ bool HasHeldCard(const State& s, int turnSize) {
     const uint64_t upCards = offTable & ~s.talonMask;
     const int m = s.talonSize;
     bool emptyColumn = false;
-    uint8_t open = 0;  // columns with a card not yet found free or risen
-    int8_t firstHeld[ColumnCount];  // per column: every card above this place is free and risen
+    uint8_t open = 0;  // columns with a card not yet found free
+    int8_t firstHeld[ColumnCount];  // per column: every card above this place is free
     for (int c = 0; c < ColumnCount; ++c) {
         firstHeld[c] = static_cast<int8_t>(s.col[c].size - 1);
         if (s.col[c].size == 0) emptyColumn = true;
         else open |= static_cast<uint8_t>(1u << c);
     }
-    uint8_t unfree = open;  // columns with a card not yet found free
     if (DisplacedCardsLackBases(s, inColumns)) return true;
     uint64_t banned[CardCount];
     const bool pins = PinnedBases(s, inColumns, banned);
@@ -246,7 +249,6 @@ bool HasHeldCard(const State& s, int turnSize) {
             const int column = __builtin_ctz(cols);
             const Column& c = s.col[column];
             bool exposed = true;  // the card above, if any, is free
-            bool done = true;     // every card so far free and risen
             bool allFree = true;
             for (int p = firstHeld[column]; p >= 0; --p) {
                 const int card = c.cards[p];
@@ -258,7 +260,7 @@ bool HasHeldCard(const State& s, int turnSize) {
                 if (!(free & bit)) {
                     // A covered face-down card waits, and so does everything under it.
                     if (!exposed && p < c.down) {
-                        done = allFree = false;
+                        allFree = false;
                         break;
                     }
                     // The card under this one only comes to the top once this one
@@ -275,23 +277,22 @@ bool HasHeldCard(const State& s, int turnSize) {
                     } else {
                         allFree = false;
                     }
-                    if (!up) done = false;
-                } else if (!(risen & bit)) {
-                    // Freed to another column; it may still rise once its suit has.
-                    if (exposed && canRise(card)) {
-                        risen |= bit;
-                        grew = true;
-                    } else {
-                        done = false;
-                    }
                 }
                 exposed = free & bit;
-                if (exposed && done) firstHeld[column] = static_cast<int8_t>(p - 1);
+                if (exposed && allFree) firstHeld[column] = static_cast<int8_t>(p - 1);
             }
-            if (done) open &= static_cast<uint8_t>(~(1u << column));
-            if (allFree) unfree &= static_cast<uint8_t>(~(1u << column));
+            if (allFree) open &= static_cast<uint8_t>(~(1u << column));
         }
-        if (!unfree) return false;
+        if (!open) return false;
+        // A card freed to another column may still go up once its suit has, when it
+        // can lie on top: every card on it is free.
+        for (uint64_t rest = free & reached & ~risen; rest; rest &= rest - 1) {
+            const int card = __builtin_ctzll(rest);
+            if (canRise(card)) {
+                risen |= uint64_t(1) << card;
+                grew = true;
+            }
+        }
     }
     return true;
 }
