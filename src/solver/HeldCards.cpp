@@ -165,10 +165,9 @@ bool DisplacedCardsLackBases(const State& s, uint64_t inColumns) {
 //            and a column card has to lie on top then, a stock card be active;
 //   gone     stock and waste places whose card can leave: laid or risen.
 // A card can leave for a foundation when it lies on top and every lower card of its
-// suit has risen; for another column on a
-// base (the other colour, one rank up) that is reached or laid; a King for an empty
-// column, which exists once some pile's bottom card can leave. A face-down card has to
-// lie on top first. Each rule only allows what play might allow, so a card the fixed
+// suit has risen; for another column on a base (the other colour, one rank up) that is
+// reached or laid; a King for an empty column, which exists once some pile's bottom
+// card can leave. A face-down card has to lie on top first. Each rule only allows what play might allow, so a card the fixed
 // point never frees is held by what lies under it, directly or through other held
 // cards: the typical case is a card lying on both the cards it could go on and on a
 // lower card of its own suit. Rising asks more than leaving: a lower card that can
