@@ -118,6 +118,9 @@ constexpr MaskTable ColumnMasks = MakeMasks();
 struct Solver::Impl {
     GameRules rules;
     int step = 1;
+    // One card turned and no pass limit: every stock card is in reach whenever it is
+    // wanted, which several prunings rest on.
+    bool allInReach = false;
     HashSet seen;
     std::vector<Frame> frames;
     std::vector<Step> path;
@@ -147,8 +150,9 @@ struct Solver::Impl {
     std::unique_ptr<Impl> streamlined;
     bool isStreamlined = false;
 
-    explicit Impl(GameRules r, bool streamline = false) : rules(r), step(r.TurnSize()), isStreamlined(streamline) {
-        if ((step != 1 || rules.threePasses) && !streamline) {
+    explicit Impl(GameRules r, bool streamline = false)
+        : rules(r), step(r.TurnSize()), allInReach(step == 1 && !r.threePasses), isStreamlined(streamline) {
+        if (!allInReach && !streamline) {
             looser = std::make_unique<Impl>(GameRules{GameType::OneOnOne, false});
             streamlined = std::make_unique<Impl>(rules, true);
         }
@@ -528,7 +532,6 @@ struct Solver::Impl {
 
     // The follow-up a move calls for, if any; `child` is the state after it.
     Follow FollowUpOf(const State& parent, const Move& move, const State& child, uint8_t& column) const {
-        const bool lazy = step == 1 && !rules.threePasses;
         column = move.to;
         switch (move.kind) {
             case Kind::ColumnToColumn: {
@@ -547,11 +550,11 @@ struct Solver::Impl {
             // Checked on the card itself: it may already have gone up by itself.
             case Kind::TalonToColumn: {
                 const Column& to = child.col[move.to];
-                return lazy && to.size && to.Top() == CardLaidOnColumn(parent, move) ? Follow::OntoLaidCard : Follow::Any;
+                return allInReach && to.size && to.Top() == CardLaidOnColumn(parent, move) ? Follow::OntoLaidCard : Follow::Any;
             }
             case Kind::FoundationToColumn: {
                 const Column& to = child.col[move.to];
-                return lazy && to.size && to.Top() == CardLaidOnColumn(parent, move) ? Follow::OntoFoundationCard : Follow::Any;
+                return allInReach && to.size && to.Top() == CardLaidOnColumn(parent, move) ? Follow::OntoFoundationCard : Follow::Any;
             }
             default: return Follow::Any;
         }
@@ -588,7 +591,7 @@ struct Solver::Impl {
 
         // Waste cards stay in reach for ever with one card turned and no pass limit,
         // so there a waste card moves only when it serves a purpose now.
-        const bool lazyWaste = limits.pruning && ((step == 1 && !rules.threePasses) || isStreamlined);
+        const bool lazyWaste = limits.pruning && (allInReach || isStreamlined);
         const uint64_t up = UpMask(s);
         bool kingOnFaceDown = false;  // heading a run on face-down cards
         for (const Column& c : s.col)

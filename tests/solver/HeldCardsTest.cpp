@@ -106,15 +106,23 @@ search::State Table(const std::vector<std::pair<int, std::vector<int>>>& columns
     return s;
 }
 
-// Met while searching a lost deal. The Ten of hearts cannot go on a black Jack: the
-// Jack of spades would need the Queen of hearts, which the Jack of clubs covers for
-// good, as its other Queen and the lower clubs lie under the Ten. Nor can the Ten go up:
-// the Nine of hearts can leave its place, but only with the Eight of clubs on it, whose
-// other Nine and lower clubs lie under the Ten too. With the Nine of diamonds in the
-// stock instead, the Eight can go on it, and the hearts can go up.
-TEST(HeldCardsMidGame, ACardMustLieOnTopToGoUp) {
-    auto table = [](int underEight) {
-        const int inStock = underEight == C(Diamonds, 9) ? C(Diamonds, 3) : C(Diamonds, 9);
+// Tables met while searching lost deals, each held, and the same table with one or two
+// cards exchanged, which is not.
+struct MidGameCase {
+    const char* name;
+    search::State held;
+    search::State open;
+};
+void PrintTo(const MidGameCase& c, std::ostream* os) { *os << c.name; }
+
+std::vector<MidGameCase> MidGameCases() {
+    // The Ten of hearts cannot go on a black Jack: the Jack of spades would need the
+    // Queen of hearts, which the Jack of clubs covers for good, as its other Queen and
+    // the lower clubs lie under the Ten. Nor can the Ten go up: the Nine of hearts can
+    // leave its place, but only with the Eight of clubs on it, whose other Nine and
+    // lower clubs lie under the Ten too. With the Nine of diamonds in the stock
+    // instead, the Eight can go on it, and the hearts can go up.
+    auto lyingOnTop = [](int underEight, int inStock) {
         return Table({{0, {C(Hearts, 13)}},
                       {0, {C(Hearts, 8), C(Spades, 7), C(Diamonds, 6)}},
                       {0, {C(Spades, 12), C(Hearts, 11), C(Spades, 10), C(Hearts, 9), C(Clubs, 8), C(Diamonds, 7), C(Spades, 6), C(Diamonds, 5)}},
@@ -126,20 +134,13 @@ TEST(HeldCardsMidGame, ACardMustLieOnTopToGoUp) {
                      {C(Clubs, 7), C(Diamonds, 13), C(Clubs, 6), C(Hearts, 6), C(Spades, 11), C(Diamonds, 8), C(Diamonds, 11),
                       C(Hearts, 5), C(Spades, 8), C(Clubs, 10), C(Spades, 5), C(Hearts, 7), inStock});
     };
-    const search::State held = table(C(Diamonds, 9));
-    EXPECT_TRUE(search::HasHeldCard(held, 1));
-    EXPECT_TRUE(search::HasHeldCard(held, 3));
-    EXPECT_FALSE(search::HasHeldCard(table(C(Diamonds, 3)), 1));
-}
-
-// Both met while searching lost deals: a card that has to leave finds no free base.
-// The Ten of hearts lies face down under the Ten of diamonds, which cannot go up before
-// it, as the Nine of diamonds lies under the Ten of hearts; nor can the Ten of hearts,
-// with the Two of hearts under it. So they need both black Jacks at once, and those
-// both red Queens, but the Queen of diamonds lies under them. With the Queen of
-// diamonds in the stock and the Three of clubs in its place, there are bases enough.
-TEST(HeldCardsMidGame, TwoCardsLeavingAtOnceNeedTwoBases) {
-    auto table = [](int bottom, int inStock) {
+    // The Ten of hearts lies face down under the Ten of diamonds, which cannot go up
+    // before it, as the Nine of diamonds lies under the Ten of hearts; nor can the Ten
+    // of hearts, with the Two of hearts under it. So they need both black Jacks at once,
+    // and those both red Queens, but the Queen of diamonds lies under them. With the
+    // Queen of diamonds in the stock and the Three of clubs in its place, there are
+    // bases enough.
+    auto twoLeaving = [](int bottom, int inStock) {
         return Table({{0, {C(Spades, 13)}},
                       {0, {C(Diamonds, 8), C(Clubs, 7), C(Hearts, 6), C(Clubs, 5), C(Hearts, 4)}},
                       {0, {C(Diamonds, 13), C(Spades, 12), C(Hearts, 11), C(Spades, 10), C(Hearts, 9), C(Spades, 8), C(Diamonds, 7)}},
@@ -151,21 +152,14 @@ TEST(HeldCardsMidGame, TwoCardsLeavingAtOnceNeedTwoBases) {
                      {C(Clubs, 8), C(Clubs, 12), inStock, C(Spades, 11), C(Diamonds, 11), C(Hearts, 5), C(Clubs, 13),
                       C(Hearts, 8), C(Clubs, 11), C(Clubs, 10), C(Hearts, 12), C(Clubs, 6), C(Spades, 9)});
     };
-    const search::State held = table(C(Diamonds, 12), C(Clubs, 3));
-    EXPECT_TRUE(search::HasHeldCard(held, 1));
-    EXPECT_TRUE(search::HasHeldCard(held, 3));
-    EXPECT_FALSE(search::HasHeldCard(table(C(Clubs, 3), C(Diamonds, 12)), 1));
-}
-
-// The same want one step further: the Ten of hearts, face down, can go up only after the
-// Nine of hearts, and the Eight of clubs on that Nine never leaves it while the cards
-// under the Ten stay: the Eight's other Nine and its lower clubs lie there. So the Ten
-// leaves for a black Jack, while the Jack of clubs and the Ten of diamonds above it,
-// which cannot go up either, lie on bases too: two black Jacks again, and the Queen of
-// diamonds under the Ten. With the Nine of diamonds in the stock instead, the Eight can
-// leave.
-TEST(HeldCardsMidGame, ACardThatCannotGoUpWhileOthersStayNeedsABase) {
-    auto table = [](int underQueen, int inStock) {
+    // The same want one step further: the Ten of hearts, face down, can go up only
+    // after the Nine of hearts, and the Eight of clubs on that Nine never leaves it while
+    // the cards under the Ten stay: the Eight's other Nine and its lower clubs lie
+    // there. So the Ten leaves for a black Jack, while the Jack of clubs and the Ten of
+    // diamonds above it, which cannot go up either, lie on bases too: two black Jacks
+    // again, and the Queen of diamonds under the Ten. With the Nine of diamonds in the
+    // stock instead, the Eight can leave.
+    auto cannotGoUpYet = [](int underQueen, int inStock) {
         return Table({{0, {C(Hearts, 13)}},
                       {0, {C(Hearts, 8), C(Spades, 7), C(Diamonds, 6)}},
                       {0, {C(Spades, 12), C(Hearts, 11), C(Spades, 10), C(Hearts, 9), C(Clubs, 8), C(Diamonds, 7), C(Spades, 6), C(Diamonds, 5)}},
@@ -177,10 +171,25 @@ TEST(HeldCardsMidGame, ACardThatCannotGoUpWhileOthersStayNeedsABase) {
                      {C(Spades, 13), C(Clubs, 7), C(Diamonds, 13), C(Hearts, 12), C(Clubs, 6), C(Hearts, 6), C(Spades, 11), C(Diamonds, 8),
                       C(Diamonds, 11), C(Hearts, 5), C(Spades, 8), C(Clubs, 10), C(Spades, 5), C(Hearts, 7), inStock});
     };
-    const search::State held = table(C(Diamonds, 9), C(Diamonds, 3));
-    EXPECT_TRUE(search::HasHeldCard(held, 1));
-    EXPECT_TRUE(search::HasHeldCard(held, 3));
-    EXPECT_FALSE(search::HasHeldCard(table(C(Diamonds, 3), C(Diamonds, 9)), 1));
+    const int nineOfDiamonds = C(Diamonds, 9), threeOfDiamonds = C(Diamonds, 3);
+    return {
+        {"ACardMustLieOnTopToGoUp", lyingOnTop(nineOfDiamonds, threeOfDiamonds), lyingOnTop(threeOfDiamonds, nineOfDiamonds)},
+        {"TwoCardsLeavingAtOnceNeedTwoBases", twoLeaving(C(Diamonds, 12), C(Clubs, 3)), twoLeaving(C(Clubs, 3), C(Diamonds, 12))},
+        {"ACardThatCannotGoUpWhileOthersStayNeedsABase", cannotGoUpYet(nineOfDiamonds, threeOfDiamonds),
+         cannotGoUpYet(threeOfDiamonds, nineOfDiamonds)},
+    };
 }
+
+class HeldCardsMidGame : public ::testing::TestWithParam<MidGameCase> {};
+
+TEST_P(HeldCardsMidGame, HeldWithEitherTurnSizeAndFreeOnceCardsAreExchanged) {
+    const MidGameCase& c = GetParam();
+    EXPECT_TRUE(search::HasHeldCard(c.held, 1));
+    EXPECT_TRUE(search::HasHeldCard(c.held, 3));
+    EXPECT_FALSE(search::HasHeldCard(c.open, 1));
+}
+
+INSTANTIATE_TEST_SUITE_P(Tables, HeldCardsMidGame, ::testing::ValuesIn(MidGameCases()),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
