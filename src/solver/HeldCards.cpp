@@ -148,10 +148,8 @@ bool DisplacedCardsLackBases(const State& s, uint64_t inColumns) {
     return false;
 }
 
-}  // namespace
-
-// The question is answered optimistically, as a least fixed point over sets of cards
-// and places, each only ever growing:
+// Whether some column card is never freed, answered optimistically as a least fixed
+// point over sets of cards and places, each only ever growing:
 //   free     column cards that can at some time leave the card under them (or, at the
 //            bottom, their column): a face-up card takes the cards above it along;
 //   reached  column cards that can at some time lie on top of their pile, which is
@@ -167,15 +165,12 @@ bool DisplacedCardsLackBases(const State& s, uint64_t inColumns) {
 // A card can leave for a foundation when it lies on top and every lower card of its
 // suit has risen; for another column on a base (the other colour, one rank up) that is
 // reached or laid; a King for an empty column, which exists once some pile's bottom
-// card can leave. A face-down card has to lie on top first. Each rule only allows what play might allow, so a card the fixed
-// point never frees is held by what lies under it, directly or through other held
-// cards: the typical case is a card lying on both the cards it could go on and on a
-// lower card of its own suit. Rising asks more than leaving: a lower card that can
+// card can leave. A face-down card has to lie on top first. Each rule only allows what
+// play might allow, so a card the fixed point never frees is held by what lies under
+// it, directly or through other held cards: the typical case is a card lying on both
+// the cards it could go on and on a lower card of its own suit. Rising asks more than leaving: a lower card that can
 // move away with a card on it that never leaves does not let the higher ones up.
-bool HasHeldCard(const State& s, int turnSize) {
-    uint64_t offTable = s.talonMask;
-    for (int suit = 0; suit < 4; ++suit) offTable |= Cards.upTo[suit][s.found[suit]];
-    const uint64_t inColumns = AllCards & ~offTable;
+bool SomeCardNeverFreed(const State& s, int turnSize, uint64_t offTable, uint64_t inColumns) {
     const uint64_t upCards = offTable & ~s.talonMask;
     const int m = s.talonSize;
     bool emptyColumn = false;
@@ -186,7 +181,6 @@ bool HasHeldCard(const State& s, int turnSize) {
         if (s.col[c].size == 0) emptyColumn = true;
         else open |= static_cast<uint8_t>(1u << c);
     }
-    if (DisplacedCardsLackBases(s, inColumns)) return true;
     uint64_t banned[CardCount];
     const bool pins = PinnedBases(s, inColumns, banned);
     // With one card turned every stock card is in reach.
@@ -294,6 +288,17 @@ bool HasHeldCard(const State& s, int turnSize) {
         }
     }
     return true;
+}
+
+}  // namespace
+
+bool HasHeldCard(const State& s, int turnSize) {
+    uint64_t offTable = s.talonMask;
+    for (int suit = 0; suit < 4; ++suit) offTable |= Cards.upTo[suit][s.found[suit]];
+    const uint64_t inColumns = AllCards & ~offTable;
+    // The fixed point answers most tables; the base count, which seldom adds to it,
+    // runs only on those it leaves open.
+    return SomeCardNeverFreed(s, turnSize, offTable, inColumns) || DisplacedCardsLackBases(s, inColumns);
 }
 
 }  // namespace solver::search
