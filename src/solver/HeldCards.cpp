@@ -148,6 +148,21 @@ bool DisplacedCardsLackBases(const State& s, uint64_t inColumns) {
     return false;
 }
 
+// A suit's bits hold its Two to King, then its Ace.
+constexpr uint64_t EachSuit(uint64_t field) { return field | field << 13 | field << 26 | field << 39; }
+constexpr uint64_t Kings = EachSuit(uint64_t(1) << 11);
+
+// The next card up in its suit of each card.
+uint64_t NextInSuit(uint64_t cards) { return (cards & EachSuit(0x7FF)) << 1 | (cards >> 12 & EachSuit(1)); }
+
+// The cards that may be laid on one of `bases`: the other colour, one rank down.
+uint64_t CardsFittingOn(uint64_t bases) {
+    auto down = [](uint64_t field) { return (field & 0xFFE) >> 1 | (field & 1) << 12; };
+    const uint64_t onRed = down((bases | bases >> 13) & 0x1FFF);
+    const uint64_t onBlack = down((bases >> 26 | bases >> 39) & 0x1FFF);
+    return onBlack | onBlack << 13 | onRed << 26 | onRed << 39;
+}
+
 // Whether some column card is never freed, answered optimistically as a least fixed
 // point over sets of cards and places, each only ever growing:
 //   free     column cards that can at some time leave the card under them (or, at the
@@ -168,25 +183,37 @@ bool DisplacedCardsLackBases(const State& s, uint64_t inColumns) {
 // card can leave. A face-down card has to lie on top first. Each rule only allows what
 // play might allow, so a card the fixed point never frees is held by what lies under
 // it, directly or through other held cards: the typical case is a card lying on both
-// the cards it could go on and on a lower card of its own suit. Rising asks more than leaving: a lower card that can
-// move away with a card on it that never leaves does not let the higher ones up.
+// the cards it could go on and on a lower card of its own suit. Rising asks more than
+// leaving: a lower card that can move away with a card on it that never leaves does
+// not let the higher ones up.
+//
+// The rules only ever add, so the order they are applied in does not change the
+// answer. Column cards are looked at again only when something they wait for has
+// grown: the card on them left, a base came within reach, the card under them in
+// their suit rose, or a column emptied for a King. Stock and waste cards are few and
+// looked at in rounds.
 bool SomeCardNeverFreed(const State& s, int turnSize, uint64_t offTable, uint64_t inColumns) {
     const uint64_t upCards = offTable & ~s.talonMask;
     const int m = s.talonSize;
+    uint8_t under[CardCount];  // per column card above another: that card
+    uint64_t faceDown = 0, bottoms = 0, reached = 0;
     bool emptyColumn = false;
-    uint8_t open = 0;  // columns with a card not yet found free
-    int8_t firstHeld[ColumnCount];  // per column: every card above this place is free
-    for (int c = 0; c < ColumnCount; ++c) {
-        firstHeld[c] = static_cast<int8_t>(s.col[c].size - 1);
-        if (s.col[c].size == 0) emptyColumn = true;
-        else open |= static_cast<uint8_t>(1u << c);
+    for (const Column& c : s.col) {
+        if (c.size == 0) {
+            emptyColumn = true;
+            continue;
+        }
+        bottoms |= uint64_t(1) << c.cards[0];
+        reached |= uint64_t(1) << c.Top();
+        for (int p = 0; p < c.down; ++p) faceDown |= uint64_t(1) << c.cards[p];
+        for (int p = 1; p < c.size; ++p) under[c.cards[p]] = c.cards[p - 1];
     }
     uint64_t banned[CardCount];
     const bool pins = PinnedBases(s, inColumns, banned);
     // With one card turned every stock card is in reach.
     const bool allInReach = turnSize == 1;
     const uint32_t allPlaces = (1u << m) - 1;
-    uint64_t free = 0, reached = 0, laid = 0;
+    uint64_t free = 0, laid = 0;
     uint32_t active = allInReach ? allPlaces : ActiveByTaps(s);
     uint32_t gone = 0, settled = 0;  // by place; settled: laid and risen, nothing left to learn
     auto canLay = [&](int card) {
@@ -194,8 +221,52 @@ bool SomeCardNeverFreed(const State& s, int turnSize, uint64_t offTable, uint64_
     };
     uint64_t risen = upCards;
     auto canRise = [&](int card) { return !(Cards.below[card] & ~risen); };
-    for (bool grew = true; grew;) {
-        grew = false;
+
+    uint64_t work = inColumns;  // column cards to look at again
+    // Applies the rules to one column card, and queues the cards its news may move.
+    auto visit = [&](int card) {
+        const uint64_t bit = uint64_t(1) << card;
+        const bool onTop = reached & bit;
+        if (!onTop && (faceDown & bit)) return;  // a face-down card waits to lie on top
+        if (onTop && !(risen & bit) && canRise(card)) {
+            risen |= bit;
+            work |= NextInSuit(bit) & inColumns & ~risen;
+        }
+        if (free & bit) return;
+        bool leaves = risen & bit;
+        if (!leaves && (Kings & bit)) {
+            leaves = emptyColumn && !(bottoms & bit);
+        } else if (!leaves) {
+            // The card under this one only comes to the top once this one is free,
+            // so it never counts as a base here.
+            uint64_t bases = Cards.bases[card] & (reached | laid);
+            if (pins) bases &= ~banned[card];
+            leaves = bases != 0;
+        }
+        if (!leaves) return;
+        free |= bit;
+        if (bottoms & bit) {
+            if (!emptyColumn) work |= Kings & inColumns & ~free;
+            emptyColumn = true;
+            return;
+        }
+        const uint64_t below = uint64_t(1) << under[card];
+        if (!(reached & below)) {
+            reached |= below;
+            work |= (below | (CardsFittingOn(below) & ~free)) & inColumns & ~risen;
+        }
+    };
+
+    for (;;) {
+        while (work) {
+            const int card = __builtin_ctzll(work);
+            work &= work - 1;
+            visit(card);
+        }
+        if (!(inColumns & ~free)) return false;
+
+        const uint64_t laidBefore = laid, risenBefore = risen;
+        bool grew = false;
         for (uint64_t rest = (allInReach ? offTable : upCards) & ~laid; rest; rest &= rest - 1) {
             int card = __builtin_ctzll(rest);
             if (canLay(card)) {
@@ -238,56 +309,9 @@ bool SomeCardNeverFreed(const State& s, int turnSize, uint64_t offTable, uint64_
                 if ((laid & bit) && (risen & bit)) settled |= 1u << i;
             }
         }
-        for (uint32_t cols = open; cols; cols &= cols - 1) {
-            const int column = __builtin_ctz(cols);
-            const Column& c = s.col[column];
-            bool exposed = true;  // the card above, if any, is free
-            bool allFree = true;
-            for (int p = firstHeld[column]; p >= 0; --p) {
-                const int card = c.cards[p];
-                const uint64_t bit = uint64_t(1) << card;
-                if (exposed && !(reached & bit)) {
-                    reached |= bit;
-                    grew = true;
-                }
-                if (!(free & bit)) {
-                    // A covered face-down card waits, and so does everything under it.
-                    if (!exposed && p < c.down) {
-                        allFree = false;
-                        break;
-                    }
-                    // The card under this one only comes to the top once this one
-                    // is free, so it never counts as a base here.
-                    uint64_t bases = Cards.bases[card] & (reached | laid);
-                    if (pins) bases &= ~banned[card];
-                    bool toColumn = Rank(card) == 13 ? p > 0 && emptyColumn : bases != 0;
-                    bool up = exposed && canRise(card);
-                    if (up) risen |= bit;
-                    if (toColumn || up) {
-                        free |= bit;
-                        if (p == 0) emptyColumn = true;
-                        grew = true;
-                    } else {
-                        allFree = false;
-                    }
-                }
-                exposed = free & bit;
-                if (exposed && allFree) firstHeld[column] = static_cast<int8_t>(p - 1);
-            }
-            if (allFree) open &= static_cast<uint8_t>(~(1u << column));
-        }
-        if (!open) return false;
-        // A card freed to another column may still go up once its suit has, when it
-        // can lie on top: every card on it is free.
-        for (uint64_t rest = free & reached & ~risen; rest; rest &= rest - 1) {
-            const int card = __builtin_ctzll(rest);
-            if (canRise(card)) {
-                risen |= uint64_t(1) << card;
-                grew = true;
-            }
-        }
+        if (!grew) return true;
+        work = ((CardsFittingOn(laid & ~laidBefore) & ~free) | NextInSuit(risen & ~risenBefore)) & inColumns & ~risen;
     }
-    return true;
 }
 
 }  // namespace
