@@ -174,10 +174,13 @@ struct Solver::Impl {
         return verdict;
     }
 
-    // Plays the looser game on half of what is left of the budget. True when it proves
-    // the deal lost; when it wins, its winning line becomes the guide.
+    // Plays the looser game on most of what is left of the budget. True when it proves
+    // the deal lost; when it wins, its winning line becomes the guide. It wins most
+    // deals within a few hundred states, so its share is seldom spent but on a deal
+    // lost there, whose proof it is, and which the stricter search would take far
+    // longer to exhaust.
     bool LooserGameLost(const Deal& deal) {
-        Verdict verdict = SearchOnShare(*looser, deal, 0.5);
+        Verdict verdict = SearchOnShare(*looser, deal, LooserShare);
         if (verdict == Verdict::Winnable) {
             for (size_t d = 0; d < looser->winningMoves; ++d) {
                 const Frame& f = looser->frames[d];
@@ -197,6 +200,7 @@ struct Solver::Impl {
         path = streamlined->path;
         return true;
     }
+    static constexpr double LooserShare = 0.8;
     static constexpr double StreamlinedShare = 0.35;
 
     // ---- state helpers -------------------------------------------------------
@@ -826,10 +830,10 @@ struct Solver::Impl {
             if (!halfway && OutOfBudget()) return Verdict::Undecided;
             if (!halfway && states >= runEnd) {
                 // A deal that needs this long is worth two quicker tries, once: the
-                // streamlined search for a win, then the looser game for a loss.
+                // looser game for a loss, then the streamlined search for a win.
                 if (run == 0 && looser && limits.pruning) {
-                    if (StreamlinedWin(deal)) return Verdict::Winnable;
                     if (LooserGameLost(deal)) return Verdict::NotWinnable;
+                    if (StreamlinedWin(deal)) return Verdict::Winnable;
                 }
                 if (OutOfBudget()) return Verdict::Undecided;
                 // The states on the current line are not finished: they leave the table

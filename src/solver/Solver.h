@@ -29,10 +29,10 @@
 // winnable deal the tuned order leads astray is often won early by another order, and
 // a lost deal costs no more, as finished states are never searched twice. Under rules
 // stricter than one card turned with no pass limit, a long search also makes two
-// quicker tries once: the same game with that game's waste rules, which cannot prove a
-// loss but wins many deals sooner, and then that looser game itself: a deal lost there
-// is lost under every stricter rule, and when it is won there, moves that lay a card
-// where its winning line did are tried earlier.
+// quicker tries once: that looser game itself, where a deal lost is lost under every
+// stricter rule, and whose winning line, when it is won, has moves that lay a card
+// where that line did tried earlier; and then the same game with the looser game's
+// waste rules, which cannot prove a loss but wins many deals sooner.
 #include <cstdint>
 #include <memory>
 
@@ -55,8 +55,8 @@ struct SolveLimits {
     bool pruning = true;
     // States of the first run before the search starts again from the root with the
     // move order shuffled (each run 1.3 times longer than the last); 0 for one run only.
-    // The quicker tries come at the first restart: the streamlined search on 35 % of the
-    // budget left, then the looser game on half of what is left after it.
+    // The quicker tries come at the first restart: the looser game on 80 % of the
+    // budget left, then the streamlined search on 35 % of what is left after it.
     uint64_t firstRunStates = 50'000;
 };
 
