@@ -201,7 +201,7 @@ struct Solver::Impl {
         return true;
     }
     static constexpr double LooserShare = 0.8;
-    static constexpr double StreamlinedShare = 0.35;
+    static constexpr double StreamlinedShare = 0.5;
 
     // ---- state helpers -------------------------------------------------------
 
@@ -449,12 +449,15 @@ struct Solver::Impl {
     // aside: the bases of face-up runs (of a whole pile only while a King may want its
     // column, and never a King's), cards whose removal frees a foundation card, and the
     // foundations' top cards.
-    static uint64_t MovableCards(const State& s, uint64_t up, bool kingMayWait) {
+    // `inRuns` holds the face-up cards with a card on them: only those of `up` free one.
+    static uint64_t MovableCards(const State& s, uint64_t up, bool kingMayWait, uint64_t inRuns) {
         uint64_t mask = 0;
+        const bool splits = up & inRuns;
         for (const Column& c : s.col) {
             if (!c.HasFaceUp()) continue;
             int base = c.cards[c.down];
             if (c.down > 0 || (kingMayWait && Rank(base) != 13)) mask |= 1ULL << base;
+            if (!splits) continue;
             for (int p = c.down + 1; p < c.size; ++p)
                 if (up >> c.cards[p - 1] & 1) mask |= 1ULL << c.cards[p];
         }
@@ -598,9 +601,20 @@ struct Solver::Impl {
         const bool lazyWaste = limits.pruning && (allInReach || isStreamlined);
         const uint64_t up = UpMask(s);
         bool kingOnFaceDown = false;  // heading a run on face-down cards
-        for (const Column& c : s.col)
-            if (c.HasFaceUp() && c.down > 0 && Rank(c.cards[c.down]) == 13) kingOnFaceDown = true;
-        uint64_t movable = MovableCards(s, up, kingOnFaceDown);
+        uint64_t faceUp = 0, inRuns = 0;
+        uint64_t accepted = 0;  // cards that the top card of a column allowed to take one would take
+        uint64_t anyTop = 0;    // the same for every column
+        for (int i = 0; i < ColumnCount; ++i) {
+            const Column& c = s.col[i];
+            if (!c.size) continue;
+            const uint64_t fits = Cards.fitsOn[c.Top()];
+            anyTop |= fits;
+            if (into >> i & 1) accepted |= fits;
+            if (c.down > 0 && Rank(c.cards[c.down]) == 13) kingOnFaceDown = true;
+            for (int p = c.down; p < c.size - 1; ++p) inRuns |= 1ULL << c.cards[p];
+            faceUp |= inRuns | 1ULL << c.Top();
+        }
+        uint64_t movable = MovableCards(s, up, kingOnFaceDown, inRuns);
         uint64_t usefulBase = lazyWaste ? UsefulBases(s, movable) : 0;
         // Is there a King that an empty column would help: one lying on face-down
         // cards, or one in the stock that may leave it? Then whole piles may move too.
@@ -608,18 +622,8 @@ struct Solver::Impl {
         for (int suit = 0; suit < 4; ++suit)
             if ((s.talonMask & (lazyWaste ? usefulBase : AllCards)) >> CardOf(suit, 13) & 1) kingWaiting = true;
         if (kingWaiting && !kingOnFaceDown) {
-            movable = MovableCards(s, up, true);
+            movable = MovableCards(s, up, true, inRuns);
             if (lazyWaste) usefulBase = UsefulBases(s, movable);
-        }
-
-        uint64_t faceUp = 0;
-        uint64_t accepted = 0;  // cards that the top card of a column allowed to take one would take
-        uint64_t anyTop = 0;    // the same for every column
-        for (int i = 0; i < ColumnCount; ++i) {
-            const Column& c = s.col[i];
-            for (int p = c.down; p < c.size; ++p) faceUp |= 1ULL << c.cards[p];
-            if (c.size && (into >> i & 1)) accepted |= Cards.fitsOn[c.Top()];
-            if (c.size) anyTop |= Cards.fitsOn[c.Top()];
         }
 
         // Column moves.
