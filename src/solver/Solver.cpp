@@ -448,8 +448,8 @@ struct Solver::Impl {
     // Cards that a move of this solver could lay on another card, leaving the waste
     // aside: the bases of face-up runs (of a whole pile only while a King may want its
     // column, and never a King's), cards whose removal frees a foundation card, and the
-    // foundations' top cards.
-    // `inRuns` holds the face-up cards with a card on them: only those of `up` free one.
+    // foundations' top cards. `inRuns` holds the face-up cards with a card on them, the
+    // only ones whose going up a split could allow.
     static uint64_t MovableCards(const State& s, uint64_t up, bool kingMayWait, uint64_t inRuns) {
         uint64_t mask = 0;
         const bool splits = up & inRuns;

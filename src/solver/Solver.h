@@ -29,10 +29,10 @@
 // winnable deal the tuned order leads astray is often won early by another order, and
 // a lost deal costs no more, as finished states are never searched twice. Under rules
 // stricter than one card turned with no pass limit, a long search also makes two
-// quicker tries once: that looser game itself, where a deal lost is lost under every
-// stricter rule, and whose winning line, when it is won, has moves that lay a card
-// where that line did tried earlier; and then the same game with the looser game's
-// waste rules, which cannot prove a loss but wins many deals sooner.
+// quicker tries once: first that looser game itself, as a deal lost there is lost
+// under every stricter rule (and when it is won there, moves that lay a card where its
+// winning line did are tried earlier); then the same game with the looser game's waste
+// rules, which cannot prove a loss but wins many deals sooner.
 #include <cstdint>
 #include <memory>
 
