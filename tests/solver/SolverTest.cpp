@@ -190,7 +190,9 @@ TEST(SolverStreamlined, MissingAWinIsNoLoss) {
             Deal deal = RandomDeal(SubSeed(44, i));
             SolveResult a = quick.Solve(deal, {.maxStates = 100'000, .maxSeconds = 0, .firstRunStates = 20});
             SolveResult b = plain.Solve(deal, {.maxStates = 100'000, .maxSeconds = 0, .firstRunStates = 0});
-            if (a.verdict != Verdict::Undecided && b.verdict != Verdict::Undecided) EXPECT_EQ(a.verdict, b.verdict) << "deal " << i;
+            if (a.verdict != Verdict::Undecided && b.verdict != Verdict::Undecided) {
+                EXPECT_EQ(a.verdict, b.verdict) << "deal " << i;
+            }
             if (a.verdict == Verdict::Winnable && a.states > 20) ++winsAfterTheTry;
         }
         EXPECT_GT(winsAfterTheTry, 10) << "too few deals searched past the first run, turn size " << strict.TurnSize();
