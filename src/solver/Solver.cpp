@@ -200,7 +200,7 @@ struct Solver::Impl {
         path = streamlined->path;
         return true;
     }
-    static constexpr double LooserShare = 0.8;
+    static constexpr double LooserShare = 0.9;
     static constexpr double StreamlinedShare = 0.5;
 
     // ---- state helpers -------------------------------------------------------

@@ -55,7 +55,7 @@ struct SolveLimits {
     bool pruning = true;
     // States of the first run before the search starts again from the root with the
     // move order shuffled (each run 1.3 times longer than the last); 0 for one run only.
-    // The quicker tries come at the first restart: the looser game on 80 % of the
+    // The quicker tries come at the first restart: the looser game on 90 % of the
     // budget left, then the streamlined search on half of what is left after it.
     uint64_t firstRunStates = 50'000;
 };
