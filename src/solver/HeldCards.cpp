@@ -148,20 +148,8 @@ bool DisplacedCardsLackBases(const State& s, uint64_t inColumns) {
     return false;
 }
 
-// A suit's bits hold its Two to King, then its Ace.
-constexpr uint64_t EachSuit(uint64_t field) { return field | field << 13 | field << 26 | field << 39; }
-constexpr uint64_t Kings = EachSuit(uint64_t(1) << 11);
-
 // The next card up in its suit of each card.
 uint64_t NextInSuit(uint64_t cards) { return (cards & EachSuit(0x7FF)) << 1 | (cards >> 12 & EachSuit(1)); }
-
-// The cards that may be laid on one of `bases`: the other colour, one rank down.
-uint64_t CardsFittingOn(uint64_t bases) {
-    auto down = [](uint64_t field) { return (field & 0xFFE) >> 1 | (field & 1) << 12; };
-    const uint64_t onRed = down((bases | bases >> 13) & 0x1FFF);
-    const uint64_t onBlack = down((bases >> 26 | bases >> 39) & 0x1FFF);
-    return onBlack | onBlack << 13 | onRed << 26 | onRed << 39;
-}
 
 // Whether some column card is never freed, answered optimistically as a least fixed
 // point over sets of cards and places, each only ever growing:

@@ -41,6 +41,27 @@ inline int Suit(int card) { return Cards.suit[card]; }
 inline bool Fits(int card, int head) { return Cards.fitsOn[head] >> card & 1; }
 
 constexpr uint64_t AllCards = (uint64_t(1) << CardCount) - 1;
+
+// Sets of cards as masks, a bit per card: each suit's 13 bits hold its Two to King,
+// then its Ace.
+constexpr uint64_t EachSuit(uint64_t field) { return field | field << 13 | field << 26 | field << 39; }
+constexpr uint64_t Kings = EachSuit(uint64_t(1) << 11);
+
+// The cards that one of `cards` may be laid on: the other colour, one rank up.
+inline uint64_t BasesOf(uint64_t cards) {
+    auto up = [](uint64_t field) { return (field & 0x7FF) << 1 | (field >> 12 & 1); };
+    const uint64_t forRed = up((cards | cards >> 13) & 0x1FFF);
+    const uint64_t forBlack = up((cards >> 26 | cards >> 39) & 0x1FFF);
+    return forBlack | forBlack << 13 | forRed << 26 | forRed << 39;
+}
+
+// The cards that may be laid on one of `bases`: the other colour, one rank down.
+inline uint64_t CardsFittingOn(uint64_t bases) {
+    auto down = [](uint64_t field) { return (field & 0xFFE) >> 1 | (field & 1) << 12; };
+    const uint64_t onRed = down((bases | bases >> 13) & 0x1FFF);
+    const uint64_t onBlack = down((bases >> 26 | bases >> 39) & 0x1FFF);
+    return onBlack | onBlack << 13 | onRed << 26 | onRed << 39;
+}
 constexpr int MaxColumnCards = 19;  // six face-down cards under a full King-to-Ace run
 
 struct Column {

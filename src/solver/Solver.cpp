@@ -478,16 +478,10 @@ struct Solver::Impl {
     // card under it that comes down next, unless it would only go straight back up.
     // Grown one rank at a time, all suits at once, until nothing more is added.
     static uint64_t UsefulBases(const State& s, uint64_t movable) {
-        constexpr uint64_t Suit13 = 0x1FFF;
-        // The cards one rank above those of a 13-bit suit field (a King has none; an Ace,
-        // kept in the top bit, has the Two above it).
-        auto above = [](uint64_t field) { return (field & 0x7FF) << 1 | (field >> 12 & 1); };
         const uint64_t tops = FoundationTops(s);
         uint64_t useful = movable & ~tops;
         for (;;) {
-            uint64_t red = (useful | useful >> 13) & Suit13, black = (useful >> 26 | useful >> 39) & Suit13;
-            uint64_t onRed = above(red), onBlack = above(black);  // ranks that could take one
-            uint64_t takers = onBlack | onBlack << 13 | onRed << 26 | onRed << 39;
+            const uint64_t takers = BasesOf(useful);  // cards that could take one
             uint64_t grown = useful | (s.talonMask & takers);
             for (int suit = 0; suit < 4; ++suit) {
                 int height = s.found[suit];
