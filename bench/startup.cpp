@@ -4,7 +4,7 @@
 #include "app/TableScene.h"
 #include "platform/Log.h"
 #include "play/KlondikeController.h"
-#include "ui/GameSettings.h"
+#include "settings/GameSettings.h"
 
 namespace {
 void StartupToDealtTable(benchmark::State& state) {

@@ -1,6 +1,6 @@
 #include "app/CanvasBuilder.h"
 
-#include "ui/Translatable.h"
+#include "lang/Translatable.h"
 
 namespace klondike::canvas {
 

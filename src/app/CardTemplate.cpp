@@ -1,7 +1,7 @@
 #include "app/CardTemplate.h"
 
 #include "platform/BoxCollider2D.h"
-#include "ui/ThemeManager.h"
+#include "theme/ThemeManager.h"
 
 namespace klondike {
 

@@ -15,7 +15,7 @@
 #include "platform/ui/Canvas.h"
 #include "play/KlondikeController.h"
 #include "ui/BackgroundSpriteResizer.h"
-#include "ui/LocalizationManager.h"
+#include "lang/LocalizationManager.h"
 #include "ui/OrientationHandler.h"
 #include "ui/UILayout.h"
 #include "ui/UIVariant.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "progress/StateManager.h"
-#include "ui/GameSettings.h"
+#include "settings/GameSettings.h"
 
 namespace klondike {
 

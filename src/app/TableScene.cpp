@@ -9,9 +9,9 @@
 #include "progress/MessageHandler.h"
 #include "table/CardAnimationSettings.h"
 #include "table/CardManager.h"
-#include "ui/GameSettings.h"
-#include "ui/LocalizationManager.h"
-#include "ui/ThemeManager.h"
+#include "settings/GameSettings.h"
+#include "lang/LocalizationManager.h"
+#include "theme/ThemeManager.h"
 #include "ui/UILayout.h"
 
 namespace klondike {
@@ -39,6 +39,7 @@ TableScene BuildTableScene(engine::Scene& scene, const SceneConfig& config, engi
     t.sound = &managers.AddComponent<SoundManager>();
     t.messages = &managers.AddComponent<MessageHandler>();
     t.statistics = &managers.AddComponent<KlondikeStatistics>();
+    t.settings->msgHandler = t.messages;
 
     auto& ui = scene.CreateObject("layout");
     t.layout = &ui.AddComponent<UILayout>();

@@ -3,7 +3,7 @@
 #include "effects/EffectsManager.h"
 #include "play/KlondikeController.h"
 #include "table/Card.h"
-#include "ui/GameSettings.h"
+#include "settings/GameSettings.h"
 
 namespace klondike {
 

@@ -5,8 +5,8 @@
 #include "effects/SoundManager.h"
 #include "table/Card.h"
 #include "table/CardAnimationSettings.h"
-#include "ui/GameSettings.h"
-#include "ui/ThemeManager.h"
+#include "settings/GameSettings.h"
+#include "theme/ThemeManager.h"
 
 namespace klondike {
 

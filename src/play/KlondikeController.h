@@ -11,7 +11,7 @@
 
 #include "platform/Component.h"
 #include "platform/Event.h"
-#include "play/GameTypes.h"
+#include "table/GameTypes.h"
 #include "play/HintEngine.h"
 #include "play/IUndoableUserMove.h"
 #include "play/KlondikeCardStack.h"

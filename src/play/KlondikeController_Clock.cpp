@@ -7,7 +7,7 @@
 #include "play/KlondikeController.h"
 #include "progress/PlayerController.h"
 #include "table/CardManager.h"
-#include "ui/GameSettings.h"
+#include "settings/GameSettings.h"
 #include "ui/TableLayout.h"
 #include "ui/UILayout.h"
 

@@ -11,8 +11,8 @@
 #include "progress/MessageHandler.h"
 #include "table/Card.h"
 #include "table/CardAnimationSettings.h"
-#include "ui/GameSettings.h"
-#include "ui/ThemeManager.h"
+#include "settings/GameSettings.h"
+#include "theme/ThemeManager.h"
 
 namespace klondike {
 

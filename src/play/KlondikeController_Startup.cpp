@@ -16,10 +16,10 @@
 #include "table/Card.h"
 #include "table/CardAnimationSettings.h"
 #include "table/CardManager.h"
-#include "ui/GameSettings.h"
-#include "ui/LocalizationManager.h"
+#include "settings/GameSettings.h"
+#include "lang/LocalizationManager.h"
 #include "ui/OrientationHandler.h"
-#include "ui/ThemeManager.h"
+#include "theme/ThemeManager.h"
 #include "ui/UILayout.h"
 #include "ui/UI_LabeledDialog.h"
 
@@ -161,6 +161,7 @@ void KlondikeController::InitStacks() {
             continue;
         }
         stack = Slot::Create<KlondikeCardStack>(GetScene(), i);
+        stack->cardManager = shuffleManager;
         stack->Object()->SetParent(_rootObject);
         _stackRefs[static_cast<std::size_t>(i)] = stack.get();
         _slots[stack->Name()] = stack.get();
@@ -178,6 +179,7 @@ void KlondikeController::InitFoundation() {
         auto& object = GetScene().CreateObject("foundation", _rootObject);
         object.SetLayer(8);
         slot = Slot::Create<KlondikeSlot>(GetScene(), i, &object, EffectsManager::CrateEffectOfCurrentStyle());
+        slot->cardManager = shuffleManager;
         _foundationRefs[static_cast<std::size_t>(i)] = slot.get();
         _slots[slot->Name()] = slot.get();
     }
@@ -191,6 +193,7 @@ void KlondikeController::InitDeck() {
         object.SetParent(_rootObject);
         object.GetComponent<DeckController>()->DeckClicked.Subscribe([this] { ProcessDeckClick(); }, this);
         _deck = Slot::Create<KlondikeDeck>(GetScene(), 0, &object);
+        _deck->cardManager = shuffleManager;
         _slots[_deck->Name()] = _deck.get();
     }
     _deck->SetDeckType(GameSettings::Instance().Data.DeckType);

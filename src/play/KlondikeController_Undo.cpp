@@ -4,7 +4,7 @@
 #include "play/KlondikeController.h"
 #include "progress/PlayerRating.h"
 #include "services/Analytics.h"
-#include "ui/GameSettings.h"
+#include "settings/GameSettings.h"
 #include "ui/OrientationHandler.h"
 
 namespace klondike {

@@ -11,8 +11,8 @@
 #include "table/Card.h"
 #include "table/CardAnimationSettings.h"
 #include "table/CardManager.h"
-#include "ui/GameSettings.h"
-#include "ui/ThemeManager.h"
+#include "settings/GameSettings.h"
+#include "theme/ThemeManager.h"
 #include "ui/UILayout.h"
 
 namespace klondike {

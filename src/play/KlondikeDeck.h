@@ -8,7 +8,7 @@
 
 #include "platform/Event.h"
 #include "platform/Pointer.h"
-#include "play/GameTypes.h"
+#include "table/GameTypes.h"
 #include "table/Slot.h"
 
 namespace klondike {

@@ -8,7 +8,7 @@
 #include "play/KlondikeSlot.h"
 #include "table/Card.h"
 #include "table/CardManager.h"
-#include "ui/GameSettings.h"
+#include "settings/GameSettings.h"
 
 namespace klondike {
 namespace {

@@ -3,7 +3,7 @@
 // continuation runs at once and is told that no advert played.
 #include <functional>
 
-#include "play/GameTypes.h"
+#include "table/GameTypes.h"
 
 namespace klondike {
 

@@ -4,7 +4,7 @@
 #include "platform/Scene.h"
 #include "platform/TweenRunner.h"
 #include "table/CardAnimationSettings.h"
-#include "ui/GameSettings.h"
+#include "settings/GameSettings.h"
 
 namespace klondike {
 

@@ -7,8 +7,8 @@
 #include "table/Card.h"
 #include "table/CardAnimationSettings.h"
 #include "table/Slot.h"
-#include "ui/GameSettings.h"
-#include "ui/ThemeManager.h"
+#include "settings/GameSettings.h"
+#include "theme/ThemeManager.h"
 
 namespace klondike {
 

@@ -5,7 +5,7 @@
 
 #include "platform/Log.h"
 #include "platform/Random.h"
-#include "ui/ThemeManager.h"
+#include "theme/ThemeManager.h"
 
 namespace klondike {
 

@@ -7,7 +7,7 @@
 
 #include "platform/Component.h"
 #include "platform/Event.h"
-#include "play/GameTypes.h"
+#include "table/GameTypes.h"
 #include "table/Card.h"
 
 namespace klondike {

@@ -3,12 +3,11 @@
 #include <algorithm>
 
 #include "platform/Scene.h"
-#include "play/KlondikeController.h"
 #include "table/Card.h"
 #include "table/CardAnimationSettings.h"
 #include "table/CardManager.h"
-#include "ui/GameSettings.h"
-#include "ui/ThemeManager.h"
+#include "settings/GameSettings.h"
+#include "theme/ThemeManager.h"
 
 namespace klondike {
 
@@ -122,8 +121,8 @@ SlotState Slot::GetState() const {
 
 bool Slot::SetState(const SlotState& state) {
     Clear();
-    auto& manager = *KlondikeController::Instance().shuffleManager;
-    const auto cards = manager.CardIndexesToRefs(state.CardIndexes ? &*state.CardIndexes : nullptr);
+    if (!cardManager) return false;
+    const auto cards = cardManager->CardIndexesToRefs(state.CardIndexes ? &*state.CardIndexes : nullptr);
     if (!cards.empty()) PlaceGroup(CardGroup(cards), false);
     return true;
 }

@@ -15,6 +15,7 @@
 namespace klondike {
 
 class Card;
+class CardManager;
 
 class Slot {
 public:
@@ -65,6 +66,10 @@ public:
     engine::GameObject* Object() const { return slotObject; }
     int Index() const { return index; }
     engine::SpriteRenderer& GlowRenderer() const { return *glowSprite; }
+
+    // The card set that turns saved card indexes back into cards; the game controller hands
+    // its own to every slot it builds.
+    CardManager* cardManager = nullptr;
 
 protected:
     engine::Vec3 slotPosition{};

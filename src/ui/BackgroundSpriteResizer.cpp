@@ -4,7 +4,7 @@
 
 #include "platform/BoxCollider2D.h"
 #include "platform/Camera.h"
-#include "ui/ThemeManager.h"
+#include "theme/ThemeManager.h"
 #include "ui/UILayout.h"
 
 namespace klondike {

@@ -4,7 +4,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "ui/GameSettings.h"
+#include "settings/GameSettings.h"
 
 namespace klondike {
 

@@ -6,7 +6,7 @@
 #include "platform/Sprite.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "ui/GameSettings.h"
+#include "settings/GameSettings.h"
 
 namespace klondike {
 

@@ -4,7 +4,7 @@
 
 #include "platform/GameObject.h"
 #include "platform/ui/Text.h"
-#include "ui/LocalizationManager.h"
+#include "lang/LocalizationManager.h"
 #include "ui/WindowAnimation.h"
 
 namespace klondike {

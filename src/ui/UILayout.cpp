@@ -20,11 +20,11 @@
 #include "ui/BackgroundSpriteResizer.h"
 #include "ui/DialogController.h"
 #include "ui/FinishWindowController.h"
-#include "ui/GameSettings.h"
-#include "ui/LocalizationManager.h"
+#include "settings/GameSettings.h"
+#include "lang/LocalizationManager.h"
 #include "ui/OrientationHandler.h"
-#include "ui/ThemeManager.h"
-#include "ui/Translatable.h"
+#include "theme/ThemeManager.h"
+#include "lang/Translatable.h"
 #include "ui/UIVariant.h"
 
 namespace klondike {

@@ -1,7 +1,6 @@
 #include "ui/UI_UndoButton.h"
 
 #include "platform/GameObject.h"
-#include "play/KlondikeController.h"
 #include "progress/PlayerController.h"
 #include "ui/CounterDisplay.h"
 
@@ -13,20 +12,16 @@ void UI_UndoButton::Start() {
     const bool on = CountersEnabled();
     if (_undoCounterObject) _undoCounterObject->SetActive(on);
     if (!on) return;
-    if (KlondikeController::HasInstance()) {
-        _controller = &KlondikeController::Instance();
-        _controller->OnNewGame.Subscribe([this] { UpdateUndoDisplay(); }, this);
-    }
+    if (onNewGame) onNewGame->Subscribe([this] { UpdateUndoDisplay(); }, this);
     PlayerController::OnUndosRemainingChange.Subscribe([this] { UpdateUndoDisplay(); }, this);
     UpdateUndoDisplay();
 }
 
 void UI_UndoButton::OnDestroy() {
     PlayerController::OnUndosRemainingChange.UnsubscribeOwner(this);
-    // Only a controller that is still there: it may have gone first.
-    if (_controller && KlondikeController::HasInstance() && &KlondikeController::Instance() == _controller)
-        _controller->OnNewGame.UnsubscribeOwner(this);
-    _controller = nullptr;
+    // A scene that goes calls every OnDestroy before it frees any component, so the
+    // controller's event is still there even when the controller went first.
+    if (onNewGame) onNewGame->UnsubscribeOwner(this);
 }
 
 void UI_UndoButton::UpdateUndoDisplay() {

@@ -3,6 +3,7 @@
 // usual one when none is left. Shown only when the game configuration turns counters on; it
 // follows every change of the count and every new game.
 #include "platform/Component.h"
+#include "platform/Event.h"
 #include "platform/Sprite.h"
 
 namespace engine {
@@ -12,8 +13,6 @@ class Text;
 
 namespace klondike {
 
-class KlondikeController;
-
 class UI_UndoButton : public engine::Component {
 public:
     // Set by the scene.
@@ -22,6 +21,8 @@ public:
     engine::GameObject* _undoCounterObject = nullptr;
     engine::Sprite _undoNormal;
     engine::Sprite _undoAd;
+    // The game controller's OnNewGame, which refreshes the count at every deal.
+    engine::Event<>* onNewGame = nullptr;
 
     static bool CountersEnabled();
 
@@ -29,9 +30,6 @@ public:
 
     void Start() override;
     void OnDestroy() override;
-
-private:
-    KlondikeController* _controller = nullptr;  // whose new games it listens to
 };
 
 }  // namespace klondike

@@ -5,7 +5,7 @@
 #include "scene/TableFixture.h"
 #include "table/Card.h"
 #include "table/CardAnimationSettings.h"
-#include "ui/ThemeManager.h"
+#include "theme/ThemeManager.h"
 
 using namespace klondike;
 using namespace klondike::testing;

@@ -30,8 +30,8 @@
 #include "ui/CustomButton.h"
 #include "ui/DialogController.h"
 #include "ui/FinishWindowController.h"
-#include "ui/GameSettings.h"
-#include "ui/LocalizationManager.h"
+#include "settings/GameSettings.h"
+#include "lang/LocalizationManager.h"
 #include "ui/MovingElement.h"
 #include "ui/SandwatchController.h"
 #include "ui/UI_HintButton.h"
@@ -873,6 +873,7 @@ struct DialogsOnTable : TableFixture {
         undo._undoImage = object.GetComponent<engine::Image>();
         undo._undoNormal = normal;
         undo._undoAd = advert;
+        undo.onNewGame = &Controller().OnNewGame;
         return undo;
     }
 

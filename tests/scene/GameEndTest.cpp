@@ -1,6 +1,6 @@
 // The end of a game: wins, the continue question, losses and auto-play.
 #include "progress/KlondikeStatistics.h"
-#include "ui/LocalizationManager.h"
+#include "lang/LocalizationManager.h"
 #include "scene/TableFixture.h"
 #include "table/Card.h"
 

@@ -18,10 +18,10 @@
 #include "platform/Scene.h"
 #include "platform/WebRequest.h"
 #include "platform/ui/Text.h"
-#include "ui/GameSettings.h"
-#include "ui/LocalizationManager.h"
-#include "ui/TextCase.h"
-#include "ui/Translatable.h"
+#include "settings/GameSettings.h"
+#include "lang/LocalizationManager.h"
+#include "lang/TextCase.h"
+#include "lang/Translatable.h"
 
 namespace klondike::testing {
 namespace {

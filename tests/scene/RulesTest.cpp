@@ -1,7 +1,7 @@
 // The building rules of columns and foundations, and how both lay out their cards.
 #include "scene/TableFixture.h"
 #include "table/Card.h"
-#include "ui/ThemeManager.h"
+#include "theme/ThemeManager.h"
 
 using namespace klondike;
 using namespace klondike::testing;

@@ -5,7 +5,7 @@
 #include "table/Card.h"
 #include "table/CardAnimationSettings.h"
 #include "table/Slot.h"
-#include "ui/ThemeManager.h"
+#include "theme/ThemeManager.h"
 
 using namespace klondike;
 using namespace klondike::testing;
@@ -15,6 +15,7 @@ struct SlotTest : TableFixture {
     void SetUpSlot(std::vector<int> indexes, bool animated = false) {
         StartGame(animated);
         slot = Slot::Create<Slot>(scene, 5, nullptr);
+        slot->cardManager = table.cards;
         for (int i : indexes) slot->AddCard(table.cards->CardIndexToRef(i), false, 0);
     }
     Card* C(int index) { return table.cards->CardIndexToRef(index); }

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "progress/MessageHandler.h"
-#include "ui/LocalizationManager.h"
+#include "lang/LocalizationManager.h"
 #include "scene/TableFixture.h"
 #include "table/Card.h"
 #include "table/CardAnimationSettings.h"

@@ -4,7 +4,7 @@
 #include "play/DeckMove.h"
 #include "scene/TableFixture.h"
 #include "table/Card.h"
-#include "ui/ThemeManager.h"
+#include "theme/ThemeManager.h"
 
 using namespace klondike;
 using namespace klondike::testing;

@@ -15,7 +15,7 @@
 #include "play/KlondikeController.h"
 #include "progress/PlayerController.h"
 #include "table/CardManager.h"
-#include "ui/GameSettings.h"
+#include "settings/GameSettings.h"
 #include "platform/ui/Text.h"
 #include "ui/DialogController.h"
 #include "ui/FinishWindowController.h"

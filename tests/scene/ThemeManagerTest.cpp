@@ -15,8 +15,8 @@
 #include "platform/Scene.h"
 #include "scene/TableFixture.h"
 #include "table/Card.h"
-#include "ui/GameSettings.h"
-#include "ui/ThemeManager.h"
+#include "settings/GameSettings.h"
+#include "theme/ThemeManager.h"
 #include "unit/TestPictures.h"
 
 using namespace klondike;

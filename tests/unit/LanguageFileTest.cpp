@@ -9,7 +9,7 @@
 
 #include <pugixml.hpp>
 
-#include "play/GameTypes.h"
+#include "table/GameTypes.h"
 
 namespace klondike::testing {
 namespace {

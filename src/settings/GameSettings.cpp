@@ -1,12 +1,11 @@
-#include "ui/GameSettings.h"
+#include "settings/GameSettings.h"
 
 #include <nlohmann/json.hpp>
 
 #include "platform/Files.h"
 #include "platform/Log.h"
-#include "play/KlondikeController.h"
+#include "lang/LocalizationManager.h"
 #include "progress/MessageHandler.h"
-#include "ui/LocalizationManager.h"
 
 namespace klondike {
 namespace {
@@ -101,8 +100,7 @@ void GameSettings::Save() {
     if (!Modified) return;
     const std::string path = SettingsPath();
     if (!engine::Files::WriteAll(path, Serialise(Data))) engine::Log::Warning("settings not written: " + path);
-    if (KlondikeController::HasInstance())
-        if (auto* log = KlondikeController::Instance().msgHandler) log->AddMsg("Settings saved: " + path);
+    if (msgHandler) msgHandler->AddMsg("Settings saved: " + path);
     Modified = false;
 }
 

@@ -1,4 +1,4 @@
-#include "ui/TextCase.h"
+#include "lang/TextCase.h"
 
 namespace klondike {
 namespace {

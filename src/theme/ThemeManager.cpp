@@ -1,4 +1,4 @@
-#include "ui/ThemeManager.h"
+#include "theme/ThemeManager.h"
 
 #include <algorithm>
 #include <cassert>
@@ -6,7 +6,7 @@
 #include "platform/Files.h"
 #include "platform/Images.h"
 #include "platform/ResourceStore.h"
-#include "ui/GameSettings.h"
+#include "settings/GameSettings.h"
 
 namespace klondike {
 namespace {

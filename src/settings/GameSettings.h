@@ -7,7 +7,7 @@
 
 #include "platform/Component.h"
 #include "platform/Event.h"
-#include "ui/SettingsData.h"
+#include "settings/SettingsData.h"
 
 namespace klondike {
 
@@ -19,10 +19,14 @@ struct GameConfig {
 
 using SettingsChanged = engine::Event<>;
 
+class MessageHandler;
+
 class GameSettings : public engine::Component {
 public:
     SettingsData Data;
     bool Modified = false;
+    // The game's developer log, which hears of every save; set by the scene.
+    MessageHandler* msgHandler = nullptr;
 
     SettingsChanged DeckTypeChanged;
     SettingsChanged ScoreTypeChanged;

@@ -1,4 +1,4 @@
-#include "play/GameTypes.h"
+#include "table/GameTypes.h"
 
 namespace klondike {
 

@@ -1,9 +1,9 @@
-#include "ui/Translatable.h"
+#include "lang/Translatable.h"
 
 #include "platform/GameObject.h"
 #include "platform/ui/Text.h"
-#include "ui/LocalizationManager.h"
-#include "ui/TextCase.h"
+#include "lang/LocalizationManager.h"
+#include "lang/TextCase.h"
 
 namespace klondike {
 

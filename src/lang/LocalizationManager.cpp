@@ -1,4 +1,4 @@
-#include "ui/LocalizationManager.h"
+#include "lang/LocalizationManager.h"
 
 #include <charconv>
 
@@ -7,7 +7,7 @@
 #include "platform/Platform.h"
 #include "platform/WebRequest.h"
 #include "platform/ui/Text.h"
-#include "ui/GameSettings.h"
+#include "settings/GameSettings.h"
 
 namespace klondike {
 namespace {

@@ -10,7 +10,7 @@
 #include "platform/Event.h"
 #include "platform/Math.h"
 #include "platform/Sprite.h"
-#include "ui/ThemeTypes.h"
+#include "theme/ThemeTypes.h"
 
 namespace klondike {
 

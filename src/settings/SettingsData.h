@@ -2,7 +2,7 @@
 // The player's settings, one record. Members are in the order the settings file writes them.
 #include <string>
 
-#include "play/GameTypes.h"
+#include "table/GameTypes.h"
 
 namespace klondike {
 
