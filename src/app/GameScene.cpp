@@ -124,7 +124,6 @@ engine::GameObject& BuildLoadingScreen(engine::Scene& scene, engine::GameObject&
 
 void BuildGameScene(engine::Scene& scene, engine::DesktopApp& desktop, const engine::AppOptions& options) {
     engine::Files::SetPersistentDataPath(options.dataDir);
-    engine::Files::SetStreamingAssetsPath(KLONDIKE_SOURCE_RESOURCES);
 
     BackgroundSpriteResizer* background = nullptr;
     engine::Camera& camera = BuildCamera(scene, background);

@@ -3,6 +3,8 @@
 #include <iostream>
 
 #include "app/GameScene.h"
+#include "platform/InstallFolders.h"
+#include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/Scene.h"
 #include "platform/desktop/AppOptions.h"
@@ -15,6 +17,12 @@ int main(int argc, char** argv) {
         std::cerr << "klondike: " << error << "\n" << engine::AppOptions::Usage();
         return 2;
     }
+    if (options->help) {
+        std::cout << engine::AppOptions::Usage();
+        return 0;
+    }
+    engine::Log::SetMinimumLevel(options->verbose ? engine::LogLevel::Info : engine::LogLevel::Warning);
+    engine::Log::Info("resources from " + engine::InstallFolders::Resources().front());
     const auto clockSeed = static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     engine::Random::InitState(options->seed.value_or(clockSeed));
 

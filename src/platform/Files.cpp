@@ -5,6 +5,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/InstallFolders.h"
+
 namespace engine {
 namespace {
 std::string& DataPath() {
@@ -12,11 +14,8 @@ std::string& DataPath() {
     return path;
 }
 std::string& AssetsPath() {
-#ifdef KLONDIKE_SOURCE_RESOURCES
-    static std::string path = KLONDIKE_SOURCE_RESOURCES;
-#else
-    static std::string path = "resources";
-#endif
+    // The packaged assets that are read as files (the language file), not through the store.
+    static std::string path = InstallFolders::FolderWith("languages.xml").value_or(InstallFolders::Resources().front());
     return path;
 }
 }  // namespace

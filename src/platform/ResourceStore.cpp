@@ -6,15 +6,7 @@
 
 #include "platform/Files.h"
 #include "platform/Images.h"
-
-// The build passes in where it writes the generated art and where the source tree keeps the
-// hand-made assets. A build without them looks in "resources" beside the working folder.
-#ifndef KLONDIKE_BUILD_RESOURCES
-#define KLONDIKE_BUILD_RESOURCES "resources"
-#endif
-#ifndef KLONDIKE_SOURCE_RESOURCES
-#define KLONDIKE_SOURCE_RESOURCES "resources"
-#endif
+#include "platform/InstallFolders.h"
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -57,11 +49,7 @@ ResourceStore& ResourceStore::Instance() {
     return store;
 }
 
-std::vector<std::string> ResourceStore::DefaultFolders() {
-    std::vector<std::string> folders{KLONDIKE_BUILD_RESOURCES};
-    if (folders.front() != KLONDIKE_SOURCE_RESOURCES) folders.emplace_back(KLONDIKE_SOURCE_RESOURCES);
-    return folders;
-}
+std::vector<std::string> ResourceStore::DefaultFolders() { return InstallFolders::Resources(); }
 
 void ResourceStore::SetFolders(std::vector<std::string> folders) {
     _folders = std::move(folders);

@@ -1,7 +1,7 @@
 #pragma once
 // The packaged assets, found by a path without extension ("cards/European", "default/slot",
-// "Shuffles/playable_OneOnOne_v1"). Folders are searched in order: the pictures the build draws
-// first, then the hand-made assets of the source tree. A missing asset is an empty result and
+// "Shuffles/playable_OneOnOne_v1"). Folders are searched in order (InstallFolders: beside the
+// program first, then the build's and the source tree's). A missing asset is an empty result and
 // nothing reports it; the game draws what it has.
 //
 // Decoded pictures stay cached by path, so a second scene in the same process (tests, benchmarks)
@@ -18,7 +18,7 @@ namespace engine {
 
 class ResourceStore {
 public:
-    // The game's store, over the build's and the source tree's resource folders.
+    // The game's store, over the install's resource folders.
     static ResourceStore& Instance();
 
     ResourceStore() = default;
@@ -45,7 +45,7 @@ public:
     std::size_t CachedCount() const { return _cache.size(); }
     void ClearCache() { _cache.clear(); }
 
-    // The two folders a build knows about: where it drew the art, where the source keeps assets.
+    // The resource folders that exist, found from the program's place.
     static std::vector<std::string> DefaultFolders();
 
 private:

@@ -27,7 +27,10 @@ protected:
         ASSERT_TRUE(binary && *binary) << "KLONDIKE_BINARY names the game to run";
         _binary = binary;
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        _dir = fs::temp_directory_path() / ("klondike-e2e-" + std::string(info->name()) + "-" + std::to_string(::getpid()));
+        // A parameterised test's name holds a '/': flattened, so the folder is one and goes whole.
+        std::string name = std::string(info->test_suite_name()) + "." + info->name();
+        std::replace(name.begin(), name.end(), '/', '_');
+        _dir = fs::temp_directory_path() / ("klondike-e2e-" + name + "-" + std::to_string(::getpid()));
         fs::remove_all(_dir);
         fs::create_directories(_dir);
     }
@@ -37,7 +40,7 @@ protected:
 
     // Runs the game with `arguments` after the data folder; returns its exit code.
     int Run(const std::string& arguments) {
-        const std::string command = "SDL_VIDEODRIVER=dummy '" + _binary + "' --data-dir '" + Path("data").string() +
+        const std::string command = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" + _binary + "' --data-dir '" + Path("data").string() +
                                     "' " + arguments + " >'" + Path("stdout").string() + "' 2>'" +
                                     Path("stderr").string() + "'";
         const int status = std::system(command.c_str());

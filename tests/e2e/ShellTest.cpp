@@ -78,11 +78,32 @@ TEST_P(ShellMalformedScriptTest, ExitsTwoNamingTheLine) {
 INSTANTIATE_TEST_SUITE_P(Lines, ShellMalformedScriptTest,
                          ::testing::Values(BadLine{"jump 1 2"}, BadLine{"tap 10"}, BadLine{"tap 10 x"},
                                            BadLine{"drag 1 2 3 4"}, BadLine{"wait -1"}, BadLine{"key NoSuchKey"},
-                                           BadLine{"resize 0 100"}, BadLine{"screenshot"}, BadLine{"move 1 2 3"}));
+                                           BadLine{"resize 0 100"}, BadLine{"screenshot"}, BadLine{"move 1 2 3"},
+                                           // Numbers beyond what the app can do: out of range, not wrapped.
+                                           BadLine{"resize 100000 100000"}, BadLine{"resize 3000000000 100"},
+                                           BadLine{"drag 1 2 3 4 1e8"}, BadLine{"wait 1e9"}, BadLine{"tap 1e30 5"}));
 
 TEST_F(ShellTest, UnknownOrMalformedArgumentsPrintUsageAndExitTwo) {
-    for (const std::string arguments : {"--frobnicate", "--size 12", "--size 0x10", "--seed abc", "--script"}) {
+    for (const std::string arguments : {"--frobnicate", "--size 12", "--size 0x10", "--size 16385x100", "--seed abc",
+                                        "--seed 4294967296", "--seed -1", "--script"}) {
         EXPECT_EQ(Run("--headless " + arguments), 2) << arguments;
         EXPECT_NE(Stderr().find("usage:"), std::string::npos) << arguments;
+    }
+}
+
+TEST_F(ShellTest, ADataFolderThatCannotBeUsedIsReportedWithExitTwo) {
+    // A symlink loop: every check of the folder fails with an error instead of an answer.
+    fs::create_symlink(Path("loop"), Path("loop"));
+    fs::create_directories(Path("data"));
+    std::ofstream(Path("file")) << "not a folder";
+    for (const std::string& folder : {Path("loop").string() + "/sub", Path("file").string()}) {
+        const std::string command = "SDL_VIDEODRIVER=dummy '" + _binary + "' --headless --data-dir '" + folder +
+                                    "' --screenshot '" + Path("shot.png").string() + "' 2>'" +
+                                    Path("stderr").string() + "'";
+        const int status = std::system(command.c_str());
+        ASSERT_TRUE(WIFEXITED(status)) << folder;
+        EXPECT_EQ(WEXITSTATUS(status), 2) << folder;
+        EXPECT_NE(Stderr().find("data folder"), std::string::npos) << Stderr();
+        EXPECT_FALSE(fs::exists(Path("shot.png")));
     }
 }

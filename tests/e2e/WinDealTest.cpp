@@ -2,6 +2,7 @@
 // drags and taps at the places a twin of the game, built in this process, shows the cards; then
 // the finish window's button starts the next deal.
 #include <cmath>
+#include <cstdlib>
 
 #include "app/GameScene.h"
 #include "e2e/GameRun.h"
@@ -135,7 +136,9 @@ TEST_F(GameRun, ADealOfTheBaseIsWonThroughThePointerAndTheNextOneDealt) {
     }
     for (const char* shot : {"start.png", "win.png", "next.png"})
         EXPECT_EQ(PngSize(Path(shot)), (std::pair<std::uint32_t, std::uint32_t>(Width, Height))) << shot;
-    // Kept for a person to look at.
-    fs::copy_file(Path("win.png"), fs::temp_directory_path() / "klondike-win.png", fs::copy_options::overwrite_existing);
-    fs::copy_file(Path("next.png"), fs::temp_directory_path() / "klondike-next.png", fs::copy_options::overwrite_existing);
+    // Kept for a person to look at when asked for: KLONDIKE_SHOTS_DIR=folder.
+    if (const char* keep = std::getenv("KLONDIKE_SHOTS_DIR"); keep && *keep)
+        for (const char* shot : {"win.png", "next.png"})
+            fs::copy_file(Path(shot), fs::path(keep) / (std::string("klondike-") + shot),
+                          fs::copy_options::overwrite_existing);
 }

@@ -1,6 +1,10 @@
 #include "platform/desktop/AppOptions.h"
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <charconv>
+#include <cstring>
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
@@ -18,8 +22,8 @@ bool ParseNumber(const std::string& text, T& out) {
 bool ParseSize(const std::string& text, int& w, int& h) {
     const auto x = text.find('x');
     if (x == std::string::npos) return false;
-    return ParseNumber(text.substr(0, x), w) && ParseNumber(text.substr(x + 1), h) && w > 0 && h > 0 && w <= 16384 &&
-           h <= 16384;
+    return ParseNumber(text.substr(0, x), w) && ParseNumber(text.substr(x + 1), h) && w > 0 && h > 0 &&
+           w <= AppOptions::MaxSide && h <= AppOptions::MaxSide;
 }
 
 bool ParseDeal(const std::string& text, std::vector<int>& cards) {
@@ -51,14 +55,16 @@ std::nullopt_t Fail(std::string& error, const std::string& reason) {
 
 const char* AppOptions::Usage() {
     return "usage: klondike [--data-dir DIR] [--headless] [--size WxH] [--seed N]\n"
-           "                [--screenshot FILE] [--script FILE] [--deal LIST]\n"
+           "                [--screenshot FILE] [--script FILE] [--deal LIST] [--verbose] [--help]\n"
            "  --data-dir DIR     folder for settings, saved game and statistics\n"
            "  --headless         draw off-screen with the software renderer (1080x1920 by default)\n"
            "  --size WxH         window or picture size in pixels (720x1280 by default)\n"
            "  --seed N           seed of the random generator, for a repeatable run\n"
            "  --screenshot FILE  run about 90 frames, save the picture as PNG and quit\n"
            "  --script FILE      drive the app with the commands of FILE, one frame at 1/60 s\n"
-           "  --deal LIST        comma separated card indices 0..51 of the deal to play\n";
+           "  --deal LIST        comma separated card indices 0..51 of the deal to play\n"
+           "  --verbose          log information lines too (warnings and errors only by default)\n"
+           "  --help             print this text and leave\n";
 }
 
 std::optional<AppOptions> AppOptions::Parse(int argc, const char* const* argv, std::string& error) {
@@ -74,7 +80,13 @@ std::optional<AppOptions> AppOptions::Parse(int argc, const char* const* argv, s
             return true;
         };
         std::string v;
-        if (arg == "--headless") {
+        if (arg == "--help" || arg == "-h") {
+            // Nothing else matters then, not even a data folder that cannot be made.
+            o.help = true;
+            return o;
+        } else if (arg == "--verbose") {
+            o.verbose = true;
+        } else if (arg == "--headless") {
             o.headless = true;
         } else if (arg == "--data-dir") {
             if (!value(o.dataDir)) return std::nullopt;
@@ -100,9 +112,14 @@ std::optional<AppOptions> AppOptions::Parse(int argc, const char* const* argv, s
         }
     }
     if (o.dataDir.empty()) o.dataDir = DefaultDataDir();
+    // Every check reports instead of throwing: a folder behind a symlink loop, a missing
+    // permission or an unreadable home is the player's situation, not a crash.
     std::error_code ec;
     std::filesystem::create_directories(o.dataDir, ec);
-    if (!std::filesystem::is_directory(o.dataDir)) return Fail(error, "cannot create the data folder " + o.dataDir);
+    if (!std::filesystem::is_directory(o.dataDir, ec))
+        return Fail(error, "cannot use the data folder " + o.dataDir + (ec ? ": " + ec.message() : ""));
+    if (::access(o.dataDir.c_str(), R_OK | W_OK | X_OK) != 0)
+        return Fail(error, "cannot write in the data folder " + o.dataDir + ": " + std::strerror(errno));
     return o;
 }
 

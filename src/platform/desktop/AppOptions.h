@@ -1,7 +1,7 @@
 #pragma once
 // The command line:
 //   klondike [--data-dir DIR] [--headless] [--size WxH] [--seed N] [--screenshot FILE]
-//            [--script FILE] [--deal LIST]
+//            [--script FILE] [--deal LIST] [--verbose] [--help]
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -10,6 +10,9 @@
 namespace engine {
 
 struct AppOptions {
+    // The largest window or picture side, for --size and a script's resize alike.
+    static constexpr int MaxSide = 16384;
+
     std::string dataDir;  // the user's data folder unless given; created if missing
     bool headless = false;
     int width = 0, height = 0;  // 0: the default for the mode (720x1280 windowed, 1080x1920 headless)
@@ -18,6 +21,8 @@ struct AppOptions {
     std::string script;
     std::string deal;               // as given
     std::vector<int> dealCards;     // the card indices of `deal` (comma separated)
+    bool verbose = false;           // the log's information lines too, not only its warnings
+    bool help = false;              // print the usage and leave
 
     bool SizeGiven() const { return width > 0 && height > 0; }
     // A fixed step of 1/60 s a frame makes scripted and headless runs repeatable.

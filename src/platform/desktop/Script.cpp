@@ -7,9 +7,22 @@
 #include <cmath>
 #include <sstream>
 
+#include "platform/desktop/AppOptions.h"
+
 namespace engine {
 namespace {
 using Kind = ScriptStep::Kind;
+
+// Limits that keep every number of a script inside what the app can do: a pointer well off any
+// screen still means something, a wait or a drag longer than this is a mistake, not a test.
+constexpr float MaxCoordinate = 4.0f * AppOptions::MaxSide;
+constexpr float MaxWaitSeconds = 3600.0f;
+constexpr float MaxDragSeconds = 60.0f;
+
+bool InRange(float v, float low, float high) { return v >= low && v <= high; }
+bool Point(const float* v) {
+    return InRange(v[0], -MaxCoordinate, MaxCoordinate) && InRange(v[1], -MaxCoordinate, MaxCoordinate);
+}
 
 // Reads exactly `count` numbers and nothing after them.
 bool Numbers(std::istringstream& in, float* out, int count) {
@@ -55,17 +68,17 @@ bool ParseLine(const std::string& line, std::vector<ScriptStep>& steps) {
     in >> command;
     float v[5];
     if (command == "down" || command == "move" || command == "up") {
-        if (!Numbers(in, v, 2)) return false;
+        if (!Numbers(in, v, 2) || !Point(v)) return false;
         steps.push_back(Pointer(command == "down" ? Kind::Down : command == "move" ? Kind::Move : Kind::Up, v[0], v[1]));
         steps.push_back(Frames(1));
     } else if (command == "tap") {
-        if (!Numbers(in, v, 2)) return false;
+        if (!Numbers(in, v, 2) || !Point(v)) return false;
         steps.push_back(Pointer(Kind::Down, v[0], v[1]));
         steps.push_back(Frames(1));
         steps.push_back(Pointer(Kind::Up, v[0], v[1]));
         steps.push_back(Frames(1));
     } else if (command == "drag") {
-        if (!Numbers(in, v, 5) || v[4] < 0) return false;
+        if (!Numbers(in, v, 5) || !Point(v) || !Point(v + 2) || !InRange(v[4], 0, MaxDragSeconds)) return false;
         const Vec2 from{v[0], v[1]}, to{v[2], v[3]};
         const int n = std::max(1, Script::FramesFor(v[4]));
         steps.push_back(Pointer(Kind::Down, from.x, from.y));
@@ -78,7 +91,7 @@ bool ParseLine(const std::string& line, std::vector<ScriptStep>& steps) {
         steps.push_back(Pointer(Kind::Up, to.x, to.y));
         steps.push_back(Frames(1));
     } else if (command == "wait") {
-        if (!Numbers(in, v, 1) || v[0] < 0) return false;
+        if (!Numbers(in, v, 1) || !InRange(v[0], 0, MaxWaitSeconds)) return false;
         steps.push_back(Frames(Script::FramesFor(v[0])));
     } else if (command == "key") {
         ScriptStep s;
@@ -90,7 +103,9 @@ bool ParseLine(const std::string& line, std::vector<ScriptStep>& steps) {
         steps.push_back(s);
         steps.push_back(Frames(1));
     } else if (command == "resize") {
-        if (!Numbers(in, v, 2) || v[0] < 1 || v[1] < 1 || v[0] != std::floor(v[0]) || v[1] != std::floor(v[1]))
+        const float side = static_cast<float>(AppOptions::MaxSide);
+        if (!Numbers(in, v, 2) || !InRange(v[0], 1, side) || !InRange(v[1], 1, side) || v[0] != std::floor(v[0]) ||
+            v[1] != std::floor(v[1]))
             return false;
         ScriptStep s;
         s.kind = Kind::Resize;

@@ -49,17 +49,22 @@ void RenderDevice::Release() {
 }
 
 bool RenderDevice::MakeSoftware(int width, int height) {
-    Release();
-    _surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!_surface) {
+    // The new surface and renderer come first: when either cannot be made (a size the memory
+    // does not allow), the old ones stay and drawing goes on at the old size.
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!surface) {
         Log::Error(std::string("no off-screen surface: ") + SDL_GetError());
         return false;
     }
-    _renderer = SDL_CreateSoftwareRenderer(_surface);
-    if (!_renderer) {
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    if (!renderer) {
         Log::Error(std::string("no software renderer: ") + SDL_GetError());
+        SDL_FreeSurface(surface);
         return false;
     }
+    Release();
+    _surface = surface;
+    _renderer = renderer;
     _frame = std::make_unique<FrameRenderer>(_renderer, _fonts);
     return true;
 }

@@ -2,12 +2,16 @@
 
 #include <SDL_ttf.h>
 
+#include "platform/InstallFolders.h"
 #include "platform/Log.h"
 
 namespace engine {
 namespace {
 constexpr std::size_t MaxOpenFonts = 48;  // best-fit searches open many sizes; keep it bounded
 }
+
+FontCache::FontCache()
+    : FontCache(InstallFolders::Font("DejaVuSans.ttf"), InstallFolders::Font("DejaVuSans-Bold.ttf")) {}
 
 FontCache::FontCache(std::string regularPath, std::string boldPath)
     : _regularPath(std::move(regularPath)), _boldPath(std::move(boldPath)) {

@@ -11,10 +11,9 @@ namespace engine {
 
 class FontCache {
 public:
-    static constexpr const char* RegularPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-    static constexpr const char* BoldPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
-
-    FontCache(std::string regularPath = RegularPath, std::string boldPath = BoldPath);
+    // The install's DejaVu Sans and DejaVu Sans Bold (InstallFolders::Font).
+    FontCache();
+    FontCache(std::string regularPath, std::string boldPath);
     ~FontCache();
     FontCache(const FontCache&) = delete;
     FontCache& operator=(const FontCache&) = delete;
