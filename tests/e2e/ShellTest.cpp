@@ -1,5 +1,6 @@
 // The real binary, headless, driven by scripts: exit codes, the pictures it saves and the state
 // it dumps.
+#include "CaseName.h"
 #include "e2e/GameRun.h"
 
 #include <sys/wait.h>
@@ -81,7 +82,8 @@ INSTANTIATE_TEST_SUITE_P(Lines, ShellMalformedScriptTest,
                                            BadLine{"resize 0 100"}, BadLine{"screenshot"}, BadLine{"move 1 2 3"},
                                            // Numbers beyond what the app can do: out of range, not wrapped.
                                            BadLine{"resize 100000 100000"}, BadLine{"resize 3000000000 100"},
-                                           BadLine{"drag 1 2 3 4 1e8"}, BadLine{"wait 1e9"}, BadLine{"tap 1e30 5"}));
+                                           BadLine{"drag 1 2 3 4 1e8"}, BadLine{"wait 1e9"}, BadLine{"tap 1e30 5"}),
+                         testcase::ReadableName());
 
 TEST_F(ShellTest, UnknownOrMalformedArgumentsPrintUsageAndExitTwo) {
     for (const std::string arguments : {"--frobnicate", "--size 12", "--size 0x10", "--size 16385x100", "--seed abc",

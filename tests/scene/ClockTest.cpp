@@ -1,4 +1,5 @@
 // The game clock, the time penalty, the idle hint, and pausing.
+#include "CaseName.h"
 #include "platform/WallClock.h"
 #include "scene/TableFixture.h"
 #include "table/Card.h"
@@ -81,7 +82,8 @@ TEST_P(NoPenaltyTest, NoPenaltyUnderStandardScoringOrWithTheTimerOff) {
 
 INSTANTIATE_TEST_SUITE_P(Rules, NoPenaltyTest,
                          ::testing::Values(NoPenaltyCase{ScoreType::Standard, true},
-                                           NoPenaltyCase{ScoreType::Windows, false}));
+                                           NoPenaltyCase{ScoreType::Windows, false}),
+                         testcase::ReadableName());
 
 TEST_F(ClockTest, IdleHintComesOnTheEleventhIdleTickOnlyWhenAHintExists) {
     Start(ScoreType::Standard);

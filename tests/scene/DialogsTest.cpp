@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "CaseName.h"
 #include "app/CanvasBuilder.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
@@ -271,7 +272,8 @@ INSTANTIATE_TEST_SUITE_P(
                                   true},
                       ButtonsCase{"an empty caption is a caption", DialogType::YesNo, "", {}, "", "Shut", true},
                       ButtonsCase{"ok hides the no button", DialogType::Ok, {}, {}, "Fine", "Shut", false},
-                      ButtonsCase{"ok with its own caption", DialogType::Ok, "Got it", {}, "Got it", "Shut", false}));
+                      ButtonsCase{"ok with its own caption", DialogType::Ok, "Got it", {}, "Got it", "Shut", false}),
+                         testcase::ReadableName());
 
 // ---- The window animation ---------------------------------------------------------------------
 
@@ -621,7 +623,8 @@ TEST_P(CustomButtonPressTest, OnPressIsRaisedWhenThePointerGoesDownOnAnInteracta
 INSTANTIATE_TEST_SUITE_P(Cases, CustomButtonPressTest,
                          ::testing::Values(PressCase{"interactable", true, true, 1},
                                            PressCase{"not interactable", false, true, 0},
-                                           PressCase{"inside a locked group", true, false, 0}));
+                                           PressCase{"inside a locked group", true, false, 0}),
+                         testcase::ReadableName());
 
 TEST(CustomButtonTest, AHeldButtonGrowsAndShrinksBackOnReleaseWithOneTweenKeptForEveryPress) {
     CanvasScene s;
@@ -794,7 +797,8 @@ TEST_P(HintDisplayTest, TheCountIsWrittenAndOnlyNoneLeftShowsTheAdvertPicture) {
 
 INSTANTIATE_TEST_SUITE_P(Counts, HintDisplayTest,
                          ::testing::Values(HintCase{0, true}, HintCase{1, false}, HintCase{7, false},
-                                           HintCase{20, false}));
+                                           HintCase{20, false}),
+                         testcase::ReadableName());
 
 TEST(UI_HintButtonTest, WithCountersOnItShowsTheAllowanceAndFollowsItsChangesWhileOnScreen) {
     HintScene s(true);
@@ -920,7 +924,8 @@ TEST_P(FinishWindowButtonsTest, TheWindowPausesAndHidesTheTableAndItsButtonDeals
     EXPECT_EQ(newGames, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(ReplayAndNewDeal, FinishWindowButtonsTest, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(ReplayAndNewDeal, FinishWindowButtonsTest, ::testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "NewDeal" : "Replay"); });
 
 TEST_F(DialogsOnTable, ClosingTheFinishWindowResumesAndShowsTheTableWithoutANewGame) {
     StartGame();

@@ -1,6 +1,7 @@
 // Deals of the shipped base, solved and replayed move by move through the real controller.
 #include <string>
 
+#include "CaseName.h"
 #include "platform/Files.h"
 #include "scene/TableFixture.h"
 #include "solver/DealFile.h"
@@ -79,4 +80,5 @@ INSTANTIATE_TEST_SUITE_P(Base, SolutionReplayTest,
                              ReplayCase{"playable_ThreeOnThree_v1.json", GameType::ThreeOnThree,
                                         solver::GameType::ThreeOnThree, 0.5},
                              ReplayCase{"playable_ThreeOnThree_v1.json", GameType::ThreeOnThree,
-                                        solver::GameType::ThreeOnThree, 1}));
+                                        solver::GameType::ThreeOnThree, 1}),
+                         testcase::ReadableName());

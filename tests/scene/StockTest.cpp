@@ -1,6 +1,7 @@
 // The stock and waste: turning, fanning, recycling, the three-passes rule, undo and saving.
 #include <algorithm>
 
+#include "CaseName.h"
 #include "play/DeckMove.h"
 #include "scene/TableFixture.h"
 #include "table/Card.h"
@@ -70,7 +71,8 @@ TEST_P(StockTapTest, EachGameTypeTurnsAndShowsItsCountTapByTap) {
 INSTANTIATE_TEST_SUITE_P(GameTypes, StockTapTest,
                          ::testing::Values(TapCase{GameType::OneOnOne, 1, 1, 24},
                                            TapCase{GameType::OneOnThree, 1, 3, 24},
-                                           TapCase{GameType::ThreeOnThree, 3, 3, 8}));
+                                           TapCase{GameType::ThreeOnThree, 3, 3, 8}),
+                         testcase::ReadableName());
 
 TEST_F(StockTest, WasteFansToTheLeftOfTheStockInPortrait) {
     StartWith(GameType::OneOnThree);
@@ -113,7 +115,8 @@ INSTANTIATE_TEST_SUITE_P(
                       RecycleCase{ScoreType::Windows, GameType::OneOnThree, {-100, -100, -100}},
                       RecycleCase{ScoreType::Windows, GameType::ThreeOnThree, {0, 0, -20}},
                       RecycleCase{ScoreType::Standard, GameType::OneOnOne, {0, 0, 0}},
-                      RecycleCase{ScoreType::Standard, GameType::ThreeOnThree, {0, 0, 0}}));
+                      RecycleCase{ScoreType::Standard, GameType::ThreeOnThree, {0, 0, 0}}),
+                         testcase::ReadableName());
 
 TEST_F(StockTest, ThreePassesRuleShowsTheStopIconAndDeadensTheStock) {
     StartWith(GameType::ThreeOnThree, ScoreType::Standard, true);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "CaseName.h"
 #include "platform/Scene.h"
 #include "platform/Screen.h"
 #include "platform/render/DrawContext.h"
@@ -118,7 +119,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, CanvasScaleTest,
                                            ScaleCase{{2160, 1920}, {1080, 1920}, 1, 1},
                                            ScaleCase{{2160, 1920}, {1080, 1920}, 0.5f, std::sqrt(2.0f)},
                                            ScaleCase{{1920, 1080}, {1080, 1920}, 0.5f, 1},
-                                           ScaleCase{{1920, 1080}, {1080, 1920}, 1, 0.5625f}));
+                                           ScaleCase{{1920, 1080}, {1080, 1920}, 1, 0.5625f}),
+                         testcase::ReadableName());
 
 struct AnchorCase {
     const char* why;
@@ -151,7 +153,8 @@ INSTANTIATE_TEST_SUITE_P(
         AnchorCase{"bottom left, pivot centred", {0, 0}, {0, 0}, {0.5f, 0.5f}, {100, 100}, {50, 50}, {75, 1875, 50, 50}},
         AnchorCase{"stretched over the parent with a margin", {0, 0}, {1, 1}, {0.5f, 0.5f}, {10, 20}, {-100, -200}, {60, 80, 900, 1800}},
         AnchorCase{"top bar stretched in width", {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 160}, {0, 0, 1000, 160}},
-        AnchorCase{"right half, pivot left", {0.5f, 0}, {1, 1}, {0, 0.5f}, {0, 0}, {0, 0}, {500, 0, 500, 2000}}));
+        AnchorCase{"right half, pivot left", {0.5f, 0}, {1, 1}, {0, 0.5f}, {0, 0}, {0, 0}, {500, 0, 500, 2000}}),
+                         testcase::ReadableName());
 
 TEST(RectTransformNestingTest, AChildFollowsItsParentsRectScaleAndRotation) {
     ScreenSize screen(1000, 2000);

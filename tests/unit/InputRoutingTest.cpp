@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "CaseName.h"
 #include "platform/BoxCollider2D.h"
 #include "platform/Camera.h"
 #include "platform/Scene.h"
@@ -127,7 +128,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TopCase{"higher sorting order", "Default", 2, 0, "Default", 1, 0, "A"},
                       TopCase{"higher order beats nearer z", "Default", 0, -5, "Default", 1, 5, "B"},
                       TopCase{"same order: nearer z", "Default", 0, 1, "Default", 0, -1, "B"},
-                      TopCase{"same order: nearer z, other way", "Default", 0, -1, "Default", 0, 1, "A"}));
+                      TopCase{"same order: nearer z, other way", "Default", 0, -1, "Default", 0, 1, "A"}),
+                         testcase::ReadableName());
 
 TEST(InputRoutingTest, TheRendererInAChildRanksAColliderWithoutOne) {
     Table t;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "CaseName.h"
 #include "platform/Camera.h"
 #include "platform/Scene.h"
 #include "platform/SpriteRenderer.h"
@@ -137,7 +138,8 @@ INSTANTIATE_TEST_SUITE_P(
                       OrderCase{"same order: the nearer (smaller z) is drawn last", "Default", 0, -1, "Default", 0, 1, Red},
                       OrderCase{"same order, farther one drawn first", "Default", 0, 2, "Default", 0, 1, Blue},
                       OrderCase{"a full tie keeps scene order", "Default", 3, 0, "Default", 3, 0, Blue},
-                      OrderCase{"an unknown layer draws with Default", "Nope", 0, 0, "Layer1", 0, 0, Blue}));
+                      OrderCase{"an unknown layer draws with Default", "Nope", 0, 0, "Layer1", 0, 0, Blue}),
+                         testcase::ReadableName());
 
 TEST(RenderCameraTest, CullingMaskHidesTheIgnoredLayer) {
     Scene scene;

@@ -2,6 +2,7 @@
 // together; actions run once each, in time order, however long the frame.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -119,7 +120,8 @@ TEST_P(SequenceOrderTest, CallbacksRunOnceEachInTimeOrder) {
     EXPECT_EQ(b, 1.0f);
 }
 
-INSTANTIATE_TEST_SUITE_P(FrameLengths, SequenceOrderTest, ::testing::Values(0.01f, 0.15f, 0.4f, 1.2f));
+INSTANTIATE_TEST_SUITE_P(FrameLengths, SequenceOrderTest, ::testing::Values(0.01f, 0.15f, 0.4f, 1.2f),
+                         [](const auto& info) { return std::to_string(std::lround(info.param * 1000)) + "ms"; });
 
 TEST_F(SequenceTest, CompleteRunsEveryRemainingActionInOrderOnce) {
     SequencePtr seq = runner.CreateSequence();

@@ -561,19 +561,25 @@ TEST_F(TweenTest, CardFlipIsEdgeOnAfterTheDelayAndOneCycle) {
 
 // ---- easing --------------------------------------------------------------------------------
 
-const Ease AllEases[] = {Ease::Linear,  Ease::InSine,     Ease::OutSine,  Ease::InOutSine, Ease::InQuad,
-                         Ease::OutQuad, Ease::InOutQuad,  Ease::InCubic,  Ease::OutCubic,  Ease::InOutCubic,
-                         Ease::InBack,  Ease::OutBack,    Ease::InOutBack, Ease::OutBounce};
+struct NamedEase {
+    Ease ease;
+    const char* name;
+};
+const NamedEase AllEases[] = {{Ease::Linear, "Linear"},       {Ease::InSine, "InSine"},       {Ease::OutSine, "OutSine"},
+                              {Ease::InOutSine, "InOutSine"}, {Ease::InQuad, "InQuad"},       {Ease::OutQuad, "OutQuad"},
+                              {Ease::InOutQuad, "InOutQuad"}, {Ease::InCubic, "InCubic"},     {Ease::OutCubic, "OutCubic"},
+                              {Ease::InOutCubic, "InOutCubic"}, {Ease::InBack, "InBack"},     {Ease::OutBack, "OutBack"},
+                              {Ease::InOutBack, "InOutBack"}, {Ease::OutBounce, "OutBounce"}};
 
-class EaseEndpointTest : public ::testing::TestWithParam<Ease> {};
+class EaseEndpointTest : public ::testing::TestWithParam<NamedEase> {};
 
 TEST_P(EaseEndpointTest, MapsZeroToZeroAndOneToOne) {
-    EXPECT_NEAR(engine::EvaluateEase(GetParam(), 0), 0, 1e-6f);
-    EXPECT_NEAR(engine::EvaluateEase(GetParam(), 1), 1, 1e-6f);
+    EXPECT_NEAR(engine::EvaluateEase(GetParam().ease, 0), 0, 1e-6f);
+    EXPECT_NEAR(engine::EvaluateEase(GetParam().ease, 1), 1, 1e-6f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Every, EaseEndpointTest, ::testing::ValuesIn(AllEases),
-                         [](const auto& info) { return std::to_string(static_cast<int>(info.param)); });
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct EasePoint {
     Ease ease;
