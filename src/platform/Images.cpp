@@ -75,14 +75,29 @@ std::optional<JpegLayout> JpegMarkers(Bytes b) {
     return std::nullopt;
 }
 
-// A whole file ends with its closing marker: PNG's IEND chunk, JPEG's end-of-image after the scan
-// (entropy-coded data never holds FF D9, since a data FF is always followed by 00). Decoders are
-// lenient about missing tails and would hand back a half-grey picture.
-bool IsComplete(Bytes b, ImageFormat format, std::size_t scanStart) {
-    if (format == ImageFormat::Png) {
-        const std::size_t iend = b.rfind("IEND");
-        return iend != Bytes::npos && iend > 33 && iend + 8 <= b.size();
+// Every chunk of a PNG, from IHDR to IEND, lies whole inside the file. The decoder trusts chunk
+// lengths: one that runs past the end made it read stale headers again and again, forever.
+bool PngChunksComplete(Bytes b) {
+    std::size_t pos = 8;
+    bool first = true;
+    while (pos + 12 <= b.size()) {
+        const std::uint32_t length = Be32(b, pos);
+        const Bytes type = b.substr(pos + 4, 4);
+        if (length > 0x7FFFFFFFu || length > b.size() - pos - 12) return false;
+        if (first && (type != "IHDR" || length != 13)) return false;
+        if (type == "IEND") return length == 0;
+        first = false;
+        pos += 12 + length;
     }
+    return false;
+}
+
+// A whole file ends with its closing marker: PNG's IEND chunk after chunks that all fit, JPEG's
+// end-of-image after the scan (entropy-coded data never holds FF D9, since a data FF is always
+// followed by 00). Decoders are lenient about missing tails and would hand back a half-grey
+// picture.
+bool IsComplete(Bytes b, ImageFormat format, std::size_t scanStart) {
+    if (format == ImageFormat::Png) return PngChunksComplete(b);
     return b.find("\xFF\xD9", scanStart) != Bytes::npos;
 }
 

@@ -117,6 +117,10 @@ std::vector<RejectCase> RejectCases() {
         {"png_cut_in_pixels", png.substr(0, png.size() / 2)},
         {"png_without_its_end", png.substr(0, png.size() - 12)},
         {"png_claims_20000_square", WithPngSize(png, 20000, 20000)},
+        // 80 bytes: a data chunk that claims 4 kB runs past the end, with an "IEND" in what is left.
+        {"png_chunk_past_the_end", png.substr(0, 33) + std::string("\0\0\x10\0IDAT", 8) + std::string(23, 'x') +
+                                       std::string("\0\0\0\0IEND\xAE\x42\x60\x82", 12) + std::string(4, '\0')},
+        {"png_iend_not_last_chunk_whole", png.substr(0, png.size() - 4)},
         {"gif", std::string("GIF89a\x01\x00\x01\x00\x00\x00\x00;", 14)},
     };
     if (!jpeg.empty()) {
