@@ -66,6 +66,9 @@ public:
     // settings to save), takes its "id" and raises LanguageLoaded.
     void ApplyHashtable(std::shared_ptr<const LangTable> table);
 
+    // The table of one language element, or nullptr (with a warning) when it is malformed.
+    static std::shared_ptr<const LangTable> ReadLanguage(const pugi::xml_node& element, int position);
+
     const std::string& CurrentLanguage() const { return _currentLanguage; }
     // Every language registered so far, by name.
     bool HasLanguage(const std::string& name) const { return _langHashes.contains(name); }
@@ -75,8 +78,6 @@ public:
 
 private:
     engine::Task Read(std::string language, std::weak_ptr<bool> alive);
-    // The table of one language element, or nullptr (with a warning) when it is malformed.
-    static std::shared_ptr<const LangTable> ReadLanguage(const pugi::xml_node& element, int position);
     const std::string* Find(const std::string& key) const;
 
     std::shared_ptr<const LangTable> _currentHashTable;

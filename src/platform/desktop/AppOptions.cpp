@@ -68,6 +68,12 @@ const char* AppOptions::Usage() {
 }
 
 std::optional<AppOptions> AppOptions::Parse(int argc, const char* const* argv, std::string& error) {
+    auto options = ParseArguments(argc, argv, error);
+    if (options && !options->help && !options->PrepareDataDir(error)) return std::nullopt;
+    return options;
+}
+
+std::optional<AppOptions> AppOptions::ParseArguments(int argc, const char* const* argv, std::string& error) {
     AppOptions o;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -111,16 +117,24 @@ std::optional<AppOptions> AppOptions::Parse(int argc, const char* const* argv, s
             return std::nullopt;
         }
     }
-    if (o.dataDir.empty()) o.dataDir = DefaultDataDir();
+    return o;
+}
+
+bool AppOptions::PrepareDataDir(std::string& error) {
+    if (dataDir.empty()) dataDir = DefaultDataDir();
     // Every check reports instead of throwing: a folder behind a symlink loop, a missing
     // permission or an unreadable home is the player's situation, not a crash.
     std::error_code ec;
-    std::filesystem::create_directories(o.dataDir, ec);
-    if (!std::filesystem::is_directory(o.dataDir, ec))
-        return Fail(error, "cannot use the data folder " + o.dataDir + (ec ? ": " + ec.message() : ""));
-    if (::access(o.dataDir.c_str(), R_OK | W_OK | X_OK) != 0)
-        return Fail(error, "cannot write in the data folder " + o.dataDir + ": " + std::strerror(errno));
-    return o;
+    std::filesystem::create_directories(dataDir, ec);
+    if (!std::filesystem::is_directory(dataDir, ec)) {
+        error = "cannot use the data folder " + dataDir + (ec ? ": " + ec.message() : "");
+        return false;
+    }
+    if (::access(dataDir.c_str(), R_OK | W_OK | X_OK) != 0) {
+        error = "cannot write in the data folder " + dataDir + ": " + std::strerror(errno);
+        return false;
+    }
+    return true;
 }
 
 std::string AppOptions::DefaultDataDir() {

@@ -28,8 +28,14 @@ struct AppOptions {
     // A fixed step of 1/60 s a frame makes scripted and headless runs repeatable.
     bool FixedStep() const { return headless || !script.empty() || !screenshot.empty(); }
 
-    // Null on unknown or malformed arguments, with the reason in `error`.
+    // Null on unknown or malformed arguments, with the reason in `error`; then makes sure the
+    // data folder can be used (see PrepareDataDir).
     static std::optional<AppOptions> Parse(int argc, const char* const* argv, std::string& error);
+    // The arguments alone: touches no file.
+    static std::optional<AppOptions> ParseArguments(int argc, const char* const* argv, std::string& error);
+    // Fills in the default data folder, creates it if missing and checks that it can be written;
+    // false with the reason in `error` otherwise.
+    bool PrepareDataDir(std::string& error);
     static const char* Usage();
     // $XDG_DATA_HOME/klondike, else ~/.local/share/klondike (else a folder in the working one).
     static std::string DefaultDataDir();

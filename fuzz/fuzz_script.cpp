@@ -1,0 +1,15 @@
+// A --script file: parsed into steps or refused with a line number, never more.
+#include <cstddef>
+#include <cstdint>
+#include <sstream>
+#include <string>
+
+#include "platform/desktop/Script.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
+    engine::ScriptError error;
+    const auto steps = engine::Script::Parse(in, error);
+    if (!steps && error.line <= 0) __builtin_trap();  // a refusal always names its line
+    return 0;
+}
