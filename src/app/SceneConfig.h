@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "progress/StateManager.h"
@@ -25,6 +26,10 @@ struct SceneConfig {
     float shakeStrength = 0.2f;
     float successDuration = 0.7f;
     float glowDuration = 0.1f;
+
+    // The looping sounds of the celebrations, by background sound id.
+    std::vector<std::string> bgSounds = {"sounds/background/bubbleBg.wav", "sounds/background/fireworks.wav",
+                                         "sounds/background/applause.wav"};
 
     // The controller's debug start-up that copies a packaged saved game; off in normal use.
     bool testState = false;

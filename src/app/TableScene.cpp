@@ -2,7 +2,9 @@
 
 #include "app/CardTemplate.h"
 #include "app/DialogBuilder.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/ui/Canvas.h"
+#include "services/AdsManager.h"
 #include "effects/SoundManager.h"
 #include "play/KlondikeController.h"
 #include "progress/KlondikeStatistics.h"
@@ -36,7 +38,11 @@ TableScene BuildTableScene(engine::Scene& scene, const SceneConfig& config, engi
     t.settings->SetConfig(config.gameConfig);
     t.localization = &managers.AddComponent<LocalizationManager>();
     t.theme = &managers.AddComponent<ThemeManager>();
-    t.sound = &managers.AddComponent<SoundManager>();
+    t.sound = &managers.AddComponent<SoundManager>(SoundManager::AdEvents{&AdsManager::AdStarted, &AdsManager::AdFinished});
+    for (const std::string& path : config.bgSounds) t.sound->bgSounds.push_back(engine::AudioClip::Load(path));
+    t.sound->soundSourceTemplate = [](engine::Scene& s, engine::GameObject& parent) -> engine::AudioSource& {
+        return s.CreateObject("SoundSource", &parent).AddComponent<engine::AudioSource>();
+    };
     t.messages = &managers.AddComponent<MessageHandler>();
     t.statistics = &managers.AddComponent<KlondikeStatistics>();
     t.settings->msgHandler = t.messages;

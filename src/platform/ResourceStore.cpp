@@ -114,6 +114,11 @@ std::optional<std::string> ResourceStore::LoadText(const std::string& path) cons
     return file ? Files::ReadAll(*file) : std::nullopt;
 }
 
+std::optional<std::string> ResourceStore::LoadBytes(const std::string& file) const {
+    const auto found = FindFile(file, {""});
+    return found ? Files::ReadAll(*found) : std::nullopt;
+}
+
 void ResourceStore::Unload(const TexturePtr& texture) {
     if (!texture) return;
     const auto it = _cache.find(texture->name);

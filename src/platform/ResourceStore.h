@@ -32,6 +32,8 @@ public:
     TexturePtr LoadTexture(const std::string& path);
     // A text asset (.json, .xml, .txt, or a file named exactly so).
     std::optional<std::string> LoadText(const std::string& path) const;
+    // Any asset named with its extension ("sounds/1.wav"), as it is on disk.
+    std::optional<std::string> LoadBytes(const std::string& file) const;
 
     // Forgets the cached texture behind the sprite, if it came from this store.
     void Unload(const Sprite& sprite) { Unload(sprite.texture); }

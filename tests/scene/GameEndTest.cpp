@@ -111,7 +111,7 @@ TEST_F(GameEndTest, AutoPlayMovesACardEveryFifteenHundredthsScoresAndWins) {
     FillColumn(5, {Ix(H, Queen)}, 0);
     FillColumn(6, {Ix(S, King), Ix(C, King), Ix(S, Jack)}, 0);
     ASSERT_TRUE(Controller().CanAutoPlay());
-    table.sound->ClearPlayed();
+    ClearSounds();
     const int before = Controller().Score();
     auto onFoundations = [this] {
         int n = 0;
@@ -138,7 +138,7 @@ TEST_F(GameEndTest, AutoPlayMovesACardEveryFifteenHundredthsScoresAndWins) {
     EXPECT_TRUE(Controller().IsWin());
     EXPECT_TRUE(PlayerController::IsLastGameWin);
     int fives = 0;
-    for (const auto& s : table.sound->Played()) fives += s.id == 5 ? 1 : 0;
+    for (const auto& s : SoundsPlayed()) fives += s.id == 5 ? 1 : 0;
     EXPECT_EQ(fives, 4);  // the 1st, 3rd, 5th and 7th move
     EXPECT_TRUE(Controller().History().empty());
 }

@@ -16,7 +16,7 @@ struct InputTest : TouchTable {
     }
     int Shakes() {
         int n = 0;
-        for (const auto& s : table.sound->Played()) n += s.id == 7 ? 1 : 0;
+        for (const auto& s : SoundsPlayed()) n += s.id == 7 ? 1 : 0;
         return n;
     }
 };
@@ -58,11 +58,11 @@ TEST_F(InputTest, TwoAcceptingColumnsTakeTheLowerIndexAndColumnsComeBeforeFounda
 
 TEST_F(InputTest, TwoCardGroupOnAFoundationIsRefusedAndGoesBack) {
     FillColumn(3, {Ix(D, 4), Ix(C, Ace), Ix(H, 5)}, 1);
-    table.sound->ClearPlayed();
+    ClearSounds();
     DragTo(C_(Ix(C, Ace)), Foundation(1)->Position());
     EXPECT_EQ(Foundation(1)->Size(), 0);
     EXPECT_EQ(Column(3)->Size(), 3);
-    EXPECT_EQ(table.sound->Played().back().id, 5);  // the return to place
+    EXPECT_EQ(SoundsPlayed().back().id, 5);  // the return to place
     EXPECT_EQ(C_(Ix(C, Ace))->Object().Position(), Column(3)->CardPosition(1));
 }
 
@@ -95,7 +95,7 @@ TEST_F(InputTest, BottomKingTappedGoesToTheFirstEmptyColumn) {
 TEST_F(InputTest, TapThatFitsNowhereShakesAndWithTapMovesOffEveryTapShakes) {
     FillColumn(0, {Ix(H, 5)}, 0);
     FillColumn(1, {Ix(C, Ace)}, 0);
-    table.sound->ClearPlayed();
+    ClearSounds();
     Tap(C_(Ix(H, 5)));
     EXPECT_EQ(Shakes(), 1);
     EXPECT_TRUE(C_(Ix(H, 5))->InAnimation());

@@ -97,7 +97,7 @@ TEST_F(RulesTest, FoundationKeepsOnlyTheTopTwoCardsActive) {
 
 TEST_F(RulesTest, RemovingTheLastFaceUpCardTurnsUpTheOneBelowWithItsSound) {
     FillColumn(0, {Ix(D, 5), Ix(C, 8), Ix(H, 7)}, 2);
-    table.sound->ClearPlayed();
+    ClearSounds();
     Card* below = C_(Ix(C, 8));
     EXPECT_FALSE(below->IsUp);
     Column(0)->RemoveCard(C_(Ix(H, 7)));
@@ -105,14 +105,14 @@ TEST_F(RulesTest, RemovingTheLastFaceUpCardTurnsUpTheOneBelowWithItsSound) {
     EXPECT_TRUE(below->IsUp);
     EXPECT_TRUE(below->Active());
     EXPECT_FLOAT_EQ(below->ColliderH(), CardH());
-    ASSERT_EQ(table.sound->Played().size(), 1u);
-    EXPECT_EQ(table.sound->Played()[0].id, 6);
-    EXPECT_FLOAT_EQ(table.sound->Played()[0].volume, 0.5f);
+    ASSERT_EQ(SoundsPlayed().size(), 1u);
+    EXPECT_EQ(SoundsPlayed()[0].id, 6);
+    EXPECT_FLOAT_EQ(SoundsPlayed()[0].volume, 0.5f);
 
     FillColumn(1, {Ix(D, 5), Ix(C, 8), Ix(H, 7)}, 1);
-    table.sound->ClearPlayed();
+    ClearSounds();
     Column(1)->RemoveCard(C_(Ix(H, 7)));
-    EXPECT_TRUE(table.sound->Played().empty());
+    EXPECT_TRUE(SoundsPlayed().empty());
 }
 
 TEST_F(RulesTest, DealtColumnFansBackCardsByAnEighthOfACardAndOnlyTheTopIsTouchable) {

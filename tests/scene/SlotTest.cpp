@@ -130,12 +130,12 @@ TEST_F(SlotTest, CancelMoveWithShakePutsTheGroupBackInTheDefaultLayer) {
     CardGroup g = Group({10, 11});
     g.SetLayer("Layer1");
     g.SetPosition({3, 3, 0});
-    table.sound->ClearPlayed();
+    ClearSounds();
     g.CancelMoveWithShake({0, 0, 0});
     EXPECT_EQ(C(10)->SortingLayer(), "Default");
     EXPECT_EQ(C(11)->SortingLayer(), "Default");
-    ASSERT_FALSE(table.sound->Played().empty());
-    EXPECT_EQ(table.sound->Played().back().id, 7);
-    EXPECT_FLOAT_EQ(table.sound->Played().back().volume, 0.4f);
+    ASSERT_FALSE(SoundsPlayed().empty());
+    EXPECT_EQ(SoundsPlayed().back().id, 7);
+    EXPECT_FLOAT_EQ(SoundsPlayed().back().volume, 0.4f);
     EXPECT_TRUE(C(10)->InAnimation());
 }

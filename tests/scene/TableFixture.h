@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -12,6 +13,7 @@
 #include "platform/Files.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
+#include "platform/audio/FakeAudioDevice.h"
 #include "play/KlondikeController.h"
 #include "progress/PlayerController.h"
 #include "table/CardManager.h"
@@ -31,6 +33,7 @@ constexpr float Frame = 1.0f / 60.0f;
 struct TableFixture : ::testing::Test {
     // The start-up messages are read from the message handler; the log need not repeat them.
     TableFixture() { engine::Log::SetMinimumLevel(engine::LogLevel::Warning); }
+    engine::FakeAudioInstall audio;  // before the scene, so that the scene's voices go back to it
     engine::Scene scene;
     SceneConfig config;
     TableScene table;
@@ -72,6 +75,24 @@ struct TableFixture : ::testing::Test {
         ASSERT_TRUE(RunUntil([this] { return Controller().IsGamePlayable && !Controller().IsInitInProgress(); }));
     }
     KlondikeController& Controller() { return *table.controller; }
+
+    // The one-shot sounds the device was asked for since the last ClearSounds, by sound id
+    // (the file "sounds/N.wav" is sound N - 1), with the volume and rate it got.
+    struct PlayedSound {
+        int id;
+        float volume;
+        float pitch;
+    };
+    std::vector<PlayedSound> SoundsPlayed() {
+        std::vector<PlayedSound> played;
+        for (const auto& p : audio.Device().plays) {
+            int number = 0;
+            if (p.loop || std::sscanf(p.clipName.c_str(), "sounds/%d.wav", &number) != 1) continue;
+            played.push_back({number - 1, p.volume, p.rate});
+        }
+        return played;
+    }
+    void ClearSounds() { audio.Device().plays.clear(); }
 
     // The yes/no question of the table.
     DialogController& Question() { return *table.layout->dialog; }

@@ -11,6 +11,8 @@
 #include "platform/Log.h"
 #include "platform/Scene.h"
 #include "platform/Screen.h"
+#include "platform/audio/AudioDevice.h"
+#include "platform/audio/OpenALDevice.h"
 #include "platform/input/Touches.h"
 #include "platform/render/RenderDevice.h"
 #include "platform/render/WorldRenderer.h"
@@ -26,12 +28,27 @@ bool NoDisplayWanted() {
     const char* driver = std::getenv("SDL_VIDEODRIVER");
     return driver && (std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "offscreen") == 0);
 }
+
+// SDL's "dummy" audio driver is how a machine without speakers says so; we honour it although
+// our sound goes through OpenAL, so that such runs never wait on a sound server.
+void OpenSound() {
+    std::string why;
+    const char* driver = std::getenv("SDL_AUDIODRIVER");
+    if (driver && std::strcmp(driver, "dummy") == 0) {
+        why = "SDL_AUDIODRIVER is dummy";
+    } else if (auto device = OpenALDevice::Open(why)) {
+        AudioDevice::Install(std::move(device));
+        return;
+    }
+    Log::Warning("no sound: " + why);
+}
 }  // namespace
 
 DesktopApp::DesktopApp(AppOptions options) : _options(std::move(options)) { current = this; }
 
 DesktopApp::~DesktopApp() {
     Screen::SetResizeHandler(nullptr);
+    AudioDevice::Install(nullptr);
     _device.reset();
     _fonts.reset();
     if (_sdlStarted) SDL_Quit();
@@ -68,6 +85,7 @@ int DesktopApp::Open() {
     }
     _sdlStarted = true;
     _fonts = std::make_unique<FontCache>();
+    OpenSound();
 
     if (!_headless) {
         const int w = _options.SizeGiven() ? _options.width : 720, h = _options.SizeGiven() ? _options.height : 1280;
