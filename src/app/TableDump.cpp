@@ -1,6 +1,8 @@
 #include "app/TableDump.h"
 
+#include "effects/SoundManager.h"
 #include "platform/Camera.h"
+#include "platform/audio/AudioDevice.h"
 #include "platform/input/PointerRaycaster.h"
 #include "play/KlondikeController.h"
 #include "table/Card.h"
@@ -10,6 +12,23 @@
 #include "ui/UI_LabeledDialog.h"
 
 namespace klondike {
+namespace {
+
+// "clock" is where in the device's output a sound asked for now is heard, so that a test can
+// find the sounds of its moves in a recording.
+nlohmann::json DumpSound() {
+    const auto& device = engine::AudioDevice::Instance();
+    nlohmann::json j = {{"device", device.Name()}, {"clock", device.Clock()}};
+    if (const auto* sound = SoundManager::Instance()) {
+        j["loaded"] = sound->IsLoaded();
+        j["paused"] = sound->IsPaused();
+        j["songCursor"] = sound->SongCursor();
+        j["background"] = sound->BackgroundSoundNames();
+    }
+    return j;
+}
+
+}  // namespace
 
 nlohmann::json DumpTable(KlondikeController& controller, const engine::Camera& camera) {
     nlohmann::json slots = nlohmann::json::array();
@@ -40,7 +59,8 @@ nlohmann::json DumpTable(KlondikeController& controller, const engine::Camera& c
             {"layout", layout.LayoutType() == CardLayout::Horizontal ? "Horizontal" : "Vertical"},
             {"camera", {{"size", camera.orthographicSize}, {"x", camera.Object().Position().x}, {"y", camera.Object().Position().y}}},
             {"finishWindow", layout.finishWindow && layout.finishWindow->IsOpen() ? (layout.LastFinishWasWin() ? "win" : "loss") : ""},
-            {"dialogOpen", (layout.dialog && layout.dialog->Ready()) || (layout.labeledDialog && layout.labeledDialog->IsOpen())}};
+            {"dialogOpen", (layout.dialog && layout.dialog->Ready()) || (layout.labeledDialog && layout.labeledDialog->IsOpen())},
+            {"sound", DumpSound()}};
 }
 
 }  // namespace klondike
