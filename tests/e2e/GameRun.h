@@ -16,6 +16,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "ui/TableLayout.h"
+
 namespace e2e {
 
 namespace fs = std::filesystem;
@@ -40,7 +42,9 @@ protected:
 
     // Runs the game with `arguments` after the data folder; returns its exit code.
     int Run(const std::string& arguments) {
-        const std::string command = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" + _binary + "' --data-dir '" + Path("data").string() +
+        // `environment` comes last so that a test can undo the defaults.
+        const std::string command = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " + environment + " '" + _binary +
+                                    "' --data-dir '" + Path("data").string() +
                                     "' " + arguments + " >'" + Path("stdout").string() + "' 2>'" +
                                     Path("stderr").string() + "'";
         const int status = std::system(command.c_str());
@@ -57,9 +61,25 @@ protected:
         return s.str();
     }
 
+    // Variables set for the game, "NAME=value ...".
+    std::string environment;
     std::string _binary;
     fs::path _dir;
 };
+
+// A script line tapping the stock on a 1080 x 1920 screen.
+inline std::string TapStock() {
+    klondike::TableLayoutInput in;
+    in.card = {288.0f / 360.0f, 440.0f / 360.0f};
+    in.aspect = 1080.0f / 1920.0f;
+    in.canvas = 1920;
+    in.topPanel = 140;
+    const auto f = klondike::ComputeTableLayout(in);
+    const float left = f.camera.x - f.viewWidth / 2, top = f.camera.y + f.viewHeight / 2;
+    const int x = static_cast<int>((f.stock.x - left) / f.viewWidth * 1080);
+    const int y = static_cast<int>((top - f.stock.y) / f.viewHeight * 1920);
+    return "tap " + std::to_string(x) + " " + std::to_string(y) + "\n";
+}
 
 // Width and height from a PNG's header, or zeros when the file is not a PNG.
 inline std::pair<std::uint32_t, std::uint32_t> PngSize(const fs::path& path) {

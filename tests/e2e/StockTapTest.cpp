@@ -3,7 +3,6 @@
 #include <set>
 
 #include "e2e/GameRun.h"
-#include "ui/TableLayout.h"
 
 using namespace e2e;
 
@@ -16,17 +15,6 @@ struct TapCase {
 
 class StockTapTest : public GameRun, public ::testing::WithParamInterface<TapCase> {};
 
-// Where the stock is on a 1080 x 1920 screen.
-engine::Vec2 StockOnScreen() {
-    klondike::TableLayoutInput in;
-    in.card = {288.0f / 360.0f, 440.0f / 360.0f};
-    in.aspect = 1080.0f / 1920.0f;
-    in.canvas = 1920;
-    in.topPanel = 140;
-    const auto f = klondike::ComputeTableLayout(in);
-    const float left = f.camera.x - f.viewWidth / 2, top = f.camera.y + f.viewHeight / 2;
-    return {(f.stock.x - left) / f.viewWidth * 1080, (top - f.stock.y) / f.viewHeight * 1920};
-}
 std::string GameTypeName(const ::testing::TestParamInfo<TapCase>& info) {
     static const char* const names[] = {"OneOnOne", "OneOnThree", "ThreeOnThree"};
     return names[info.param.deckType];
@@ -37,9 +25,7 @@ TEST_P(StockTapTest, ThreeTapsTurnAndFanByTheGameType) {
     const TapCase c = GetParam();
     fs::create_directories(Path("data"));
     std::ofstream(Path("data") / "settings.json") << R"({"DeckType":)" << c.deckType << "}";
-    const engine::Vec2 stock = StockOnScreen();
-    const std::string tap = "tap " + std::to_string(static_cast<int>(stock.x)) + " " +
-                            std::to_string(static_cast<int>(stock.y)) + "\nwait 0.5\n";
+    const std::string tap = TapStock() + "wait 0.5\n";
     ASSERT_EQ(RunScript("wait 2\n" + tap + tap + tap + "dump " + Path("stock.json").string() + "\nquit\n",
                         "--headless --seed 5 --size 1080x1920"),
               0)
