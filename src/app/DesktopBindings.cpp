@@ -7,6 +7,10 @@
 #include "platform/WallClock.h"
 #include "platform/input/Touches.h"
 #include "play/KlondikeController.h"
+#include "platform/GalleryPicker.h"
+#include "theme/BackPreviewController.h"
+#include "theme/ThemeSettings.h"
+#include "ui/DialogController.h"
 #include "ui/UILayout.h"
 
 namespace klondike {
@@ -24,7 +28,32 @@ void DesktopBindings::OnDestroy() {
     if (_clockFromFrames) engine::WallClock::SetSource({});
 }
 
+bool DesktopBindings::OnThemeKey(const std::string& key) {
+    // The theme windows cover the table; their keys are their controls': accept and cancel on
+    // the preview, cancel in the gallery, close on the picker. A question over them comes first.
+    auto& layout = UILayout::Instance();
+    ThemeSettings* picker = layout.themeSettings;
+    if (!picker || (layout.dialog && layout.dialog->Shown())) return false;
+    BackPreviewController* maker = picker->previewCtrl;
+    const bool enter = key == "Return" || key == "Keypad Enter";
+    if (maker && maker->IsOpen()) {
+        if (enter && maker->HasPicture()) maker->Apply();
+        if (key == "Escape") maker->Cancel(true);
+        return true;
+    }
+    if (maker && maker->imagePicker && maker->imagePicker->IsShown()) {
+        if (key == "Escape") maker->imagePicker->Cancel();
+        return true;
+    }
+    if (picker->Shown()) {
+        if (key == "Escape") picker->Hide();
+        return true;
+    }
+    return false;
+}
+
 void DesktopBindings::OnKey(const std::string& key) {
+    if (OnThemeKey(key)) return;
     auto& layout = UILayout::Instance();
     if (key == "Escape") layout.OnCloseClicked();
     if (key == "Z" || key == "Backspace") layout.OnUndoClicked();

@@ -17,6 +17,8 @@ public:
 
 private:
     void OnKey(const std::string& key);
+    // True when a theme window took the key.
+    bool OnThemeKey(const std::string& key);
     bool _clockFromFrames;
 };
 

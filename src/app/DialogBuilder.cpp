@@ -18,12 +18,7 @@ namespace {
 constexpr engine::Color Shade{0, 0, 0, 0.55f};
 constexpr engine::Color Box{0.1f, 0.27f, 0.16f, 0.97f};
 
-// A full-screen shade that takes every press, and the box that grows in it.
-struct Window {
-    engine::GameObject* shade;
-    engine::GameObject* box;
-    WindowAnimation* animation;
-};
+}  // namespace
 
 Window MakeWindow(engine::Scene& scene, engine::GameObject& root, const std::string& name, engine::Vec2 size) {
     auto& shade = canvas::Panel(scene, root, name, {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}}, Shade);
@@ -32,6 +27,7 @@ Window MakeWindow(engine::Scene& scene, engine::GameObject& root, const std::str
     return {&shade, &box, &animation};
 }
 
+namespace {
 engine::Text& ButtonText(engine::Button& b) { return *b.Object().GetComponentInChildren<engine::Text>(); }
 
 void BuildQuestion(engine::Scene& scene, engine::GameObject& root, UILayout& layout) {

@@ -1,11 +1,22 @@
 #pragma once
 // The windows of the table's canvas: the yes/no question, the titled question, the finish
 // window, the extra panel and the hourglass. Each starts hidden.
+#include <string>
+
 #include "platform/Scene.h"
 
 namespace klondike {
 
 class UILayout;
+class WindowAnimation;
+
+// A full-screen shade that takes every press, and the box that grows in it.
+struct Window {
+    engine::GameObject* shade;
+    engine::GameObject* box;
+    WindowAnimation* animation;
+};
+Window MakeWindow(engine::Scene& scene, engine::GameObject& root, const std::string& name, engine::Vec2 size);
 
 // Builds them under the canvas root and hands them to the layout.
 void BuildDialogs(engine::Scene& scene, engine::GameObject& root, UILayout& layout);

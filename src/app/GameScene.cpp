@@ -96,9 +96,11 @@ engine::GameObject& BuildControls(engine::Scene& scene, engine::GameObject& root
         {"ReplayButton", "replay", "Replay", [&controller] { controller.OnRestartClicked(false); }},
         {"UndoButton", "undo", "Undo", [&layout] { layout.OnUndoClicked(); }},
         {"HintButton", "hint", "Hint", [&layout] { layout.OnHintClicked(); }},
+        {"ThemeButton", "themes", "Themes", [&layout] { layout.OnThemeClicked(); }},
     };
-    const float width = 1.0f / 4;
-    for (int i = 0; i < 4; ++i) {
+    constexpr int Count = static_cast<int>(std::size(controls));
+    const float width = 1.0f / Count;
+    for (int i = 0; i < Count; ++i) {
         const Control& c = controls[i];
         Place place{{width * i, 0}, {width * (i + 1), 1}, {0.5f, 0.5f}, {0, 0}, {-20, -24}};
         auto& button = canvas::Button(scene, bar, c.name, place, c.key, c.fallback, c.action);
@@ -132,7 +134,7 @@ void BuildGameScene(engine::Scene& scene, engine::DesktopApp& desktop, const eng
 
     SceneConfig config;
     if (!options.dealCards.empty()) config.firstDeal = options.dealCards;
-    const TableScene table = BuildTableScene(scene, config, &eventSystem);
+    TableScene table = BuildTableScene(scene, config, &eventSystem);
     UILayout& layout = *table.layout;
     KlondikeController& controller = *table.controller;
     controller.mainCamera = &camera;

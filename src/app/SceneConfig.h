@@ -7,12 +7,19 @@
 #include <string>
 #include <vector>
 
+#include "platform/Scene.h"
 #include "progress/StateManager.h"
 #include "settings/GameSettings.h"
+
+namespace engine {
+class GalleryPicker;
+}
 
 namespace klondike {
 
 class KlondikeController;
+
+using GalleryFactory = std::function<engine::GalleryPicker&(engine::Scene&, engine::GameObject& canvasRoot)>;
 
 struct SceneConfig {
     // Card animation timings (the fallbacks of CardAnimationSettings are the same values).
@@ -37,6 +44,8 @@ struct SceneConfig {
 
     // Tests put a fake saved game here; empty means the JSON saved game.
     std::function<std::unique_ptr<StateManager>(KlondikeController&)> stateManagerFactory;
+    // Tests put a fake picture picker here; empty means the desktop's file browser.
+    GalleryFactory galleryFactory;
     // A deal given on the command line for the first game (52 card indexes in deal order).
     std::optional<std::vector<int>> firstDeal;
 };

@@ -10,6 +10,15 @@
 #include "ui/FinishWindowController.h"
 #include "ui/UILayout.h"
 #include "ui/UI_LabeledDialog.h"
+#include "platform/desktop/DesktopGalleryPicker.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/ScrollList.h"
+#include "platform/ui/Toggle.h"
+#include "settings/GameSettings.h"
+#include "theme/BackPreviewController.h"
+#include "theme/PreviewImageController.h"
+#include "theme/ThemeManager.h"
+#include "theme/ThemeSettings.h"
 
 namespace klondike {
 namespace {
@@ -44,6 +53,7 @@ nlohmann::json DumpTable(KlondikeController& controller, const engine::Camera& c
                              {"screen", {screen.x, screen.y}},
                              {"sortingLayer", c->SortingLayer()},
                              {"sortingOrder", c->sr->sortingOrder},
+                             {"picture", c->sr->sprite.texture ? c->sr->sprite.texture->name : ""},
                              {"touchable", c->Active() && c->Object().ActiveInHierarchy()}});
         }
         const engine::Vec3 p = slot->Position();
@@ -60,7 +70,54 @@ nlohmann::json DumpTable(KlondikeController& controller, const engine::Camera& c
             {"camera", {{"size", camera.orthographicSize}, {"x", camera.Object().Position().x}, {"y", camera.Object().Position().y}}},
             {"finishWindow", layout.finishWindow && layout.finishWindow->IsOpen() ? (layout.LastFinishWasWin() ? "win" : "loss") : ""},
             {"dialogOpen", (layout.dialog && layout.dialog->Ready()) || (layout.labeledDialog && layout.labeledDialog->IsOpen())},
-            {"sound", DumpSound()}};
+            {"sound", DumpSound()},
+            {"theme", layout.themeSettings ? DumpTheme(*layout.themeSettings) : nlohmann::json()}};
+}
+
+nlohmann::json DumpTheme(const ThemeSettings& picker) {
+    const auto selected = [](const std::array<engine::Toggle*, 4>& toggles) {
+        for (int i = 0; i < 4; ++i)
+            if (toggles[static_cast<std::size_t>(i)] && toggles[static_cast<std::size_t>(i)]->IsOn()) return i;
+        return -1;
+    };
+    const int customOn = selected(picker.customBackToggles);
+    nlohmann::json customBacks = nlohmann::json::array();
+    for (int i = 0; i < ThemeManager::CustomBackCount; ++i) customBacks.push_back(static_cast<bool>(ThemeManager::GetCustomSprite(i)));
+    const SettingsData& data = GameSettings::Instance().Data;
+    nlohmann::json theme = {
+        {"pickerOpen", picker.Shown()},
+        {"background", data.Background},
+        {"cardStyle", data.CardStyle},
+        {"cardBack", data.CardBack},
+        {"customBacks", customBacks},
+        {"selected",
+         {{"background", selected(picker.bgTypeToggles)},
+          {"cardStyle", selected(picker.cardStyleToggles)},
+          {"cardBack", customOn >= 0 ? customOn + CardsBackStyleCount : selected(picker.simpleBackToggles)}}}};
+    if (const BackPreviewController* maker = picker.previewCtrl) {
+        nlohmann::json preview = {{"open", maker->IsOpen()}, {"loading", maker->IsLoading()}, {"picture", nullptr}};
+        if (maker->HasPicture()) {
+            const PreviewImageController& framing = *maker->preview;
+            const engine::Texture& tex = *framing.SourceImage().sprite.texture;
+            const PixelPair size = framing.RegionSize(), at = framing.RegionPosition();
+            preview["picture"] = {tex.width, tex.height};
+            preview["frame"] = {{"x", framing.FramePosition().x}, {"y", framing.FramePosition().y}, {"scale", framing.ScaleFactor()}};
+            preview["region"] = {at.x, at.y, size.x, size.y};
+        }
+        theme["preview"] = preview;
+        if (const engine::GalleryPicker* gallery = maker->imagePicker) {
+            nlohmann::json g = {{"open", gallery->IsShown()}};
+            if (const auto* desktop = dynamic_cast<const engine::DesktopGalleryPicker*>(gallery)) {
+                g["folder"] = desktop->Browser().Folder();
+                nlohmann::json entries = nlohmann::json::array();
+                for (const engine::FolderEntry& e : desktop->Browser().Entries()) entries.push_back(e.folder ? e.name + "/" : e.name);
+                g["entries"] = entries;
+                g["firstRow"] = desktop->List() ? desktop->List()->FirstVisible() : 0;
+            }
+            theme["gallery"] = g;
+        }
+    }
+    return theme;
 }
 
 }  // namespace klondike

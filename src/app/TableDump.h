@@ -1,7 +1,7 @@
 #pragma once
 // The JSON picture of the table that scripted runs write with `dump`: every slot with its cards
 // (where they are in the world and on the screen, how they are drawn, whether they can be
-// touched), the score and the time text.
+// touched, which picture they show), the score, the time text and the theme picker.
 #include <nlohmann/json.hpp>
 
 namespace engine {
@@ -11,7 +11,11 @@ class Camera;
 namespace klondike {
 
 class KlondikeController;
+class ThemeSettings;
 
 nlohmann::json DumpTable(KlondikeController& controller, const engine::Camera& camera);
+// The theme picker: what the settings hold and the picker marks, the custom backs there are,
+// the framing preview and the gallery.
+nlohmann::json DumpTheme(const ThemeSettings& picker);
 
 }  // namespace klondike

@@ -2,6 +2,7 @@
 
 #include "app/CardTemplate.h"
 #include "app/DialogBuilder.h"
+#include "app/ThemeBuilder.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/ui/Canvas.h"
 #include "services/AdsManager.h"
@@ -60,6 +61,7 @@ TableScene BuildTableScene(engine::Scene& scene, const SceneConfig& config, engi
     t.cards = &cardSet.AddComponent<CardManager>();
     t.cards->cardTemplate = MakeCardObject;
     t.cards->forcedFirstDeal = config.firstDeal;
+    t.galleryFactory = config.galleryFactory;
 
     auto& game = scene.CreateObject("game");
     KlondikeController::Refs refs;
@@ -73,8 +75,10 @@ TableScene BuildTableScene(engine::Scene& scene, const SceneConfig& config, engi
     return t;
 }
 
-void AddTableWindows(engine::Scene& scene, const TableScene& table) {
-    // Last on the canvas, so that the windows draw over the bars and controls.
+void AddTableWindows(engine::Scene& scene, TableScene& table) {
+    // Last on the canvas, so that the windows draw over the bars and controls; the questions
+    // last of all, as the theme picker asks them too.
+    BuildThemeWindows(scene, table);
     BuildDialogs(scene, *table.canvasRoot, *table.layout);
 }
 

@@ -14,6 +14,7 @@ class LocalizationManager;
 class MessageHandler;
 class SoundManager;
 class ThemeManager;
+class ThemeSettings;
 class UILayout;
 
 struct TableScene {
@@ -27,11 +28,15 @@ struct TableScene {
     CardManager* cards = nullptr;
     KlondikeController* controller = nullptr;
     engine::GameObject* canvasRoot = nullptr;  // the screen canvas, with the table's windows
+    ThemeSettings* themeSettings = nullptr;
+    engine::GalleryPicker* galleryPicker = nullptr;
+    // Makes the picture picker; the desktop's file browser when empty.
+    GalleryFactory galleryFactory;
 };
 
 // eventSystem: the input dispatcher the controller may switch off (none in tests).
 TableScene BuildTableScene(engine::Scene& scene, const SceneConfig& config, engine::Component* eventSystem = nullptr);
-// The questions and the finish window, over whatever the canvas already holds.
-void AddTableWindows(engine::Scene& scene, const TableScene& table);
+// The theme picker, the questions and the finish window, over whatever the canvas already holds.
+void AddTableWindows(engine::Scene& scene, TableScene& table);
 
 }  // namespace klondike

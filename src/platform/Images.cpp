@@ -19,9 +19,9 @@ std::uint32_t Be32(Bytes b, std::size_t i) {
     return static_cast<std::uint32_t>(Be16(b, i)) << 16 | Be16(b, i + 2);
 }
 
-bool WithinLimits(long long width, long long height) {
-    return width > 0 && height > 0 && width <= Images::MaxSide && height <= Images::MaxSide &&
-           width * height <= Images::MaxPixels;
+bool WithinLimits(long long width, long long height, ImageLimits limits) {
+    return width > 0 && height > 0 && width <= limits.maxSide && height <= limits.maxSide &&
+           width * height <= limits.maxPixels;
 }
 
 constexpr char PngSignature[] = "\x89PNG\r\n\x1a\n";
@@ -142,16 +142,16 @@ int SinkClose(SDL_RWops* rw) {
 
 }  // namespace
 
-std::optional<ImageHeader> Images::ReadHeader(std::string_view bytes) {
+std::optional<ImageHeader> Images::ReadHeader(std::string_view bytes, ImageLimits limits) {
     std::optional<ImageHeader> header = PngHeader(bytes);
     if (!header) {
         if (auto jpeg = JpegMarkers(bytes)) header = jpeg->header;
     }
-    if (!header || !WithinLimits(header->width, header->height)) return std::nullopt;
+    if (!header || !WithinLimits(header->width, header->height, limits)) return std::nullopt;
     return header;
 }
 
-TexturePtr Images::Decode(std::string_view bytes, std::string name) {
+TexturePtr Images::Decode(std::string_view bytes, std::string name, ImageLimits limits) {
     std::size_t scanStart = 0;
     std::optional<ImageHeader> header = PngHeader(bytes);
     if (!header) {
@@ -160,7 +160,7 @@ TexturePtr Images::Decode(std::string_view bytes, std::string name) {
             scanStart = jpeg->scanStart;
         }
     }
-    if (!header || !WithinLimits(header->width, header->height) || !IsComplete(bytes, header->format, scanStart))
+    if (!header || !WithinLimits(header->width, header->height, limits) || !IsComplete(bytes, header->format, scanStart))
         return nullptr;
 
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));

@@ -18,19 +18,25 @@ struct ImageHeader {
     int height = 0;
 };
 
+// The largest picture a caller accepts, checked against the header before any pixel is decoded.
+struct ImageLimits {
+    int maxSide = 8192;
+    long long maxPixels = 64LL * 1024 * 1024;
+};
+
 class Images {
 public:
-    // Larger pictures are refused before any pixel is decoded: a file the player dropped in must
-    // not make us allocate gigabytes on the strength of its header.
-    static constexpr int MaxSide = 8192;
-    static constexpr long long MaxPixels = 64LL * 1024 * 1024;
+    // Larger pictures are refused before any pixel is decoded: a file must not make us allocate
+    // gigabytes on the strength of its header. Packaged art stays far below these.
+    static constexpr ImageLimits DefaultLimits{};
 
     // Format and size from the header alone (PNG's IHDR, JPEG's frame marker); nothing when the
     // bytes are neither, are cut short before the size, or declare a size outside the limits.
-    static std::optional<ImageHeader> ReadHeader(std::string_view bytes);
+    static std::optional<ImageHeader> ReadHeader(std::string_view bytes, ImageLimits limits = DefaultLimits);
 
-    // RGBA pixels, top row first. Empty when the bytes are not a complete PNG or JPEG.
-    static TexturePtr Decode(std::string_view bytes, std::string name = {});
+    // RGBA pixels, top row first. Empty when the bytes are not a complete PNG or JPEG within the
+    // limits.
+    static TexturePtr Decode(std::string_view bytes, std::string name = {}, ImageLimits limits = DefaultLimits);
 
     // PNG file bytes of the texture; nothing for an empty or inconsistent texture.
     static std::optional<std::string> EncodePng(const Texture& texture);

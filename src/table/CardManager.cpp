@@ -6,6 +6,7 @@
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "theme/ThemeManager.h"
+#include "theme/ThemeSettings.h"
 
 namespace klondike {
 
@@ -15,6 +16,17 @@ void CardManager::Init(engine::GameObject& cardRoot) {
     ApplyTheme();
     ApplyCardBack();
     ApplyCardsStyle();
+    // Init runs for every new game; the picker's events keep one subscription each.
+    ThemeSettings::CardBackChanged.UnsubscribeOwner(this);
+    ThemeSettings::CardStyleChanged.UnsubscribeOwner(this);
+    ThemeSettings::CardBackChanged.Subscribe([this] { ApplyCardBack(); }, this);
+    ThemeSettings::CardStyleChanged.Subscribe([this] { ApplyCardsStyle(); }, this);
+}
+
+void CardManager::OnDestroy() {
+    // The events belong to no scene and outlive this one.
+    ThemeSettings::CardBackChanged.UnsubscribeOwner(this);
+    ThemeSettings::CardStyleChanged.UnsubscribeOwner(this);
 }
 
 void CardManager::InitCards() {

@@ -29,7 +29,9 @@ public:
     // A deal given on the command line: replaces the first drawn deal (for tests and replays).
     std::optional<std::vector<int>> forcedFirstDeal;
 
+    // Also repaints the cards whenever the theme picker puts in a new back or face style.
     void Init(engine::GameObject& cardRoot);
+    void OnDestroy() override;
     void InitCards();
     Card& CreateCardObject(int i);
     void ApplyTheme();

@@ -13,12 +13,6 @@ namespace {
 
 engine::ResourceStore& Store() { return engine::ResourceStore::Instance(); }
 
-std::string CustomBackFileName(int index) {
-    std::string name = ThemeManager::CUSTOM_BACK_TEMPL;
-    name.replace(name.find("{0}"), 3, std::to_string(index));
-    return name;
-}
-
 bool HoldsTexture(const std::vector<engine::Sprite>& sprites, const engine::TexturePtr& texture) {
     return std::any_of(sprites.begin(), sprites.end(), [&](const engine::Sprite& s) { return s.texture == texture; });
 }
@@ -42,6 +36,12 @@ engine::Sprite At(const std::vector<engine::Sprite>& sprites, int index) {
 }
 
 }  // namespace
+
+std::string ThemeManager::CustomBackFileName(int index) {
+    std::string name = CUSTOM_BACK_TEMPL;
+    name.replace(name.find("{0}"), 3, std::to_string(index));
+    return name;
+}
 
 ThemeManager& ThemeManager::Get() {
     assert(instance && "the scene has no ThemeManager");

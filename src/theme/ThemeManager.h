@@ -23,6 +23,8 @@ public:
     // File name of custom back {0} = 0..3 in the persistent data folder.
     static constexpr const char* CUSTOM_BACK_TEMPL = "customBack{0}.png";
     static constexpr int CustomBackCount = 4;
+    // CUSTOM_BACK_TEMPL with the number in it.
+    static std::string CustomBackFileName(int index);
     // Faces are drawn at 288 x 440, so a card is 0.8 x 1.2222 world units; every card-sized
     // picture uses the same scale so slots, glows and shadows line up with the faces.
     static constexpr float CardPixelsPerUnit = 360;

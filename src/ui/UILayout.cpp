@@ -24,6 +24,7 @@
 #include "lang/LocalizationManager.h"
 #include "ui/OrientationHandler.h"
 #include "theme/ThemeManager.h"
+#include "theme/ThemeSettings.h"
 #include "lang/Translatable.h"
 #include "ui/UIVariant.h"
 
@@ -202,8 +203,13 @@ void UILayout::OnCloseClicked() {
                 });
 }
 
+void UILayout::OnThemeClicked() {
+    if (themeSettings) themeSettings->Show();
+}
+
 void UILayout::ShowFinishWindow(bool isSuccess) {
     if (addPanel) addPanel->Hide();
+    if (themeSettings) themeSettings->Hide();
     auto& controller = KlondikeController::Instance();
     controller.PauseGame();
     _finishSuccess = isSuccess;

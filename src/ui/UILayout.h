@@ -25,6 +25,7 @@ class BackgroundSpriteResizer;
 class DialogController;
 class FinishWindowController;
 class UI_LabeledDialog;
+class ThemeSettings;
 class TranslatableText;
 class UIVariant;
 
@@ -50,6 +51,7 @@ public:
     UI_LabeledDialog* labeledDialog = nullptr;
     FinishWindowController* finishWindow = nullptr;
     AddPanelController* addPanel = nullptr;
+    ThemeSettings* themeSettings = nullptr;
 
     void Awake() override;
     void Start() override;
@@ -82,6 +84,7 @@ public:
     void OnUndoClicked();
     void OnHintClicked();
     void OnCloseClicked();
+    void OnThemeClicked();
 
     // Fills and opens the end-of-game window.
     void ShowFinishWindow(bool isSuccess);

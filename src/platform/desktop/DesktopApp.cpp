@@ -213,6 +213,13 @@ void DesktopApp::HandleEvent(Scene& scene, const SDL_Event& event) {
         case SDL_KEYDOWN:
             if (!event.key.repeat) Input::onKey.Raise(SDL_GetKeyName(event.key.keysym.sym));
             break;
+        case SDL_DROPFILE:
+            if (event.drop.file) {
+                const std::string path = event.drop.file;
+                SDL_free(event.drop.file);
+                Input::onFileDropped.Raise(path);
+            }
+            break;
         default:
             break;
     }
@@ -255,6 +262,12 @@ void DesktopApp::PlayScript(Scene& scene) {
                 break;
             case Kind::Resize:
                 _device->Resize(step.width, step.height);
+                break;
+            case Kind::Wheel:
+                _touches.Wheel(step.steps);
+                break;
+            case Kind::Drop:
+                Input::onFileDropped.Raise(step.text);
                 break;
             case Kind::Screenshot:
                 if (!SaveScreenshot(scene, step.text)) _failed = true;

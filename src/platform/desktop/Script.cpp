@@ -113,6 +113,19 @@ bool ParseLine(const std::string& line, std::vector<ScriptStep>& steps) {
         s.height = static_cast<int>(v[1]);
         steps.push_back(s);
         steps.push_back(Frames(1));
+    } else if (command == "wheel") {
+        if (!Numbers(in, v, 1)) return false;
+        ScriptStep s;
+        s.kind = Kind::Wheel;
+        s.steps = v[0];
+        steps.push_back(s);
+        steps.push_back(Frames(1));
+    } else if (command == "drop") {
+        ScriptStep s;
+        s.kind = Kind::Drop;
+        if (!Rest(in, s.text)) return false;
+        steps.push_back(s);
+        steps.push_back(Frames(1));
     } else if (command == "screenshot" || command == "dump") {
         ScriptStep s;
         s.kind = command == "dump" ? Kind::Dump : Kind::Screenshot;

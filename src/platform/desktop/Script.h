@@ -6,6 +6,8 @@
 //   wait SECONDS                     that many frames of 1/60 s
 //   key NAME                         a key going down (an SDL key name); one frame
 //   resize W H                       a new screen size (the desktop's rotation); one frame
+//   drop FILE                        a file dropped onto the window; one frame
+//   wheel STEPS                      the mouse wheel turned (up is positive); one frame
 //   screenshot FILE | dump FILE      the picture or the state of the last frame
 //   quit
 // The script is flattened into steps the app plays one after the other.
@@ -19,10 +21,11 @@
 namespace engine {
 
 struct ScriptStep {
-    enum class Kind { Down, Move, Up, Frames, Key, Resize, Screenshot, Dump, Quit };
+    enum class Kind { Down, Move, Up, Frames, Key, Resize, Drop, Wheel, Screenshot, Dump, Quit };
     Kind kind = Kind::Frames;
     Vec2 position;
     int frames = 0;              // Frames: how many
+    float steps = 0;             // Wheel
     int width = 0, height = 0;   // Resize
     std::string text;            // key name or file
 };

@@ -18,6 +18,8 @@ public:
 
     // Raised with the key's name ("Escape", "Space", "A", ...) when a key goes down.
     static inline Event<std::string> onKey;
+    // Raised with the local path of a file the player dropped onto the window.
+    static inline Event<std::string> onFileDropped;
 
     // For the app and tests: the state the next Step reads.
     static InputState& Mutable() { return _state; }

@@ -1,0 +1,56 @@
+#pragma once
+// An on/off control. A click flips it while it is interactable; in a group, the one that is on
+// stays on when clicked again (unless the group allows none) and turning one on turns the
+// others off. Every change of the value raises onValueChanged with the new value; SetIsOn with
+// notify false changes it quietly, for code that marks a selection it made itself.
+#include <vector>
+
+#include "platform/Event.h"
+#include "platform/ui/Selectable.h"
+
+namespace engine {
+
+class ToggleGroup;
+
+class Toggle : public Selectable {
+public:
+    Event<bool> onValueChanged;
+    // Shown while the toggle is on (a frame or a check mark); may be null.
+    Graphic* graphic = nullptr;
+
+    bool IsOn() const { return _isOn; }
+    void SetIsOn(bool value, bool notify = true);
+    ToggleGroup* Group() const { return _group; }
+    void SetGroup(ToggleGroup* group);
+
+    void Start() override { ShowGraphic(); }
+    void OnPointerClick(const PointerEventData&) override;
+    void OnDestroy() override { SetGroup(nullptr); }
+
+private:
+    void ShowGraphic();
+
+    bool _isOn = false;
+    ToggleGroup* _group = nullptr;
+};
+
+class ToggleGroup : public Component {
+public:
+    bool allowSwitchOff = false;
+
+    // The first toggle of the group that is on, or null.
+    Toggle* ActiveToggle() const;
+    bool AnyTogglesOn() const { return ActiveToggle() != nullptr; }
+    const std::vector<Toggle*>& Toggles() const { return _toggles; }
+
+private:
+    friend class Toggle;
+    void Add(Toggle* t);
+    void Remove(Toggle* t);
+    // Turns every other toggle off (raising their events when `notify`).
+    void NotifyToggleOn(Toggle* on, bool notify);
+
+    std::vector<Toggle*> _toggles;
+};
+
+}  // namespace engine
