@@ -21,6 +21,7 @@
 #include "theme/PreviewImageController.h"
 #include "theme/ThemeManager.h"
 #include "theme/ThemeSettings.h"
+#include "CaseName.h"
 #include "unit/TestPictures.h"
 
 using namespace klondike;
@@ -180,7 +181,7 @@ TEST_P(RefusedPictureTest, NothingIsWrittenAndTheBackStays) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Pictures, RefusedPictureTest, ::testing::ValuesIn(RefusedPictures()),
-                         [](const auto& info) { return info.param.name; });
+                         testcase::ReadableName());
 
 TEST_F(ThemePickerTest, AFileThatCannotBeReadLeavesThePreviewOpenUntilCancelled) {
     Pick(0, pictures.Path() + "/gone.png");

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "theme/TextureScaler.h"
+#include "CaseName.h"
 #include "unit/TestPictures.h"
 
 using klondike::FilterMode;
@@ -46,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CornerCase{"top_middle", 72, 0, true}, CornerCase{"bottom_middle", 72, 219, true},
                       CornerCase{"left_middle", 0, 110, true}, CornerCase{"right_middle", 143, 110, true},
                       CornerCase{"edge_past_the_radius", 15, 0, true}, CornerCase{"centre", 72, 110, true}),
-    [](const auto& info) { return info.param.name; });
+    testcase::ReadableName());
 
 TEST(TextureScalerTest, RoundingAnEmptyTextureLeavesItAlone) {
     engine::Texture empty;

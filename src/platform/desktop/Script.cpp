@@ -18,6 +18,7 @@ using Kind = ScriptStep::Kind;
 constexpr float MaxCoordinate = 4.0f * AppOptions::MaxSide;
 constexpr float MaxWaitSeconds = 3600.0f;
 constexpr float MaxDragSeconds = 60.0f;
+constexpr float MaxWheelSteps = 100.0f;
 
 bool InRange(float v, float low, float high) { return v >= low && v <= high; }
 bool Point(const float* v) {
@@ -114,7 +115,7 @@ bool ParseLine(const std::string& line, std::vector<ScriptStep>& steps) {
         steps.push_back(s);
         steps.push_back(Frames(1));
     } else if (command == "wheel") {
-        if (!Numbers(in, v, 1)) return false;
+        if (!Numbers(in, v, 1) || !InRange(v[0], -MaxWheelSteps, MaxWheelSteps)) return false;
         ScriptStep s;
         s.kind = Kind::Wheel;
         s.steps = v[0];
