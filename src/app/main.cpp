@@ -4,11 +4,13 @@
 
 #include "app/GameScene.h"
 #include "platform/InstallFolders.h"
+#include "platform/JsonLinesAnalytics.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/Scene.h"
 #include "platform/desktop/AppOptions.h"
 #include "platform/desktop/DesktopApp.h"
+#include "services/AnalyticsController.h"
 
 int main(int argc, char** argv) {
     std::string error;
@@ -28,8 +30,16 @@ int main(int argc, char** argv) {
 
     engine::DesktopApp desktop(*options);
     if (const int code = desktop.Open(); code != 0) return code;
-    // The scene goes before the app: its objects may hold the renderer's textures.
-    engine::Scene scene;
-    app::BuildGameScene(scene, desktop, *options);
-    return desktop.Run(scene);
+    // Outlives the scene, whose last pause may still report.
+    engine::JsonLinesAnalytics analytics(options->dataDir);
+    klondike::AnalyticsController::SetService(&analytics);
+    int code = 0;
+    {
+        // The scene goes before the app: its objects may hold the renderer's textures.
+        engine::Scene scene;
+        app::BuildGameScene(scene, desktop, *options);
+        code = desktop.Run(scene);
+    }
+    klondike::AnalyticsController::SetService(nullptr);
+    return code;
 }

@@ -3,7 +3,7 @@
 #include "effects/EffectsManager.h"
 #include "play/KlondikeController.h"
 #include "progress/PlayerRating.h"
-#include "services/Analytics.h"
+#include "services/AnalyticsController.h"
 #include "settings/GameSettings.h"
 #include "ui/OrientationHandler.h"
 
@@ -19,7 +19,7 @@ void KlondikeController::UndoLastMove() {
     OnAnyUserAction();
     RunUndoAfterAllowance([this](bool success) { UndoStep(success); });
     const auto& data = GameSettings::Instance().Data;
-    Analytics::UndoMoveEvent(data.ScoreType == ScoreType::Windows ? "Windows" : "Standard", GameTypeName(_deck->DeckType()), 0);
+    AnalyticsController::UndoMoveEvent(data.ScoreType == ScoreType::Windows ? "Windows" : "Standard", GameTypeName(_deck->DeckType()), 0);
 }
 
 void KlondikeController::UndoStep(bool) {

@@ -15,7 +15,7 @@
 #include "play/KlondikeController.h"
 #include "progress/PlayerController.h"
 #include "progress/PlayerRating.h"
-#include "services/Analytics.h"
+#include "services/AnalyticsController.h"
 #include "ui/AddPanelController.h"
 #include "ui/BackgroundSpriteResizer.h"
 #include "ui/DialogController.h"
@@ -184,7 +184,7 @@ void UILayout::OnHintClicked() {
     auto& controller = KlondikeController::Instance();
     controller.HintManager().ShowHint(true);
     const auto& data = GameSettings::Instance().Data;
-    Analytics::ShowHintEvent(data.ScoreType == ScoreType::Windows ? "Windows" : "Standard",
+    AnalyticsController::ShowHintEvent(data.ScoreType == ScoreType::Windows ? "Windows" : "Standard",
                              GameTypeName(controller.Deck()->DeckType()), 0);
 }
 
