@@ -1,5 +1,6 @@
 // The dealt game at 1080 x 1920, as the player sees it (background, table, top bar and
-// controls): one frame drawn on the software renderer, and one logic step.
+// controls): one frame drawn on the software renderer, and one logic step; and a frame in the
+// middle of each win celebration.
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
@@ -15,7 +16,10 @@
 #include "platform/desktop/DesktopApp.h"
 #include "platform/render/RenderDevice.h"
 #include "platform/ui/FontCache.h"
+#include "effects/EffectsManager.h"
 #include "play/KlondikeController.h"
+#include "table/Card.h"
+#include "table/CardManager.h"
 #include "ui/UILayout.h"
 
 namespace {
@@ -53,6 +57,39 @@ void DrawDealtTable(benchmark::State& state) {
     for (auto _ : state) device->Draw(t.scene);
 }
 BENCHMARK(DrawDealtTable)->Unit(benchmark::kMillisecond);
+
+// The won table, and the celebration of the given style started on it.
+void StartCelebration(int style) {
+    auto& controller = klondike::KlondikeController::Instance();
+    for (auto& [name, slot] : controller.Slots()) slot->Clear();
+    for (int suit = 0; suit < 4; ++suit)
+        for (int v : {12, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}) {
+            klondike::Card* card = controller.shuffleManager->CardIndexToRef(suit * 13 + v);
+            card->SetSide(false, false, 0, -1);
+            controller.Foundation()[static_cast<std::size_t>(suit)]->AddCard(card, false, 0);
+        }
+    auto& effects = klondike::EffectsManager::Instance();
+    effects.isRandomFinal = false;
+    effects.FinalStyle = static_cast<klondike::FinalEffectStyle>(style);
+    effects.StartFinalAnimation({});
+}
+
+void DrawCelebration(benchmark::State& state) {
+    SDL_Init(0);
+    DealtTable t;
+    engine::FontCache fonts;
+    auto device = engine::RenderDevice::CreateHeadless(1080, 1920, fonts);
+    StartCelebration(static_cast<int>(state.range(0)));
+    // Drawn every frame as the game does, so that the pictures are uploaded and, for the
+    // old-school run, the trails have built up by the frame measured.
+    for (int i = 0; i < 6 * 60; ++i) {
+        t.scene.Step(1.0f / 60.0f);
+        device->Draw(t.scene);
+    }
+    state.SetLabel(klondike::FinalEffectStyleName(static_cast<klondike::FinalEffectStyle>(state.range(0))));
+    for (auto _ : state) device->Draw(t.scene);
+}
+BENCHMARK(DrawCelebration)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 void LogicStep(benchmark::State& state) {
     DealtTable t;

@@ -4,6 +4,7 @@
 #include "ui/AddPanelController.h"
 #include "ui/DialogController.h"
 #include "ui/FinishWindowController.h"
+#include "platform/ResourceStore.h"
 #include "ui/SandwatchController.h"
 #include "ui/UILayout.h"
 #include "ui/UI_LabeledDialog.h"
@@ -96,14 +97,14 @@ void BuildFinishWindow(engine::Scene& scene, engine::GameObject& root, UILayout&
 }
 
 void BuildSandwatch(engine::Scene& scene, engine::GameObject& root, UILayout& layout) {
-    // An hourglass that turns while the game decides that it is lost.
+    // An hourglass that turns while the game is busy: a drawn picture, as no font can be
+    // counted on to have the sign.
     auto& glass = scene.CreateObject("Sandwatch", &root);
     canvas::Rect(glass, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 200}});
-    auto& text = glass.AddComponent<engine::Text>();
-    text.text = "\xE2\x8C\x9B";  // U+231B HOURGLASS
-    text.fontSize = 160;
-    text.alignment = TextAnchor::MiddleCenter;
-    text.raycastTarget = false;
+    auto& picture = glass.AddComponent<engine::Image>();
+    picture.sprite = engine::ResourceStore::Instance().LoadSprite("default/hourglass", 100);
+    picture.preserveAspect = true;
+    picture.raycastTarget = false;
     glass.AddComponent<SandwatchController>().speed = {0, 0, 3};
     glass.SetActive(false);
     layout.sandwatch = &glass;

@@ -4,11 +4,13 @@
 
 #include "app/CanvasBuilder.h"
 #include "app/DesktopBindings.h"
+#include "app/EffectTemplates.h"
 #include "app/TableDump.h"
 #include "app/TableScene.h"
 #include "platform/BoxCollider2D.h"
 #include "platform/Camera.h"
 #include "platform/Files.h"
+#include "platform/Log.h"
 #include "platform/Scene.h"
 #include "platform/desktop/DesktopApp.h"
 #include "platform/input/EventSystem.h"
@@ -38,14 +40,18 @@ engine::Camera& BuildCamera(engine::Scene& scene, BackgroundSpriteResizer*& back
     camera.cullingMask = ~(1u << 3);  // engine layer 3 holds what the table hides
     camera.backgroundColor = {0.05f, 0.33f, 0.17f, 1};
 
-    // The background rides with the camera so that it always covers the view.
+    // The background rides with the camera so that it always covers the view. It shares the
+    // slots' engine layer, which the table camera keeps drawing while the trail camera alone
+    // draws the cards of the old-school celebration.
     auto& bg = scene.CreateObject("Background", &object);
+    bg.SetLayer(8);
     bg.SetLocalPosition({0, 0, 10});
     bg.AddComponent<engine::BoxCollider2D>();
     background = &bg.AddComponent<BackgroundSpriteResizer>();
     background->mainCamera = &camera;
     for (const char* side : {"LeftSide", "RightSide"}) {
         auto& half = scene.CreateObject(side, &bg);
+        half.SetLayer(8);
         auto& r = half.AddComponent<engine::SpriteRenderer>();
         r.sortingOrder = -1000;
         (std::string(side) == "LeftSide" ? background->leftSide : background->rightSide) = &r;
@@ -134,12 +140,18 @@ void BuildGameScene(engine::Scene& scene, engine::DesktopApp& desktop, const eng
 
     SceneConfig config;
     if (!options.dealCards.empty()) config.firstDeal = options.dealCards;
+    if (!options.celebration.empty()) {
+        for (auto style : {FinalEffectStyle::Salute, FinalEffectStyle::Bubbles, FinalEffectStyle::OldSchool})
+            if (options.celebration == FinalEffectStyleName(style)) config.celebration = style;
+        if (!config.celebration) engine::Log::Warning("unknown celebration " + options.celebration + ": any is shown");
+    }
     TableScene table = BuildTableScene(scene, config, &eventSystem);
     UILayout& layout = *table.layout;
     KlondikeController& controller = *table.controller;
     controller.mainCamera = &camera;
     layout.tableCamera = &camera;
     layout.backgroundSizer = background;
+    AttachEffectsToCamera(scene, *table.effects, camera);
 
     auto& root = *table.canvasRoot;
     BuildTopBar(scene, root, layout);

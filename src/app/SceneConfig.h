@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "effects/FinalAnimation.h"
 #include "platform/Scene.h"
 #include "progress/StateManager.h"
 #include "settings/GameSettings.h"
@@ -37,6 +38,9 @@ struct SceneConfig {
     // The looping sounds of the celebrations, by background sound id.
     std::vector<std::string> bgSounds = {"sounds/background/bubbleBg.wav", "sounds/background/fireworks.wav",
                                          "sounds/background/applause.wav"};
+    // The foundations' effect, and the one win celebration to show (none: a random one per win).
+    EffectStyle slotEffectStyle = EffectStyle::Dust;
+    std::optional<FinalEffectStyle> celebration;
 
     // The controller's debug start-up that copies a packaged saved game; off in normal use.
     bool testState = false;

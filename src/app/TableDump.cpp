@@ -1,5 +1,6 @@
 #include "app/TableDump.h"
 
+#include "effects/EffectsManager.h"
 #include "effects/SoundManager.h"
 #include "platform/Camera.h"
 #include "platform/audio/AudioDevice.h"
@@ -61,7 +62,11 @@ nlohmann::json DumpTable(KlondikeController& controller, const engine::Camera& c
         slots.push_back({{"name", name}, {"position", {p.x, p.y, p.z}}, {"screen", {screen.x, screen.y}}, {"cards", cards}});
     }
     const auto& layout = UILayout::Instance();
+    auto& effects = EffectsManager::Instance();
+    const std::string celebration = effects.PlayingName();
     return {{"slots", slots},
+            {"celebration", celebration.empty() ? nlohmann::json(nullptr) : nlohmann::json(celebration)},
+            {"effects", effects.LiveEffectCount()},
             {"score", controller.Score()},
             {"time", layout.TimeText()},
             {"playable", controller.IsGamePlayable},

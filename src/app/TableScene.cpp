@@ -2,6 +2,8 @@
 
 #include "app/CardTemplate.h"
 #include "app/DialogBuilder.h"
+#include "app/EffectTemplates.h"
+#include "effects/EffectsManager.h"
 #include "app/ThemeBuilder.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/ui/Canvas.h"
@@ -15,6 +17,7 @@
 #include "settings/GameSettings.h"
 #include "lang/LocalizationManager.h"
 #include "theme/ThemeManager.h"
+#include "ui/OrientationHandler.h"
 #include "ui/UILayout.h"
 
 namespace klondike {
@@ -72,6 +75,14 @@ TableScene BuildTableScene(engine::Scene& scene, const SceneConfig& config, engi
     refs.testState = config.testState;
     refs.stateManagerFactory = config.stateManagerFactory;
     t.controller = &game.AddComponent<KlondikeController>(std::move(refs));
+
+    t.effects = &BuildEffectsManager(scene, config);
+    t.effects->foundations = [controller = t.controller] {
+        const auto& f = controller->Foundation();
+        return std::array<Slot*, 4>{f[0], f[1], f[2], f[3]};
+    };
+    t.effects->isLandscape = [] { return UILayout::Instance().LayoutType() == CardLayout::Horizontal; };
+    t.effects->setRotationEnabled = [](bool on) { OrientationHandler::SetRotationEnabled(on); };
     return t;
 }
 

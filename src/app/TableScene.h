@@ -7,6 +7,7 @@
 namespace klondike {
 
 class CardManager;
+class EffectsManager;
 class GameSettings;
 class KlondikeController;
 class KlondikeStatistics;
@@ -22,6 +23,7 @@ struct TableScene {
     LocalizationManager* localization = nullptr;
     ThemeManager* theme = nullptr;
     SoundManager* sound = nullptr;
+    EffectsManager* effects = nullptr;
     UILayout* layout = nullptr;
     MessageHandler* messages = nullptr;
     KlondikeStatistics* statistics = nullptr;

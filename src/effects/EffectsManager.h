@@ -1,20 +1,75 @@
 #pragma once
-// Slot effects and win celebrations; none are built yet, so nothing is ever playing and a
-// celebration ends as soon as it starts.
+// The table's one visual-effects component: it makes the foundations' slot effects, lends the
+// particle trail that follows dragged cards, and owns the win celebrations — one object per
+// style, made on first use — which it starts, reports on and cuts short.
+#include <array>
 #include <functional>
+#include <memory>
+
+#include "effects/FinalAnimation.h"
+#include "effects/GameEffect.h"
+#include "platform/AnimationCurve.h"
+#include "platform/Component.h"
+#include "platform/ParticleSystem.h"
+#include "settings/SettingsData.h"
+
+namespace engine {
+class Camera;
+}
 
 namespace klondike {
 
-class GameEffect;
+class Slot;
 
-class EffectsManager {
+class EffectsManager : public engine::Component {
 public:
-    static bool IsFinalPlaying() { return false; }
-    static void SkipFinalAnimation() {}
-    static void StartFinalAnimation(const std::function<void()>& onEnded) {
-        if (onEnded) onEnded();
-    }
-    static GameEffect* CrateEffectOfCurrentStyle() { return nullptr; }
+    // Object templates, set by the scene: each makes a new object and returns its effect.
+    using EffectTemplate = std::function<GameEffect*(engine::Scene&)>;
+    using ParticlesTemplate = std::function<engine::ParticleSystem*(engine::Scene&)>;
+
+    EffectStyle Style = EffectStyle::Dust;
+    FinalEffectStyle FinalStyle = FinalEffectStyle::Salute;
+    std::array<EffectTemplate, 2> SlotEffects;        // by EffectStyle
+    std::array<ParticlesTemplate, 2> TraceParticles;  // by EffectStyle
+    std::array<EffectTemplate, 2> Effects;            // by FinalEffectStyle: Salute, Bubbles
+    engine::AnimationCurve fallCurve;
+    std::function<void()> callbackEvent;
+    bool isRandomFinal = false;
+
+    // What the scene hands in from the rest of the table.
+    engine::Camera* tableCamera = nullptr;
+    std::function<std::array<Slot*, 4>()> foundations;
+    std::function<bool()> isLandscape;               // the layout's current CardLayout
+    std::function<void(bool)> setRotationEnabled;
+
+    static EffectsManager& Instance() { return *_instance; }
+    static bool HasInstance() { return _instance != nullptr; }
+
+    GameEffect* CrateEffectOfCurrentStyle();
+    GameEffect* CrateEffect(FinalEffectStyle style);
+    engine::ParticleSystem* TraceParticlesObject();
+    FinalAnimation& GetFinalAnimation();
+    bool IsFinalPlaying() { return GetFinalAnimation().IsPlaying; }
+    void StartFinalAnimation(std::function<void()> callback);
+    void SkipFinalAnimation();
+    std::unique_ptr<FinalAnimation> CreateFinalAnimation(FinalEffectStyle style);
+    void StartCallback();
+
+    // The name of the celebration playing ("Salute", "Bubbles", "OldSchool"), or empty.
+    std::string PlayingName() const;
+    // Effects showing now: slot effects playing and the celebration's effects in use.
+    int LiveEffectCount() const;
+
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    std::array<engine::ParticleSystem*, 2> _traceParticles{};
+    std::array<std::unique_ptr<FinalAnimation>, 3> _finalAnimations;
+    engine::TaskHandle _final;
+    bool skipped = false;
+    std::vector<GameEffect*> _slotEffects;
+    static inline EffectsManager* _instance = nullptr;
 };
 
 }  // namespace klondike

@@ -1,13 +1,19 @@
 #pragma once
-// A slot effect that plays when a card lands on a foundation. The glow and dust effects come with
-// the effects manager; this base plays nothing.
+// An effect on the table that can be played and stopped: the foundations' glow and dust, the
+// firework explosion and the soap bubble of the win celebrations. The callback, when given,
+// hears of the end with the effect itself, so that a pool can take it back.
+#include <functional>
+
 #include "platform/Component.h"
 
 namespace klondike {
 
 class GameEffect : public engine::Component {
 public:
-    virtual void Play() {}
+    using Callback = std::function<void(GameEffect*)>;
+
+    virtual void Play(Callback callback = {}) = 0;
+    virtual void Stop(Callback callback = {}) = 0;
 };
 
 }  // namespace klondike

@@ -18,6 +18,12 @@ public:
     std::uint32_t cullingMask = 0xFFFFFFFFu;
     int depth = 0;                 // cameras draw in increasing depth
     TexturePtr targetTexture;      // draws into this texture instead of the screen
+    // Off: a camera with a target texture draws over what the texture already holds, so moving
+    // objects leave trails. ClearTarget still empties it, before the camera's next picture.
+    bool clearEveryFrame = true;
+
+    void ClearTarget() { clearRequested = true; }
+    bool clearRequested = false;
 
     bool Sees(int layer) const { return (cullingMask >> layer) & 1u; }
     Rect ViewRect() const {

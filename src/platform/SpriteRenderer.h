@@ -6,6 +6,7 @@
 
 #include "platform/Component.h"
 #include "platform/GameObject.h"
+#include "platform/Material.h"
 #include "platform/Sprite.h"
 
 namespace engine {
@@ -18,6 +19,8 @@ public:
     int sortingOrder = 0;
     // Shown instead of the object's own scale when set: lets a slot picture keep card size.
     Vec2 drawSize{0, 0};
+    // Null draws the plain sprite.
+    MaterialPtr material;
 
     // The drawn rectangle in world units, centred on the pivot (scale included, rotation ignored).
     Rect Bounds() const {

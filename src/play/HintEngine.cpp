@@ -110,7 +110,7 @@ bool HintEngine::SearchStock(const std::vector<Card*>& available) {
 }
 
 void HintEngine::ShowHint(bool playerRequest) {
-    if (!GameSettings::Instance().Data.HintsEnabled || EffectsManager::IsFinalPlaying()) return;
+    if (!GameSettings::Instance().Data.HintsEnabled || EffectsManager::Instance().IsFinalPlaying()) return;
     if (playerRequest) controller.OnShowHintPlayerRequest.Raise();
     if (HasValidHint())
         ShowCurrentHint();

@@ -44,7 +44,7 @@ void KlondikeController::OnAnyUserAction() {
 }
 
 bool KlondikeController::IsStateCanBeSaved() const {
-    return !EffectsManager::IsFinalPlaying() && !IsDealingInProgress && !_isInitInProgress && IsGamePlayable;
+    return !EffectsManager::Instance().IsFinalPlaying() && !IsDealingInProgress && !_isInitInProgress && IsGamePlayable;
 }
 
 void KlondikeController::Update() {
@@ -81,7 +81,7 @@ void KlondikeController::PauseGame() {
 }
 
 void KlondikeController::ResumeGame() {
-    if (!EffectsManager::IsFinalPlaying()) IsGamePaused = false;
+    if (!EffectsManager::Instance().IsFinalPlaying()) IsGamePaused = false;
 }
 
 void KlondikeController::SetObjectsVisibility(bool value) {

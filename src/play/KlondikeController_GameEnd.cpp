@@ -103,7 +103,7 @@ void KlondikeController::OnWin() {
     _stateManager->ClearStorage();
     layout.SetAutoPlayEnabled(false);
     if (GameSettings::Instance().Data.FinalAnimEnabled)
-        EffectsManager::StartFinalAnimation([this] { OnFinalEnded(); });
+        EffectsManager::Instance().StartFinalAnimation([this] { OnFinalEnded(); });
     else
         OnFinalEnded();
     PlayerRating::SetGameStage(GameStage::Win, GameTime().TotalSeconds());

@@ -2,6 +2,7 @@
 // foundation, and a press without a drag is a tap that sends the card to the best place.
 #include <cmath>
 
+#include "effects/EffectsManager.h"
 #include "effects/SoundManager.h"
 #include "platform/Camera.h"
 #include "platform/Screen.h"
@@ -16,6 +17,20 @@
 
 namespace klondike {
 
+namespace {
+// The particle trail behind dragged cards; it ends with the drag however the drag ends.
+engine::ParticleSystem* Trace() {
+    return EffectsManager::HasInstance() ? EffectsManager::Instance().TraceParticlesObject() : nullptr;
+}
+
+void StopTrace() {
+    if (auto* trace = Trace(); trace && trace->Object().ActiveSelf()) {
+        trace->Stop();
+        trace->Object().SetActive(false);
+    }
+}
+}  // namespace
+
 engine::Vec2 KlondikeController::GetTouchPosition() const {
     const auto& input = engine::Input::State();
     if (!mainCamera || input.TouchCount() == 0) return {0, 0};
@@ -26,6 +41,7 @@ engine::Vec2 KlondikeController::GetTouchPosition() const {
 void KlondikeController::UpdatePositions() {
     const engine::Vec2 touch = GetTouchPosition();
     _pressedCards->SetPosition({touch.x - _pressedOffset.x, touch.y - _pressedOffset.y, 0});
+    if (auto* trace = Trace(); trace && trace->Object().ActiveSelf()) trace->Object().SetPosition(_pressedCards->Position());
 }
 
 Slot* KlondikeController::FindSlotWithCard(const Card* card) const {
@@ -58,11 +74,18 @@ void KlondikeController::OnCardPressed(const CardEventArgs& a) {
     _pressedOffset = GetTouchPosition() - _originalCardsPos;
     PlaySound(4, 0.5f, 1.0f);
     _pressedCards->SetLayer("Layer1");
+    if (auto* trace = Trace(); trace && GameSettings::Instance().Data.BgAnimEnabled) {
+        trace->Object().SetPosition(_pressedCards->Position());
+        trace->Object().SetActive(true);
+        trace->Clear();
+        trace->Play();
+    }
 }
 
 void KlondikeController::OnCardReleased(const CardEventArgs&) {
     OnAnyUserAction();
     if (IsGamePaused || !IsCardsPressed()) return;
+    StopTrace();
     Slot* target = nullptr;
     if (CardCanBeMovedToSlot(target)) {
         CardGroup& group = *_pressedCards;
@@ -144,6 +167,7 @@ bool KlondikeController::IfCardsWereMoved() const {
 
 void KlondikeController::OnInvalidMove() {
     OnAnyUserAction();
+    StopTrace();
     if (!_pressedCards) return;
     CardGroup& group = *_pressedCards;
     group.PlayReleaseAnimation(nullptr);

@@ -178,7 +178,7 @@ void KlondikeController::InitFoundation() {
         }
         auto& object = GetScene().CreateObject("foundation", _rootObject);
         object.SetLayer(8);
-        slot = Slot::Create<KlondikeSlot>(GetScene(), i, &object, EffectsManager::CrateEffectOfCurrentStyle());
+        slot = Slot::Create<KlondikeSlot>(GetScene(), i, &object, EffectsManager::Instance().CrateEffectOfCurrentStyle());
         slot->cardManager = shuffleManager;
         _foundationRefs[static_cast<std::size_t>(i)] = slot.get();
         _slots[slot->Name()] = slot.get();
@@ -211,7 +211,7 @@ void KlondikeController::NewGame(bool newShuffle, AdsCase adsCase) {
     PlayerController::HintCountPerGame = 0;
     PlayerController::TotalGames += 1;
     OnNewGame.Raise();
-    EffectsManager::SkipFinalAnimation();
+    EffectsManager::Instance().SkipFinalAnimation();
     if (PlayerController::TotalGames > 10) PlayerController::GamesToWin += 1;
     if (adsCase == AdsCase::None) {
         NewGameStep(newShuffle);
@@ -236,7 +236,7 @@ void KlondikeController::NewGameStep(bool newShuffle) {
 
 void KlondikeController::OnRestartClicked(bool newShuffle) {
     PlayerController::RestartCountPerSession += 1;
-    if (EffectsManager::IsFinalPlaying()) {
+    if (EffectsManager::Instance().IsFinalPlaying()) {
         RestartStep(newShuffle, true);
         return;
     }

@@ -14,7 +14,7 @@ void RunUndoAfterAllowance(const std::function<void(bool)>& undoStep) { undoStep
 }  // namespace
 
 void KlondikeController::UndoLastMove() {
-    if (_moveHistory.empty() || EffectsManager::IsFinalPlaying()) return;
+    if (_moveHistory.empty() || EffectsManager::Instance().IsFinalPlaying()) return;
     if (IsCardsPressed()) return;
     OnAnyUserAction();
     RunUndoAfterAllowance([this](bool success) { UndoStep(success); });

@@ -88,7 +88,11 @@ void UILayout::Update() {
     tapCount = 0;
     for (auto& c : _countdowns) c.Stop();
     _countdowns.clear();
-    if (EffectsManager::IsFinalPlaying()) EffectsManager::SkipFinalAnimation();
+    auto& effects = EffectsManager::Instance();
+    if (!effects.IsFinalPlaying()) return;
+    // A skipped celebration still reaches its completion, once.
+    effects.SkipFinalAnimation();
+    effects.StartCallback();
 }
 
 engine::Task UILayout::TapCountdown() {

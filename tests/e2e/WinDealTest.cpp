@@ -76,47 +76,66 @@ struct Twin {
         return line;
     }
 };
-}  // namespace
 
-TEST_F(GameRun, ADealOfTheBaseIsWonThroughThePointerAndTheNextOneDealt) {
+// The script lines that win the first deal of the shipped base through the pointer, played on a
+// twin first; `celebrate` turns the win celebration on for the scripted binary.
+struct WonDeal {
+    std::string script;
+    std::string dealList;
+    engine::Rect newGame;  // the finish window's button on screen
+};
+
+WonDeal WinFirstDeal(const std::function<fs::path(const std::string&)>& path, bool celebrate) {
+    WonDeal won;
     engine::Log::SetMinimumLevel(engine::LogLevel::Warning);
     const auto text = engine::Files::ReadAll(std::string(KLONDIKE_SOURCE_RESOURCES) + "/Shuffles/playable_OneOnOne_v1.json");
-    ASSERT_TRUE(text);
+    EXPECT_TRUE(text);
+    if (!text) return won;
     const auto parsed = solver::ParseDealFile(*text);
-    ASSERT_FALSE(parsed.deals.empty());
+    EXPECT_FALSE(parsed.deals.empty());
     const auto& deal = parsed.deals.front();
     const auto result = solver::Solve(deal.cards, {solver::GameType::OneOnOne, true});
-    ASSERT_EQ(result.verdict, solver::Verdict::Winnable);
+    EXPECT_EQ(result.verdict, solver::Verdict::Winnable);
 
-    std::string dealList;
-    for (int c : deal.cards) dealList += (dealList.empty() ? "" : ",") + std::to_string(c);
+    for (int c : deal.cards) won.dealList += (won.dealList.empty() ? "" : ",") + std::to_string(c);
     // Animations off in both runs, so that every card rests where the twin says after each move.
     for (const char* folder : {"data", "twin"}) {
-        fs::create_directories(Path(folder));
-        std::ofstream(Path(folder) / "settings.json") << R"({"BgAnimEnabled":false})";
+        fs::create_directories(path(folder));
+        const bool final = celebrate && std::string(folder) == "data";
+        std::ofstream(path(folder) / "settings.json")
+            << R"({"BgAnimEnabled":false,"FinalAnimEnabled":)" << (final ? "true" : "false") << "}";
     }
     engine::AppOptions options;
     options.headless = true;
     options.width = Width;
     options.height = Height;
-    options.dataDir = Path("twin").string();
+    options.dataDir = path("twin").string();
     options.script = "twin";  // a fixed step, like the scripted binary
     options.dealCards.assign(deal.cards.begin(), deal.cards.end());
     Twin twin(options);
 
-    std::string script = "wait 2\nscreenshot " + Path("start.png").string() + "\n";
-    for (const auto& move : result.solution) script += twin.Play(move);
-    ASSERT_TRUE(twin.controller->IsWin());
+    won.script = "wait 2\nscreenshot " + path("start.png").string() + "\n";
+    for (const auto& move : result.solution) won.script += twin.Play(move);
+    EXPECT_TRUE(twin.controller->IsWin());
     twin.Frames(90);
+    auto* button = twin.scene.Find("NewGame");
+    EXPECT_TRUE(button && button->ActiveInHierarchy());
+    if (button) won.newGame = button->GetComponent<engine::RectTransform>()->ScreenRect();
+    return won;
+}
+}  // namespace
+
+TEST_F(GameRun, ADealOfTheBaseIsWonThroughThePointerAndTheNextOneDealt) {
+    const WonDeal won = WinFirstDeal([this](const std::string& n) { return Path(n); }, false);
+    ASSERT_FALSE(HasFailure());
+    std::string script = won.script;
     script += "wait 1.5\nscreenshot " + Path("win.png").string() + "\ndump " + Path("win.json").string() + "\n";
 
     // The finish window's first button deals a new game.
-    auto* yes = twin.scene.Find("NewGame");
-    ASSERT_NE(yes, nullptr);
-    ASSERT_TRUE(yes->ActiveInHierarchy());
-    const engine::Rect button = yes->GetComponent<engine::RectTransform>()->ScreenRect();
+    const engine::Rect button = won.newGame;
     script += "tap " + Point(button.Center()) + "\nwait 2\nscreenshot " + Path("next.png").string() + "\ndump " +
               Path("next.json").string() + "\nquit\n";
+    const std::string dealList = won.dealList;
 
     ASSERT_EQ(RunScript(script, "--headless --size 1080x1920 --seed 3 --deal " + dealList), 0) << Stderr();
 
@@ -142,3 +161,59 @@ TEST_F(GameRun, ADealOfTheBaseIsWonThroughThePointerAndTheNextOneDealt) {
             fs::copy_file(Path(shot), fs::path(keep) / (std::string("klondike-") + shot),
                           fs::copy_options::overwrite_existing);
 }
+
+// Each celebration, scripted on a real win: the picture in the middle of it, then the finish
+// window, after the run has ended by itself or after a double tap has cut it short.
+struct CelebrationCase {
+    const char* name;
+    float middle;  // seconds after the last move
+    bool skip;     // double tap in the middle
+};
+
+struct CelebrationRun : GameRun, ::testing::WithParamInterface<CelebrationCase> {};
+
+TEST_P(CelebrationRun, PlaysOverTheWonTableAndEndsInTheFinishWindow) {
+    const CelebrationCase c = GetParam();
+    const WonDeal won = WinFirstDeal([this](const std::string& n) { return Path(n); }, true);
+    ASSERT_FALSE(HasFailure());
+    std::string script = won.script;
+    script += "wait " + std::to_string(c.middle) + "\nscreenshot " + Path("middle.png").string() + "\ndump " +
+              Path("middle.json").string() + "\n";
+    if (c.skip)
+        script += "tap 540 1200\ntap 540 1200\nwait 1.5\n";
+    else
+        script += "wait 24\n";
+    script += "screenshot " + Path("finish.png").string() + "\ndump " + Path("finish.json").string() + "\nquit\n";
+    ASSERT_EQ(RunScript(script, "--headless --size 1080x1920 --seed 5 --celebration " + std::string(c.name) +
+                                    " --deal " + won.dealList),
+              0)
+        << Stderr();
+
+    const auto middle = ReadJson(Path("middle.json"));
+    EXPECT_EQ(middle["celebration"], c.name);
+    EXPECT_EQ(middle["finishWindow"], "");
+    std::size_t resting = 0;
+    for (const auto& slot : middle["slots"]) resting += slot["cards"].size();
+    if (std::string(c.name) == "OldSchool") {
+        // The cards fall from their piles without leaving them; no pooled effects are used.
+        EXPECT_EQ(resting, 52u);
+        EXPECT_EQ(middle["effects"], 0);
+    } else {
+        EXPECT_LT(resting, 52u);
+        EXPECT_GT(middle["effects"], 0);
+    }
+    const auto finish = ReadJson(Path("finish.json"));
+    EXPECT_EQ(finish["finishWindow"], "win");
+    EXPECT_TRUE(finish["celebration"].is_null());
+    for (const char* shot : {"middle.png", "finish.png"}) {
+        EXPECT_EQ(PngSize(Path(shot)), (std::pair<std::uint32_t, std::uint32_t>(Width, Height))) << shot;
+        // Kept for a person to look at.
+        fs::copy_file(Path(shot), fs::temp_directory_path() / ("klondike-" + std::string(c.name) + "-" + shot),
+                      fs::copy_options::overwrite_existing);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Styles, CelebrationRun,
+                         ::testing::Values(CelebrationCase{"Salute", 3.5f, false}, CelebrationCase{"Bubbles", 3, true},
+                                           CelebrationCase{"OldSchool", 6, false}),
+                         [](const auto& info) { return std::string(info.param.name); });

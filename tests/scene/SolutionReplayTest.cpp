@@ -57,6 +57,7 @@ TEST_P(SolutionReplayTest, ShippedDealsAreWonByReplayingTheirSolution) {
     config.firstDeal = std::vector<int>(entry.cards.begin(), entry.cards.end());
     Build([&](SettingsData& d) {
         d.BgAnimEnabled = false;
+        d.FinalAnimEnabled = false;  // the won table stays as the last move left it
         d.DeckType = rc.type;
         d.ThreeFlips = true;
     });

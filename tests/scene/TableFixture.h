@@ -69,9 +69,12 @@ struct TableFixture : ::testing::Test {
         }
         return condition();
     }
-    // Start-up and the first deal, animations off unless asked for.
+    // Start-up and the first deal, animations (the win celebration too) off unless asked for.
     void StartGame(bool animated = false) {
-        Build([animated](SettingsData& d) { d.BgAnimEnabled = animated; });
+        Build([animated](SettingsData& d) {
+            d.BgAnimEnabled = animated;
+            d.FinalAnimEnabled = animated;
+        });
         ASSERT_TRUE(RunUntil([this] { return Controller().IsGamePlayable && !Controller().IsInitInProgress(); }));
     }
     KlondikeController& Controller() { return *table.controller; }

@@ -2,6 +2,7 @@
 
 #include "Backgrounds.h"
 #include "Backs.h"
+#include "Effects.h"
 #include "Faces.h"
 #include "Icons.h"
 #include "Style.h"
@@ -57,6 +58,13 @@ std::vector<Asset> Catalogue() {
     list.push_back({"default/recycle", 160, 160, Shape::Icon, DrawRecycle});
     list.push_back({"default/stop", 160, 160, Shape::Icon, DrawStop});
     list.push_back({"default/cardBorder", kCardW / 2, kCardH / 2, Shape::Frame, DrawCardBorder});
+    list.push_back({"default/hourglass", 160, 160, Shape::Icon, DrawHourglass});
+    list.push_back({"effects/spark", 64, 64, Shape::Icon, DrawSpark});
+    list.push_back({"effects/dust", 96, 96, Shape::Icon, DrawDust});
+    list.push_back({"effects/drop", 32, 32, Shape::Icon, DrawDrop});
+    list.push_back({"effects/bubble", 256, 256, Shape::Icon, DrawBubble});
+    list.push_back({"effects/bubbleHighlight", 256, 256, Shape::Icon, DrawBubbleHighlight});
+    list.push_back({"effects/noise", 128, 128, Shape::Opaque, DrawDissolveNoise});
     return list;
 }
 

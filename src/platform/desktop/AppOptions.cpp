@@ -63,6 +63,7 @@ const char* AppOptions::Usage() {
            "  --screenshot FILE  run about 90 frames, save the picture as PNG and quit\n"
            "  --script FILE      drive the app with the commands of FILE, one frame at 1/60 s\n"
            "  --deal LIST        comma separated card indices 0..51 of the deal to play\n"
+           "  --celebration NAME the win celebration to show: Salute, Bubbles or OldSchool\n"
            "  --verbose          log information lines too (warnings and errors only by default)\n"
            "  --help             print this text and leave\n";
 }
@@ -109,6 +110,8 @@ std::optional<AppOptions> AppOptions::ParseArguments(int argc, const char* const
             if (!value(o.screenshot)) return std::nullopt;
         } else if (arg == "--script") {
             if (!value(o.script)) return std::nullopt;
+        } else if (arg == "--celebration") {
+            if (!value(o.celebration)) return std::nullopt;
         } else if (arg == "--deal") {
             if (!value(o.deal)) return std::nullopt;
             if (!ParseDeal(o.deal, o.dealCards)) return Fail(error, "malformed --deal " + o.deal);

@@ -1,7 +1,7 @@
 #pragma once
 // The command line:
 //   klondike [--data-dir DIR] [--headless] [--size WxH] [--seed N] [--screenshot FILE]
-//            [--script FILE] [--deal LIST] [--verbose] [--help]
+//            [--script FILE] [--deal LIST] [--celebration NAME] [--verbose] [--help]
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -23,6 +23,7 @@ struct AppOptions {
     std::vector<int> dealCards;     // the card indices of `deal` (comma separated)
     bool verbose = false;           // the log's information lines too, not only its warnings
     bool help = false;              // print the usage and leave
+    std::string celebration;        // the game's name of one win celebration; empty: any
 
     bool SizeGiven() const { return width > 0 && height > 0; }
     // A fixed step of 1/60 s a frame makes scripted and headless runs repeatable.

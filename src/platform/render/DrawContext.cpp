@@ -30,9 +30,11 @@ struct NativeTexture {
     bool opaque = false;  // every pixel opaque: drawn without blending when not faded
     std::shared_ptr<void> life;
     std::vector<ScaledVariant> scaled;
+    std::vector<ScaledVariant> particleSizes;  // kept for good: particles come back to every size
     ~NativeTexture() {
         if (!life || !*static_cast<bool*>(life.get())) return;
         for (auto& v : scaled) SDL_DestroyTexture(v.texture);
+        for (auto& v : particleSizes) SDL_DestroyTexture(v.texture);
         if (texture) SDL_DestroyTexture(texture);
     }
 };
@@ -112,6 +114,14 @@ SDL_Texture* DrawContext::RenderTarget(Texture& texture) {
     if (texture.width <= 0 || texture.height <= 0) return nullptr;
     SDL_Texture* made =
         SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, texture.width, texture.height);
+    if (made) {
+        // A new target holds whatever memory it got; a camera that never clears would show it.
+        SDL_Texture* previous = SDL_GetRenderTarget(_renderer);
+        SDL_SetRenderTarget(_renderer, made);
+        SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 0);
+        SDL_RenderClear(_renderer);
+        SDL_SetRenderTarget(_renderer, previous);
+    }
     return Attach(texture, made, true);
 }
 
@@ -209,6 +219,75 @@ void DrawContext::Draw(Texture& texture, const Rect* source, Vec2 center, Vec2 s
     }
     SDL_SetTextureBlendMode(native, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     Blit(native, &src, center, size, angle, tint);
+}
+
+void DrawContext::DrawStretched(Texture& texture, const Rect* source, Vec2 center, Vec2 size, float angle, Color tint) {
+    SDL_Texture* native = Native(texture);
+    if (!native) return;
+    const SDL_Rect src = source ? SDL_Rect{static_cast<int>(source->x), static_cast<int>(source->y),
+                                           static_cast<int>(source->width), static_cast<int>(source->height)}
+                                : SDL_Rect{0, 0, texture.width, texture.height};
+    SDL_SetTextureBlendMode(native, SDL_BLENDMODE_BLEND);
+    if (!_software) return Blit(native, &src, center, size, angle, tint);
+    // Scaling, and turning most of all, while blending is what the software renderer does
+    // slowly; a particle is drawn unturned from a copy at a size rounded to a few steps.
+    auto* n = static_cast<NativeTexture*>(texture.native.get());
+    const auto rounded = [](float v) {
+        const int px = std::max(1, static_cast<int>(std::lround(std::abs(v))));
+        const int step = std::max(1, px / 12);
+        return std::max(1, (px + step / 2) / step * step);
+    };
+    const int w = rounded(size.x), h = rounded(size.y);
+    SDL_Texture* copy = nullptr;
+    for (auto& v : n->particleSizes)
+        if (v.width == w && v.height == h && SameRect(v.source, src)) copy = v.texture;
+    if (!copy) {
+        copy = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+        if (!copy) return;
+        SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
+        SDL_Texture* previous = SDL_GetRenderTarget(_renderer);
+        SDL_SetRenderTarget(_renderer, copy);
+        SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 0);
+        SDL_RenderClear(_renderer);
+        SDL_SetTextureBlendMode(native, SDL_BLENDMODE_NONE);
+        SDL_SetTextureColorMod(native, 255, 255, 255);
+        SDL_SetTextureAlphaMod(native, 255);
+        SDL_RenderCopy(_renderer, native, &src, nullptr);
+        SDL_SetTextureBlendMode(native, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderTarget(_renderer, previous);
+        n->particleSizes.push_back({copy, src, w, h, SDL_FLIP_NONE, 0});
+    }
+    const Vec2 snapped{std::round(center.x - w / 2.0f) + w / 2.0f, std::round(center.y - h / 2.0f) + h / 2.0f};
+    Blit(copy, nullptr, snapped, {float(w), float(h)}, 0, tint);
+}
+
+void DrawContext::DrawDissolved(const TexturePtr& texture, const Material& material, const Rect* source, Vec2 center,
+                                Vec2 size, float angle, Color tint) {
+    if (!texture || !material.noise) return;
+    const int step = static_cast<int>(std::ceil(std::clamp(material.Threshold(), 0.0f, 1.0f) * DissolveSteps));
+    if (step >= DissolveSteps) return;  // dissolved away
+    if (step <= 0) return Draw(*texture, source, center, size, angle, tint);
+    auto& entry = _dissolved[{texture.get(), step}];
+    if (entry.source.expired() || entry.source.lock() != texture || !entry.picture) {
+        // The cut-off with a soft band above it, so the edge of what remains frays.
+        constexpr float Band = 0.08f;
+        const float threshold = static_cast<float>(step) / DissolveSteps;
+        const Texture& noise = *material.noise;
+        auto picture = std::make_shared<Texture>(*texture);
+        picture->native.reset();
+        const bool noiseOk = noise.width > 0 && noise.height > 0 &&
+                             noise.pixels.size() >= static_cast<std::size_t>(noise.width) * noise.height * 4;
+        for (int y = 0; y < picture->height && noiseOk; ++y)
+            for (int x = 0; x < picture->width; ++x) {
+                const int nx = x * noise.width / picture->width, ny = y * noise.height / picture->height;
+                const float n = noise.pixels[(static_cast<std::size_t>(ny) * noise.width + nx) * 4] / 255.0f;
+                const float keep = std::clamp((n - threshold) / Band, 0.0f, 1.0f);
+                auto& alpha = picture->pixels[(static_cast<std::size_t>(y) * picture->width + x) * 4 + 3];
+                alpha = static_cast<Uint8>(std::lround(alpha * keep));
+            }
+        entry = {texture, std::move(picture)};
+    }
+    Draw(*entry.picture, source, center, size, angle, tint);
 }
 
 void DrawContext::FillRect(Vec2 center, Vec2 size, Color color) {

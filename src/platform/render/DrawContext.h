@@ -4,8 +4,11 @@
 // rotated, possibly mirrored copy of a texture region.
 //
 // A game that changes a texture's pixels resets `native` so that the next draw uploads again.
+#include <map>
 #include <memory>
+#include <utility>
 
+#include "platform/Material.h"
 #include "platform/Math.h"
 #include "platform/Sprite.h"
 
@@ -48,6 +51,13 @@ public:
     // unturned picture is drawn from a copy kept at its drawn size: scaling while blending is
     // what makes software frames slow, and cards keep their size from frame to frame.
     void Draw(Texture& texture, const Rect* source, Vec2 center, Vec2 size, float angle, Color tint);
+    // Always scaled while drawn: for particles, whose sizes change every frame and are small
+    // enough that stretching them costs little, where a kept copy per size would never be reused.
+    void DrawStretched(Texture& texture, const Rect* source, Vec2 center, Vec2 size, float angle, Color tint);
+    // Drawn through a dissolving material: the picture without the pixels whose noise lies below
+    // the material's threshold. The threshold is taken in steps, each made once and kept.
+    void DrawDissolved(const TexturePtr& texture, const Material& material, const Rect* source, Vec2 center, Vec2 size,
+                       float angle, Color tint);
     void Clear(Color color);
 
     // Counts since creation, for tests and the benchmark.
@@ -60,8 +70,15 @@ private:
     SDL_Texture* Cached(Texture& texture, bool target) const;
     SDL_Texture* ScaledCopy(Texture& texture, SDL_Texture* native, const SDL_Rect& source, int width, int height, int flip);
 
+    struct Dissolved {
+        std::weak_ptr<Texture> source;
+        TexturePtr picture;
+    };
+    static constexpr int DissolveSteps = 24;
+
     SDL_Renderer* _renderer;
     std::shared_ptr<Life> _life;
+    std::map<std::pair<const Texture*, int>, Dissolved> _dissolved;
     std::shared_ptr<void> _white;
     bool _software = false;
     long long _useClock = 0;

@@ -6,6 +6,8 @@
 #include <cmath>
 
 #include "platform/Camera.h"
+#include "platform/ImageEffect.h"
+#include "platform/ParticleSystem.h"
 #include "platform/Scene.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/render/DrawContext.h"
@@ -44,12 +46,18 @@ void WorldRenderer::CollectSprites(const Scene& scene, const Camera& camera, std
         bool checkedActive = false;
         for (auto& c : o->Components()) {
             auto* r = dynamic_cast<SpriteRenderer*>(c.get());
-            if (!r || !r->Enabled() || r->sprite.IsEmpty()) continue;
+            auto* ps = r ? nullptr : dynamic_cast<ParticleSystem*>(c.get());
+            if (r ? (!r->Enabled() || r->sprite.IsEmpty())
+                  : (!ps || !ps->Enabled() || ps->sprite.IsEmpty() || ps->ParticleCount() == 0))
+                continue;
             if (!checkedActive) {
                 if (!o->ActiveInHierarchy()) break;
                 checkedActive = true;
             }
-            out.push_back({r, SortingLayerRank(r->sortingLayerName), r->sortingOrder, o->Position().z, index++});
+            if (r)
+                out.push_back({r, nullptr, SortingLayerRank(r->sortingLayerName), r->sortingOrder, o->Position().z, index++});
+            else
+                out.push_back({nullptr, ps, SortingLayerRank(ps->sortingLayerName), ps->sortingOrder, o->Position().z, index++});
         }
     }
     std::sort(out.begin(), out.end(), DrawsBefore);
@@ -75,7 +83,8 @@ void WorldRenderer::Draw(const Scene& scene, DrawContext& context) {
             SDL_Texture* target = context.RenderTarget(*camera->targetTexture);
             if (!target) continue;
             SDL_SetRenderTarget(context.Sdl(), target);
-            context.Clear(camera->backgroundColor);
+            if (camera->clearEveryFrame || camera->clearRequested) context.Clear(camera->backgroundColor);
+            camera->clearRequested = false;
             DrawCamera(scene, *camera, context,
                        {static_cast<float>(camera->targetTexture->width), static_cast<float>(camera->targetTexture->height)});
             SDL_SetRenderTarget(context.Sdl(), nullptr);
@@ -88,6 +97,9 @@ void WorldRenderer::Draw(const Scene& scene, DrawContext& context) {
         }
         if (camera->backgroundColor.a > 0) context.Clear(camera->backgroundColor);
         DrawCamera(scene, *camera, context, screen);
+        for (auto& c : camera->Object().Components())
+            if (auto* effect = dynamic_cast<ImageEffect*>(c.get()); effect && effect->Enabled())
+                effect->OnRenderImage(context, screen);
     }
     if (!screenCleared) context.Clear({0, 0, 0, 1});
 }
@@ -98,6 +110,10 @@ void WorldRenderer::DrawCamera(const Scene& scene, Camera& camera, DrawContext& 
     const float ppuX = output.x / view.width, ppuY = output.y / view.height;
     CollectSprites(scene, camera, _items);
     for (const SpriteDrawItem& item : _items) {
+        if (item.particles) {
+            DrawParticles(*item.particles, context, view, {ppuX, ppuY}, output);
+            continue;
+        }
         const SpriteRenderer& r = *item.renderer;
         const GameObject& o = r.Object();
         const Sprite& sprite = r.sprite;
@@ -120,7 +136,26 @@ void WorldRenderer::DrawCamera(const Scene& scene, Camera& camera, DrawContext& 
         if (center.x + reach < 0 || center.y + reach < 0 || center.x - reach > output.x || center.y - reach > output.y)
             continue;
 
-        context.Draw(*sprite.texture, &sprite.rect, center, pixels, -degrees, r.color);
+        if (r.material && r.material->Dissolves())
+            context.DrawDissolved(sprite.texture, *r.material, &sprite.rect, center, pixels, -degrees, r.color);
+        else
+            context.Draw(*sprite.texture, &sprite.rect, center, pixels, -degrees, r.color);
+    }
+}
+
+void WorldRenderer::DrawParticles(const ParticleSystem& system, DrawContext& context, const Rect& view, Vec2 ppu,
+                                  Vec2 output) {
+    const Sprite& sprite = system.sprite;
+    const Vec2 aspect = sprite.Size().y > 0 ? Vec2{sprite.Size().x / sprite.Size().y, 1} : Vec2{1, 1};
+    for (const ParticleSystem::Particle& p : system.Particles()) {
+        const float size = system.SizeOf(p);
+        const Vec2 pixels{size * aspect.x * ppu.x, size * aspect.y * ppu.y};
+        if (pixels.x < 0.5f || pixels.y < 0.5f) continue;
+        const Vec2 center{(p.position.x - view.x) * ppu.x, (view.YMax() - p.position.y) * ppu.y};
+        const float reach = pixels.x + pixels.y;
+        if (center.x + reach < 0 || center.y + reach < 0 || center.x - reach > output.x || center.y - reach > output.y)
+            continue;
+        context.DrawStretched(*sprite.texture, &sprite.rect, center, pixels, -p.rotation, system.ColorOf(p));
     }
 }
 

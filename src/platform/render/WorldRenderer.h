@@ -3,7 +3,8 @@
 // cameras by increasing depth. Each camera clears with its background colour (a fully
 // transparent background leaves the picture below it, for an overlay camera) and draws the
 // sprites on the engine layers it sees, ordered by sorting layer, sorting order, then depth
-// (larger z is farther and drawn first), otherwise in scene order.
+// (larger z is farther and drawn first), otherwise in scene order. Particle systems sort among
+// the sprites by their own sorting layer and order. A camera's image effects draw after it.
 #include <vector>
 
 #include "platform/Math.h"
@@ -12,11 +13,14 @@ namespace engine {
 
 class Camera;
 class DrawContext;
+class ParticleSystem;
 class Scene;
 class SpriteRenderer;
 
+// A sprite, or (renderer null) the particles of a particle system.
 struct SpriteDrawItem {
     SpriteRenderer* renderer = nullptr;
+    ParticleSystem* particles = nullptr;
     int layerRank = 0;
     int order = 0;
     float z = 0;
@@ -36,6 +40,7 @@ public:
 
 private:
     void DrawCamera(const Scene& scene, Camera& camera, DrawContext& context, Vec2 outputSize);
+    static void DrawParticles(const ParticleSystem& system, DrawContext& context, const Rect& view, Vec2 ppu, Vec2 output);
 
     std::vector<Camera*> _cameras;
     std::vector<SpriteDrawItem> _items;
