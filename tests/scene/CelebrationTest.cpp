@@ -110,7 +110,9 @@ TEST_F(CelebrationTest, StopRewindsEveryCardAndPoolsEveryEffect) {
         FinalAnimation& run = Start(style, ended);
         Frames(60 * 4);
         ASSERT_FALSE(run.tweens.empty());
-        if (style != FinalEffectStyle::OldSchool) EXPECT_FALSE(run.allEffects.empty());
+        if (style != FinalEffectStyle::OldSchool) {
+            EXPECT_FALSE(run.allEffects.empty());
+        }
 
         Effects().SkipFinalAnimation();
         EXPECT_FALSE(Effects().IsFinalPlaying());
@@ -165,7 +167,9 @@ TEST_F(CelebrationTest, OldSchoolSlidesFiveEitherWayUprightAndFiveToFifteenRight
             // The card's lower edge comes down to the screen's.
             EXPECT_NEAR(king->Object().Position().y + d.y - king->Size().y / 2, bottom, 1e-4f);
         }
-        if (!landscape) EXPECT_EQ(sides.size(), 2u);
+        if (!landscape) {
+            EXPECT_EQ(sides.size(), 2u);
+        }
     }
 }
 
