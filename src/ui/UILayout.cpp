@@ -196,15 +196,19 @@ void UILayout::OnCloseClicked() {
     auto& controller = KlondikeController::Instance();
     controller.PauseGame();
     if (!dialog) return;
-    dialog->Show(LocalizationManager::GetText("exitQuestion"), DialogType::YesNo, [](bool yes) {
-                    auto& c = KlondikeController::Instance();
-                    if (!yes) {
-                        c.ResumeGame();
-                        return;
-                    }
-                    c.SaveGameState();
-                    engine::Application::Quit();
-                });
+    // A yes-or-no question gets "Yes" and "No", not the "OK" and "Close" of a notice.
+    dialog->Show(
+        LocalizationManager::GetText("exitQuestion"), DialogType::YesNo,
+        [](bool yes) {
+            auto& c = KlondikeController::Instance();
+            if (!yes) {
+                c.ResumeGame();
+                return;
+            }
+            c.SaveGameState();
+            engine::Application::Quit();
+        },
+        LocalizationManager::GetText("yes"), LocalizationManager::GetText("no"));
 }
 
 void UILayout::OnThemeClicked() {

@@ -6,6 +6,7 @@
 
 #include "app/GameScene.h"
 #include "e2e/GameRun.h"
+#include "e2e/WonGame.h"
 #include "platform/Camera.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
@@ -26,56 +27,7 @@
 using namespace e2e;
 
 namespace {
-constexpr int Width = 1080, Height = 1920;
-
-std::string Point(engine::Vec2 p) {
-    return std::to_string(static_cast<int>(std::lround(p.x))) + " " + std::to_string(static_cast<int>(std::lround(p.y)));
-}
-
-// The game as the binary runs it, stepped here to know where every card is before each move.
-struct Twin {
-    engine::Scene scene;
-    engine::DesktopApp desktop;
-    klondike::KlondikeController* controller = nullptr;
-    engine::Camera* camera = nullptr;
-
-    explicit Twin(const engine::AppOptions& options) : desktop(options) {
-        engine::Screen::SetSize(Width, Height);
-        app::BuildGameScene(scene, desktop, options);
-        controller = &klondike::KlondikeController::Instance();
-        camera = klondike::UILayout::Instance().tableCamera;
-        camera->aspect = static_cast<float>(Width) / Height;
-        Frames(120);
-    }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) scene.Step(1.0f / 60.0f);
-    }
-    engine::Vec2 Screen(engine::Vec3 world) const { return camera->WorldToScreenPoint(world, engine::Screen::Size()); }
-
-    // The script lines of one solver move; the move is played here too.
-    std::string Play(const solver::SolutionMove& m) {
-        if (m.kind == solver::MoveKind::StockTap) {
-            const std::string line = "tap " + Point(Screen(controller->Deck()->Position())) + "\nwait 0.05\n";
-            controller->ProcessDeckClick();
-            return line;
-        }
-        klondike::Slot* from = controller->Slots().at(m.from);
-        klondike::Slot* to = controller->Slots().at(m.to);
-        klondike::Card* root = controller->shuffleManager->CardIndexToRef(m.card);
-        // Pressed on its visible strip, dropped with its centre on the destination's top card.
-        const engine::Rect touch = root->Collider().WorldRect();
-        const engine::Vec3 grip{touch.Center().x, touch.Center().y, 0};
-        const engine::Vec3 centre = root->Object().Position();
-        engine::Vec3 target = to->Position();
-        if (to->Head() && dynamic_cast<klondike::KlondikeCardStack*>(to)) target = to->Head()->Object().Position();
-        const engine::Vec3 drop = target + (grip - centre);
-        const std::string line = "drag " + Point(Screen(grip)) + " " + Point(Screen(drop)) + " 0.1\nwait 0.05\n";
-        const klondike::CardGroup group = from->GetGroup(root);
-        controller->MoveCardsBetweenSlots(from, group, to);
-        controller->CheckGame();
-        return line;
-    }
-};
+constexpr int Width = TwinWidth, Height = TwinHeight;
 
 // The script lines that win the first deal of the shipped base through the pointer, played on a
 // twin first; `celebrate` turns the win celebration on for the scripted binary.

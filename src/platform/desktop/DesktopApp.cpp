@@ -119,9 +119,16 @@ void DesktopApp::RequestQuit() { Application::Quit(); }
 int DesktopApp::Run(Scene& scene) {
     if (!_device) return 1;
     auto gameHook = scene.renderHook;
+    // A window left alone is neither drawn nor presented again: the frame cap alone would still
+    // redraw an unchanged table sixty times a second. Scripted and off-screen runs draw every
+    // frame, as what they take pictures of must be on the surface.
+    _drawOnlyChanges = !_headless && _script.empty() && _options.script.empty() && _options.screenshot.empty();
     scene.renderHook = [this, &scene, gameHook] {
         if (gameHook) gameHook();
-        _device->Draw(scene);
+        if (_drawOnlyChanges)
+            _frameDrawn = _device->DrawIfChanged(scene);
+        else
+            _device->Draw(scene);
     };
 
     if (!_script.empty() || !_options.script.empty()) {
@@ -158,8 +165,12 @@ void DesktopApp::RunFrame(Scene& scene, float dt) {
     if (_quit) return;
     _touches.BuildFrame(Input::Mutable());
     SyncScreenSize(scene);
+    _frameDrawn = true;
     scene.Step(dt);
-    _device->Present();
+    if (_frameDrawn) {
+        _device->Present();
+        ++_framesDrawn;
+    }
     ++_frames;
     if (Application::IsQuitRequested()) _quit = true;
 }
@@ -193,6 +204,13 @@ void DesktopApp::HandleEvent(Scene& scene, const SDL_Event& event) {
                 case SDL_WINDOWEVENT_RESTORED:
                 case SDL_WINDOWEVENT_FOCUS_GAINED:
                     scene.SetApplicationPaused(false);
+                    _device->Invalidate();
+                    break;
+                case SDL_WINDOWEVENT_EXPOSED:
+                case SDL_WINDOWEVENT_SHOWN:
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    // What was on screen may be gone: draw the next frame whatever it shows.
+                    _device->Invalidate();
                     break;
                 default:
                     break;

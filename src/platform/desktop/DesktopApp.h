@@ -11,7 +11,9 @@
 // Each frame: SDL events fill the input (the mouse is touch 0, the wheel a pinch, keys raise
 // Input::onKey), the screen size and every camera's aspect are brought up to date, the scene
 // steps (real time in a window; a fixed 1/60 s when headless, scripted or taking a screenshot)
-// and draws, and the frame is presented. Closing the window or Application::Quit pauses the
+// and draws, and the frame is presented. A window runs at most at the scene's target frame rate,
+// sleeping out the rest of each frame, and skips drawing and presenting a frame that would show
+// the same picture as the last one. Closing the window or Application::Quit pauses the
 // scene (the game saves on pause) and ends the run.
 #include <functional>
 #include <memory>
@@ -52,6 +54,8 @@ public:
     const AppOptions& Options() const { return _options; }
     bool Headless() const { return _headless; }
     long long FramesRun() const { return _frames; }
+    // Frames drawn and presented; a window skips those that would look like the last one.
+    long long FramesDrawn() const { return _framesDrawn; }
 
     // The game's part of `dump FILE`: a JSON object merged into the platform's.
     std::function<nlohmann::json()> dumpHook;
@@ -74,7 +78,10 @@ private:
     bool _sdlStarted = false;
     bool _quit = false;
     bool _failed = false;
+    bool _drawOnlyChanges = false;
+    bool _frameDrawn = true;
     long long _frames = 0;
+    long long _framesDrawn = 0;
     std::vector<ScriptStep> _script;
     std::unique_ptr<FontCache> _fonts;
     std::unique_ptr<RenderDevice> _device;

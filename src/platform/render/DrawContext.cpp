@@ -146,6 +146,15 @@ void DrawContext::Blit(SDL_Texture* texture, const SDL_Rect* source, Vec2 center
     if (!texture || tint.a <= 0) return;
     const float w = std::abs(size.x), h = std::abs(size.y);
     if (w < 0.01f || h < 0.01f) return;  // a card seen edge-on in its flip
+    if (_fingerprinting) {
+        Mix(texture);
+        if (source) Mix(*source);
+        Mix(center);
+        Mix(size);
+        Mix(angle);
+        Mix(tint);
+        return;
+    }
     SDL_SetTextureColorMod(texture, Channel(tint.r), Channel(tint.g), Channel(tint.b));
     SDL_SetTextureAlphaMod(texture, Channel(tint.a));
     const SDL_FRect dst{center.x - w / 2, center.y - h / 2, w, h};
@@ -202,6 +211,10 @@ void DrawContext::Draw(Texture& texture, const Rect* source, Vec2 center, Vec2 s
     const SDL_Rect src = source ? SDL_Rect{static_cast<int>(source->x), static_cast<int>(source->y),
                                            static_cast<int>(source->width), static_cast<int>(source->height)}
                                 : whole;
+    if (_fingerprinting) {
+        Blit(native, &src, center, size, angle, tint);
+        return;
+    }
     const auto* entry = static_cast<NativeTexture*>(texture.native.get());
     const bool opaque = entry->opaque && tint.a >= 1;
     const int w = static_cast<int>(std::lround(std::abs(size.x))), h = static_cast<int>(std::lround(std::abs(size.y)));
@@ -227,8 +240,11 @@ void DrawContext::DrawStretched(Texture& texture, const Rect* source, Vec2 cente
     const SDL_Rect src = source ? SDL_Rect{static_cast<int>(source->x), static_cast<int>(source->y),
                                            static_cast<int>(source->width), static_cast<int>(source->height)}
                                 : SDL_Rect{0, 0, texture.width, texture.height};
+    if (_fingerprinting || !_software) {
+        SDL_SetTextureBlendMode(native, SDL_BLENDMODE_BLEND);
+        return Blit(native, &src, center, size, angle, tint);
+    }
     SDL_SetTextureBlendMode(native, SDL_BLENDMODE_BLEND);
-    if (!_software) return Blit(native, &src, center, size, angle, tint);
     // Scaling, and turning most of all, while blending is what the software renderer does
     // slowly; a particle is drawn unturned from a copy at a size rounded to a few steps.
     auto* n = static_cast<NativeTexture*>(texture.native.get());
@@ -294,6 +310,12 @@ void DrawContext::FillRect(Vec2 center, Vec2 size, Color color) {
     if (color.a <= 0) return;
     const float w = std::abs(size.x), h = std::abs(size.y);
     if (w < 0.01f || h < 0.01f) return;
+    if (_fingerprinting) {
+        Mix(center);
+        Mix(size);
+        Mix(color);
+        return;
+    }
     SDL_SetRenderDrawBlendMode(_renderer, color.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(_renderer, Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a));
     const SDL_FRect rect{center.x - w / 2, center.y - h / 2, w, h};
@@ -303,8 +325,43 @@ void DrawContext::FillRect(Vec2 center, Vec2 size, Color color) {
 }
 
 void DrawContext::Clear(Color c) {
+    if (_fingerprinting) {
+        Mix(c);
+        return;
+    }
     SDL_SetRenderDrawColor(_renderer, Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a));
     SDL_RenderClear(_renderer);
+}
+
+}  // namespace engine
+
+namespace engine {
+
+void DrawContext::SetTarget(SDL_Texture* target) {
+    if (_fingerprinting)
+        Mix(target);
+    else
+        SDL_SetRenderTarget(_renderer, target);
+}
+
+void DrawContext::BeginFingerprint() {
+    _fingerprinting = true;
+    _fingerprint = 14695981039346656037ull;
+}
+
+std::uint64_t DrawContext::EndFingerprint() {
+    // A texture freed and another made at the same address must not pass for the old one: every
+    // upload counts, and so does the size of the picture.
+    Mix(_uploads);
+    Mix(OutputSize());
+    _fingerprinting = false;
+    return _fingerprint;
+}
+
+void DrawContext::Mix(const void* data, std::size_t size) {
+    // FNV-1a over 64 bits: quick, and two different frames sharing a fingerprint is not a worry.
+    const auto* bytes = static_cast<const unsigned char*>(data);
+    for (std::size_t i = 0; i < size; ++i) _fingerprint = (_fingerprint ^ bytes[i]) * 1099511628211ull;
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 // rotated, possibly mirrored copy of a texture region.
 //
 // A game that changes a texture's pixels resets `native` so that the next draw uploads again.
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <utility>
@@ -59,6 +60,15 @@ public:
     void DrawDissolved(const TexturePtr& texture, const Material& material, const Rect* source, Vec2 center, Vec2 size,
                        float angle, Color tint);
     void Clear(Color color);
+    // Draws into `target` (a texture from RenderTarget), or into the screen when null.
+    void SetTarget(SDL_Texture* target);
+
+    // A frame walked between these two calls is not drawn: each call only adds its arguments to
+    // a fingerprint of the frame, so a window can skip a frame that would look like the last one.
+    // Uploads still happen (a new or changed picture changes the fingerprint too).
+    void BeginFingerprint();
+    std::uint64_t EndFingerprint();
+    bool Fingerprinting() const { return _fingerprinting; }
 
     // Counts since creation, for tests and the benchmark.
     int Uploads() const { return _uploads; }
@@ -68,6 +78,11 @@ private:
     struct Life;
     SDL_Texture* Attach(Texture& texture, SDL_Texture* made, bool target);
     SDL_Texture* Cached(Texture& texture, bool target) const;
+    void Mix(const void* data, std::size_t size);
+    template <typename T>
+    void Mix(const T& value) {
+        Mix(&value, sizeof value);
+    }
     SDL_Texture* ScaledCopy(Texture& texture, SDL_Texture* native, const SDL_Rect& source, int width, int height, int flip);
 
     struct Dissolved {
@@ -81,6 +96,8 @@ private:
     std::map<std::pair<const Texture*, int>, Dissolved> _dissolved;
     std::shared_ptr<void> _white;
     bool _software = false;
+    bool _fingerprinting = false;
+    std::uint64_t _fingerprint = 0;
     long long _useClock = 0;
     int _uploads = 0;
     int _blits = 0;

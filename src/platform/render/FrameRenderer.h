@@ -1,5 +1,7 @@
 #pragma once
 // One drawn frame: the cameras' world, then the canvases over it.
+#include <cstdint>
+
 #include "platform/render/DrawContext.h"
 #include "platform/render/WorldRenderer.h"
 #include "platform/ui/CanvasPainter.h"
@@ -20,6 +22,20 @@ public:
         _world.Draw(scene, _context);
         _canvas.Draw(scene, _painter);
     }
+    // Draws only when the frame would differ from the one drawn last (or after Invalidate);
+    // returns whether it drew. A window that is not redrawn keeps showing its last picture.
+    bool DrawIfChanged(const Scene& scene) {
+        _context.BeginFingerprint();
+        Draw(scene);
+        const std::uint64_t fingerprint = _context.EndFingerprint();
+        if (_drawn && fingerprint == _lastFingerprint) return false;
+        _lastFingerprint = fingerprint;
+        _drawn = true;
+        Draw(scene);
+        return true;
+    }
+    // The next DrawIfChanged draws whatever it finds, e.g. after the window was uncovered.
+    void Invalidate() { _drawn = false; }
     DrawContext& Context() { return _context; }
 
 private:
@@ -27,6 +43,8 @@ private:
     CanvasPainter _painter;
     WorldRenderer _world;
     CanvasRenderer _canvas;
+    std::uint64_t _lastFingerprint = 0;
+    bool _drawn = false;
 };
 
 }  // namespace engine

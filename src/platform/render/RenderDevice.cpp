@@ -3,23 +3,58 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cstring>
+#include <string>
 
 #include "platform/Log.h"
 
 namespace engine {
 
+namespace {
+
+// Mesa's llvmpipe and its kin draw OpenGL on the CPU. There SDL's own software renderer does
+// better: the drawing code keeps pictures at their drawn size for it, where a CPU-bound GL
+// scales every card and the whole background again in every frame, and presenting the
+// window's surface with plain X calls skips one more full-window copy through GL.
+bool RasterisesOnCpu(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || std::strncmp(info.name, "opengl", 6) != 0) return false;
+    using GetString = const unsigned char* (*)(unsigned);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = getString ? getString(0x1F01 /* GL_RENDERER */) : nullptr;
+    if (!name) return false;
+    const std::string renderer_name(reinterpret_cast<const char*>(name));
+    for (const char* cpu : {"llvmpipe", "softpipe", "Software Rasterizer", "SWR"})
+        if (renderer_name.find(cpu) != std::string::npos) return true;
+    return false;
+}
+
+SDL_Window* MakeWindow(const std::string& title, int width, int height) {
+    return SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                            SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+}
+
+}  // namespace
+
 std::unique_ptr<RenderDevice> RenderDevice::CreateWindowed(const std::string& title, int width, int height,
                                                            FontCache& fonts) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     std::unique_ptr<RenderDevice> device(new RenderDevice(fonts));
-    device->_window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    device->_window = MakeWindow(title, width, height);
     if (!device->_window) {
         Log::Warning(std::string("no window: ") + SDL_GetError());
         return nullptr;
     }
     device->_renderer = SDL_CreateRenderer(device->_window, -1, SDL_RENDERER_ACCELERATED);
-    if (!device->_renderer) device->_renderer = SDL_CreateRenderer(device->_window, -1, 0);
+    if (device->_renderer && RasterisesOnCpu(device->_renderer)) {
+        Log::Info("OpenGL draws on the CPU here: using the software renderer");
+        SDL_DestroyRenderer(device->_renderer);
+        SDL_DestroyWindow(device->_window);
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        device->_window = MakeWindow(title, width, height);
+        device->_renderer = device->_window ? SDL_CreateRenderer(device->_window, -1, SDL_RENDERER_SOFTWARE) : nullptr;
+    }
+    if (!device->_renderer && device->_window) device->_renderer = SDL_CreateRenderer(device->_window, -1, 0);
     if (!device->_renderer) {
         Log::Warning(std::string("no renderer for the window: ") + SDL_GetError());
         return nullptr;

@@ -30,6 +30,10 @@ public:
     void SetResizable(bool resizable);
 
     void Draw(const Scene& scene) { _frame->Draw(scene); }
+    // Draws only a frame that differs from the last one drawn; false when it skipped.
+    bool DrawIfChanged(const Scene& scene) { return _frame->DrawIfChanged(scene); }
+    // The next DrawIfChanged draws in any case.
+    void Invalidate() { _frame->Invalidate(); }
     void Present();
     // The picture of the frame drawn last (before Present in a window); false on failure.
     bool SavePng(const std::string& path);

@@ -82,12 +82,13 @@ void WorldRenderer::Draw(const Scene& scene, DrawContext& context) {
         if (camera->targetTexture) {
             SDL_Texture* target = context.RenderTarget(*camera->targetTexture);
             if (!target) continue;
-            SDL_SetRenderTarget(context.Sdl(), target);
+            context.SetTarget(target);
             if (camera->clearEveryFrame || camera->clearRequested) context.Clear(camera->backgroundColor);
-            camera->clearRequested = false;
+            // The pass that only takes the frame's fingerprint must leave the request for the drawing.
+            if (!context.Fingerprinting()) camera->clearRequested = false;
             DrawCamera(scene, *camera, context,
                        {static_cast<float>(camera->targetTexture->width), static_cast<float>(camera->targetTexture->height)});
-            SDL_SetRenderTarget(context.Sdl(), nullptr);
+            context.SetTarget(nullptr);
             continue;
         }
         if (!screenCleared) {
