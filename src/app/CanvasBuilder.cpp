@@ -1,6 +1,7 @@
 #include "app/CanvasBuilder.h"
 
 #include "lang/Translatable.h"
+#include "platform/ResourceStore.h"
 
 namespace klondike::canvas {
 
@@ -51,13 +52,14 @@ namespace {
 engine::Button& ButtonWith(engine::Scene& scene, engine::GameObject& parent, const std::string& name, const Place& place,
                            const std::function<void(engine::GameObject&, const Place&)>& makeLabel,
                            std::function<void()> onClick) {
-    auto& object = Panel(scene, parent, name, place, {0.96f, 0.93f, 0.82f, 1});
+    auto& object = Panel(scene, parent, name, place, {1, 1, 1, 1});
+    object.GetComponent<engine::Image>()->sprite = engine::ResourceStore::Instance().LoadSprite("ui/button", 100);
     auto& button = object.AddComponent<engine::Button>();
     if (onClick) button.onClick.Subscribe(std::move(onClick));
     Place inside;
     inside.anchorMin = {0, 0};
     inside.anchorMax = {1, 1};
-    inside.size = {-16, -8};
+    inside.size = {-24, -16};
     makeLabel(object, inside);
     object.GetComponentInChildren<engine::Text>()->color = {0.13f, 0.18f, 0.14f, 1};
     return button;
@@ -72,6 +74,27 @@ engine::Button& Button(engine::Scene& scene, engine::GameObject& parent, const s
             Caption(scene, object, "Label", inside, key, fallback, 44, engine::TextAnchor::MiddleCenter, true);
         },
         std::move(onClick));
+}
+
+engine::Button& IconButton(engine::Scene& scene, engine::GameObject& parent, const std::string& name,
+                           const Place& place, const std::string& icon, const std::string& key,
+                           const std::string& fallback, const std::shared_ptr<engine::TextSizeGroup>& captionSize,
+                           std::function<void()> onClick) {
+    // The whole control takes the press; its ground is see-through.
+    auto& object = Panel(scene, parent, name, place, {1, 1, 1, 0});
+    auto& button = object.AddComponent<engine::Button>();
+    if (onClick) button.onClick.Subscribe(std::move(onClick));
+    auto& picture = Panel(scene, object, "Icon", {{0, 0.36f}, {1, 1}, {0.5f, 0.5f}, {0, -2}, {0, -8}}, {1, 1, 1, 1});
+    auto& image = *picture.GetComponent<engine::Image>();
+    image.sprite = engine::ResourceStore::Instance().LoadSprite(icon, 100);
+    image.preserveAspect = true;
+    image.raycastTarget = false;
+    auto& caption = Caption(scene, object, "Label", {{0, 0}, {1, 0.38f}, {0.5f, 0.5f}, {0, 4}, {-8, 0}}, key, fallback, 40,
+                            engine::TextAnchor::MiddleCenter, true);
+    caption.wrap = false;
+    caption.resizeTextMinSize = 12;
+    caption.sizeGroup = captionSize;
+    return button;
 }
 
 engine::Button& Button(engine::Scene& scene, engine::GameObject& parent, const std::string& name, const Place& place,

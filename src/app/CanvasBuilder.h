@@ -1,6 +1,7 @@
 #pragma once
 // Small helpers that make the canvas elements of the scene: panels, texts and buttons.
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "platform/Scene.h"
@@ -28,6 +29,12 @@ engine::Text& Caption(engine::Scene& scene, engine::GameObject& parent, const st
 // A button with a caption from the language file, `fallback` until it is read.
 engine::Button& Button(engine::Scene& scene, engine::GameObject& parent, const std::string& name, const Place& place,
                        const std::string& key, const std::string& fallback, std::function<void()> onClick);
+// A table control: its icon ("icons/undo") over its caption, on the bar's own ground. The captions
+// of one bar share `captionSize`, so that they come out alike, as large as the longest allows.
+engine::Button& IconButton(engine::Scene& scene, engine::GameObject& parent, const std::string& name,
+                           const Place& place, const std::string& icon, const std::string& key,
+                           const std::string& fallback, const std::shared_ptr<engine::TextSizeGroup>& captionSize,
+                           std::function<void()> onClick);
 // A button whose caption the caller writes.
 engine::Button& Button(engine::Scene& scene, engine::GameObject& parent, const std::string& name, const Place& place,
                        const std::string& caption, std::function<void()> onClick);

@@ -1,6 +1,7 @@
 #include "app/DialogBuilder.h"
 
 #include "app/CanvasBuilder.h"
+#include "platform/ResourceStore.h"
 #include "ui/AddPanelController.h"
 #include "ui/DialogController.h"
 #include "ui/FinishWindowController.h"
@@ -17,13 +18,21 @@ using engine::TextAnchor;
 
 namespace {
 constexpr engine::Color Shade{0, 0, 0, 0.55f};
-constexpr engine::Color Box{0.1f, 0.27f, 0.16f, 0.97f};
 
 }  // namespace
 
-Window MakeWindow(engine::Scene& scene, engine::GameObject& root, const std::string& name, engine::Vec2 size) {
+// The panel pictures keep a margin for their shadow around the window's face.
+constexpr float PanelMargin = 32;
+
+Window MakeWindow(engine::Scene& scene, engine::GameObject& root, const std::string& name, engine::Vec2 size,
+                  const std::string& panel = "ui/panel") {
     auto& shade = canvas::Panel(scene, root, name, {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}}, Shade);
-    auto& box = canvas::Panel(scene, shade, "Box", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, size}, Box);
+    auto& box = scene.CreateObject("Box", &shade);
+    canvas::Rect(box, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, size});
+    // An opaque face, so the cards do not show through; made first, so it lies under the contents.
+    auto& face = canvas::Panel(scene, box, "Panel", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {2 * PanelMargin, 2 * PanelMargin}},
+                               {1, 1, 1, 1});
+    face.GetComponent<engine::Image>()->sprite = engine::ResourceStore::Instance().LoadSprite(panel, 100);
     auto& animation = box.AddComponent<WindowAnimation>();
     return {&shade, &box, &animation};
 }
@@ -66,7 +75,7 @@ void BuildLabeledQuestion(engine::Scene& scene, engine::GameObject& root, UILayo
 }
 
 void BuildFinishWindow(engine::Scene& scene, engine::GameObject& root, UILayout& layout) {
-    Window w = MakeWindow(scene, root, "FinishWindow", {940, 900});
+    Window w = MakeWindow(scene, root, "FinishWindow", {940, 900}, "ui/finishPanel");
     auto& finish = w.shade->AddComponent<FinishWindowController>();
     finish.window = w.animation;
     finish.msg = &canvas::Label(scene, *w.box, "Message", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -40}, {-60, 200}}, "", 54,

@@ -32,6 +32,8 @@ using engine::Vec2;
 namespace {
 constexpr float TopBarHeight = 140;
 constexpr float BottomBarHeight = 150;
+// The time at the left of the top bar and the score at its right each keep this much of it.
+constexpr float TopBarSideWidth = 500;
 
 engine::Camera& BuildCamera(engine::Scene& scene, BackgroundSpriteResizer*& background) {
     auto& object = scene.CreateObject("Main Camera");
@@ -86,30 +88,34 @@ engine::GameObject& BuildControls(engine::Scene& scene, engine::GameObject& root
                               {{0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, BottomBarHeight}}, {0, 0, 0, 0.25f});
     auto& variant = bar.AddComponent<UIVariant>();
     variant.originalLayout = CardLayout::Vertical;
-    variant.minAnchor = variant.maxAnchor = {0.5f, 1};
+    // In landscape the controls take the middle of the top bar, between the time and the score.
+    variant.minAnchor = {0, 1};
+    variant.maxAnchor = {1, 1};
     variant.pivot = {0.5f, 1};
     variant.pos1 = {0, 0, 0};
-    variant.pos2 = {960, TopBarHeight};
+    variant.pos2 = {-2 * TopBarSideWidth, TopBarHeight};
 
     struct Control {
         const char* name;
         const char* key;
         const char* fallback;
+        const char* icon;
         std::function<void()> action;
     };
     const Control controls[] = {
-        {"NewGameButton", "newGame", "New game", [&controller] { controller.OnRestartClicked(true); }},
-        {"ReplayButton", "replay", "Replay", [&controller] { controller.OnRestartClicked(false); }},
-        {"UndoButton", "undo", "Undo", [&layout] { layout.OnUndoClicked(); }},
-        {"HintButton", "hint", "Hint", [&layout] { layout.OnHintClicked(); }},
-        {"ThemeButton", "themes", "Themes", [&layout] { layout.OnThemeClicked(); }},
+        {"NewGameButton", "newGame", "New game", "icons/newGame", [&controller] { controller.OnRestartClicked(true); }},
+        {"ReplayButton", "replay", "Replay", "icons/replay", [&controller] { controller.OnRestartClicked(false); }},
+        {"UndoButton", "undo", "Undo", "icons/undo", [&layout] { layout.OnUndoClicked(); }},
+        {"HintButton", "hint", "Hint", "icons/hint", [&layout] { layout.OnHintClicked(); }},
+        {"ThemeButton", "themes", "Themes", "icons/themes", [&layout] { layout.OnThemeClicked(); }},
     };
+    const auto captionSize = std::make_shared<engine::TextSizeGroup>();
     constexpr int Count = static_cast<int>(std::size(controls));
     const float width = 1.0f / Count;
     for (int i = 0; i < Count; ++i) {
         const Control& c = controls[i];
-        Place place{{width * i, 0}, {width * (i + 1), 1}, {0.5f, 0.5f}, {0, 0}, {-20, -24}};
-        auto& button = canvas::Button(scene, bar, c.name, place, c.key, c.fallback, c.action);
+        Place place{{width * i, 0}, {width * (i + 1), 1}, {0.5f, 0.5f}, {0, 0}, {-12, -12}};
+        auto& button = canvas::IconButton(scene, bar, c.name, place, c.icon, c.key, c.fallback, captionSize, c.action);
         if (std::string(c.name) == "HintButton") layout.btnHint = &button;
     }
 

@@ -200,9 +200,8 @@ void KlondikeController::InitDeck() {
 }
 
 void KlondikeController::ApplyTheme() {
-    const engine::Sprite slot = ThemeManager::SlotSprite();
-    _deck->SetSprite(slot);
-    for (auto* f : _foundationRefs) f->SetSprite(slot);
+    _deck->SetSprite(ThemeManager::SlotSprite());
+    for (auto* f : _foundationRefs) f->SetSprite(ThemeManager::FoundationSprite());
 }
 
 void KlondikeController::NewGame(bool newShuffle, AdsCase adsCase) {

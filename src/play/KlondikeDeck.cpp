@@ -56,6 +56,8 @@ bool KlondikeDeck::CanBeFlipped() const {
     return !_cards.empty() && (!GameSettings::Instance().Data.ThreeFlips || _flips < 3);
 }
 
+int KlondikeDeck::PassesLeft() const { return std::max(0, 3 - _flips); }
+
 int KlondikeDeck::FlushedSize() const { return std::max(0, TurnedCount() - _shownMaxCount); }
 
 bool KlondikeDeck::InAnimation() const {
@@ -169,7 +171,9 @@ void KlondikeDeck::UpdateShown(bool backwards, bool withRotation, bool withAnima
         card->Object().SetActive(true);
         card->SetActive(card == CurrentActiveCard());
     }
-    _iconRenderer->sprite = CanBeFlipped() ? ThemeManager::RecycleSprite() : ThemeManager::StopSprite();
+    _iconRenderer->sprite = !CanBeFlipped()                            ? ThemeManager::StopSprite()
+                            : GameSettings::Instance().Data.ThreeFlips ? ThemeManager::RecycleSprite(PassesLeft())
+                                                                       : ThemeManager::RecycleSprite();
     SetIconVisible(_cursor == -1 && !_cards.empty());
 }
 

@@ -66,6 +66,8 @@ public:
     Card* CurrentActiveCard() const { return _shown.empty() ? nullptr : _shown.back(); }
     bool DeckEnded() const { return _cursor == -1; }
     bool CanBeFlipped() const;
+    // Where at most three passes are allowed: how many turns of the emptied stock remain.
+    int PassesLeft() const;
     int TurnedCount() const { return _cursor == -1 ? Size() : _cursor; }
     int FlushedSize() const;
     bool InAnimation() const;

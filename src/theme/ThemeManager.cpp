@@ -117,6 +117,10 @@ engine::Task ThemeManager::LoadTheme(std::string themeName) {
     _hintSprite = Store().LoadSprite(t + "glowTip", CardPixelsPerUnit);
     _recycleSprite = Store().LoadSprite(t + "recycle", CardPixelsPerUnit);
     _stopSprite = Store().LoadSprite(t + "stop", CardPixelsPerUnit);
+    _foundationSprite = Store().LoadSprite(t + "foundation", CardPixelsPerUnit);
+    for (int passes = 1; passes <= 3; ++passes)
+        _recyclePassSprites[static_cast<std::size_t>(passes - 1)] =
+            Store().LoadSprite(t + "recycle" + std::to_string(passes), CardPixelsPerUnit);
     _shadowSprite = Store().LoadSprite(t + "shadow", CardPixelsPerUnit);
     _cardBorder = Store().LoadTexture(t + "cardBorder");
     _suitSymbols = Store().LoadAllSprites("symbols/suits", SymbolPixelsPerUnit);
@@ -191,6 +195,18 @@ void ThemeManager::SetCustomSprite(int index, engine::Sprite sprite) {
         old.height = 0;
     }
     slot = std::move(sprite);
+}
+
+engine::Sprite ThemeManager::RecycleSprite(int passesLeft) {
+    ThemeManager& m = Get();
+    if (passesLeft < 1 || passesLeft > 3) return m._recycleSprite;
+    const engine::Sprite& numbered = m._recyclePassSprites[static_cast<std::size_t>(passesLeft - 1)];
+    return numbered ? numbered : m._recycleSprite;
+}
+
+engine::Sprite ThemeManager::FoundationSprite() {
+    ThemeManager& m = Get();
+    return m._foundationSprite ? m._foundationSprite : m._slotSprite;
 }
 
 engine::Sprite ThemeManager::SymbolSprite(int index) {

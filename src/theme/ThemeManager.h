@@ -56,6 +56,10 @@ public:
     static engine::Sprite GlowSprite() { return Get()._glowSprite; }
     static engine::Sprite HintSprite() { return Get()._hintSprite; }
     static engine::Sprite RecycleSprite() { return Get()._recycleSprite; }
+    // The recycle mark with 1..3 passes left written in it (the plain mark when it is missing).
+    static engine::Sprite RecycleSprite(int passesLeft);
+    // The empty foundation's marker: the slot with a faint Ace (the plain slot when it is missing).
+    static engine::Sprite FoundationSprite();
     static engine::Sprite StopSprite() { return Get()._stopSprite; }
     static engine::Sprite ShadowSprite() { return Get()._shadowSprite; }
     static engine::TexturePtr CardBorder() { return Get()._cardBorder; }
@@ -93,6 +97,8 @@ private:
     std::array<engine::Sprite, CardsBackStyleCount> _simpleBackSprites;
     std::array<engine::Sprite, CustomBackCount> _customBackSprites;
     engine::Sprite _slotSprite, _glowSprite, _hintSprite, _recycleSprite, _stopSprite, _shadowSprite;
+    engine::Sprite _foundationSprite;
+    std::array<engine::Sprite, 3> _recyclePassSprites;
     std::vector<engine::Sprite> _cardSymbols;
     std::vector<engine::Sprite> _suitSymbols;
     engine::Sprite _backgroundSpriteV;

@@ -276,6 +276,40 @@ TEST(CanvasTextTest, BestFitShrinksUntilTheTextFitsItsRect) {
     EXPECT_TRUE(w > 120 || h > 40) << "one pixel larger would still have fitted";
 }
 
+TEST(CanvasTextTest, TextsOfASizeGroupShareTheLargestSizeAtWhichEveryOneFits) {
+    ScreenSize screen(400, 400);
+    Scene scene;
+    auto& canvas = MakeCanvas(scene);
+    auto group = std::make_shared<TextSizeGroup>();
+    std::vector<Text*> texts;
+    for (const char* caption : {"Tipp", "Wiederholen", "Neues Spiel"}) {
+        auto& rect = MakeElement(scene, canvas);
+        rect.sizeDelta = {120, 40};
+        auto& text = rect.Object().AddComponent<Text>();
+        text.text = caption;
+        text.fontSize = 40;
+        text.resizeTextForBestFit = true;
+        texts.push_back(&text);
+    }
+    Surface surface(400, 400);
+    surface.Draw(scene);
+    const int shortAlone = texts[0]->DrawnFontPixels(), longAlone = texts[1]->DrawnFontPixels();
+    ASSERT_GT(shortAlone, longAlone) << "the fixture needs captions that fit at different sizes";
+
+    for (Text* t : texts) t->sizeGroup = group;
+    surface.Draw(scene);
+    int smallest = 1000;
+    for (Text* t : texts) smallest = std::min(smallest, t->DrawnFontPixels());
+    for (Text* t : texts) EXPECT_EQ(t->DrawnFontPixels(), smallest) << t->text;
+    EXPECT_LE(smallest, longAlone);
+
+    // A hidden member does not hold the others down.
+    texts[1]->Object().SetActive(false);
+    texts[2]->Object().SetActive(false);
+    surface.Draw(scene);
+    EXPECT_EQ(texts[0]->DrawnFontPixels(), shortAlone);
+}
+
 TEST(CanvasTextTest, TheRenderedTextIsKeptUntilWhatItShowsChanges) {
     ScreenSize screen(200, 100);
     Scene scene;

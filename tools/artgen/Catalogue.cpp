@@ -3,6 +3,7 @@
 #include "Backgrounds.h"
 #include "Backs.h"
 #include "Effects.h"
+#include "Controls.h"
 #include "Faces.h"
 #include "Icons.h"
 #include "Style.h"
@@ -65,6 +66,24 @@ std::vector<Asset> Catalogue() {
     list.push_back({"effects/bubble", 256, 256, Shape::Icon, DrawBubble});
     list.push_back({"effects/bubbleHighlight", 256, 256, Shape::Icon, DrawBubbleHighlight});
     list.push_back({"effects/noise", 128, 128, Shape::Opaque, DrawDissolveNoise});
+    list.push_back({"default/foundation", kCardW, kCardH, Shape::Icon, DrawFoundationSlot});
+    for (int passes = 1; passes <= 3; ++passes)
+        list.push_back({"default/recycle" + std::to_string(passes), 160, 160, Shape::Icon,
+                        [passes](const Canvas& c) { DrawRecycleWithPasses(c, passes); }});
+
+    // The table's controls and windows.
+    const std::pair<const char*, ControlIcon> icons[] = {
+        {"newGame", ControlIcon::NewGame}, {"replay", ControlIcon::Replay},     {"undo", ControlIcon::Undo},
+        {"hint", ControlIcon::Hint},       {"themes", ControlIcon::Themes},     {"settings", ControlIcon::Settings},
+        {"statistics", ControlIcon::Statistics}};
+    for (const auto& [name, icon] : icons)
+        list.push_back({std::string("icons/") + name, 128, 128, Shape::Icon,
+                        [icon = icon](const Canvas& c) { DrawControlIcon(c, icon); }});
+    // Windows are drawn at half their size on the 1080-wide canvas: soft shapes scale up well.
+    list.push_back({"ui/panel", 482, 342, Shape::Icon, DrawPanel});
+    list.push_back({"ui/finishPanel", 502, 482, Shape::Icon, DrawPanel});
+    list.push_back({"ui/button", 200, 70, Shape::Icon, DrawButton});
+    list.push_back({"icon/klondike", 256, 256, Shape::Icon, DrawAppIcon});
     return list;
 }
 

@@ -15,7 +15,8 @@ double CardDistance(const Canvas& c, double x, double y) {
     return RoundedRectDistance(x, y, pad, pad, c.Width() - 2 * pad, c.Height() - 2 * pad, kCornerRadius);
 }
 
-// Icons read on any table: white with a faint dark rim.
+}  // namespace
+
 void StrokeIcon(cairo_t* cr, double width) {
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
@@ -37,8 +38,6 @@ void ArrowHead(cairo_t* cr, double cx, double cy, double r, double angle, double
     cairo_line_to(cr, px - nx * size * 0.95 - tx * size * 0.2, py - ny * size * 0.95 - ty * size * 0.2);
     cairo_close_path(cr);
 }
-
-}  // namespace
 
 void DrawSlot(const Canvas& canvas) {
     cairo_t* cr = canvas.Context();

@@ -123,6 +123,28 @@ void CanvasPainter::Render(Text& text, int pixels, float wrapWidth) {
     SDL_FreeSurface(block);
 }
 
+int CanvasPainter::OwnPixels(Text& text) {
+    RectTransform* rt = text.Rect();
+    if (!rt) return 0;
+    const Rect r = rt->LocalRect();
+    const Vec2 scale = PixelScale(*rt);
+    const float sx = std::abs(scale.x), sy = std::abs(scale.y);
+    const int pixels = static_cast<int>(std::lround(text.fontSize * sy));
+    if (sx <= 0 || sy <= 0 || pixels <= 0) return 0;
+    if (!text.resizeTextForBestFit) return pixels;
+    const Vec2 rectPixels{std::abs(r.width) * sx, std::abs(r.height) * sy};
+    // The search measures the text a dozen times; a text that did not change keeps its answer.
+    Text::Rendered& cache = text.Cache();
+    const std::string key = text.text + '\x1f' + std::to_string(pixels) + (text.bold ? "b" : "r") +
+                            std::to_string(std::lround(rectPixels.x)) + "x" + std::to_string(std::lround(rectPixels.y)) +
+                            (text.wrap ? "w" : "") + std::to_string(text.resizeTextMinSize);
+    if (cache.fitKey != key) {
+        cache.fitPixels = FitPixels(text, pixels, rectPixels);
+        cache.fitKey = key;
+    }
+    return cache.fitPixels;
+}
+
 void CanvasPainter::DrawText(Text& text, Color color) {
     RectTransform* rt = text.Rect();
     if (!rt || text.text.empty()) return;
@@ -130,11 +152,10 @@ void CanvasPainter::DrawText(Text& text, Color color) {
     const Vec2 scale = PixelScale(*rt);
     const float sx = std::abs(scale.x), sy = std::abs(scale.y);
     if (sx <= 0 || sy <= 0) return;
-    const Vec2 rectPixels{std::abs(r.width) * sx, std::abs(r.height) * sy};
-    int pixels = static_cast<int>(std::lround(text.fontSize * sy));
+    int pixels = OwnPixels(text);
+    if (text.sizeGroup && text.sizeGroup->pixels > 0) pixels = std::min(pixels, text.sizeGroup->pixels);
     if (pixels <= 0) return;
-    if (text.resizeTextForBestFit) pixels = FitPixels(text, pixels, rectPixels);
-    const float wrapWidth = text.wrap ? rectPixels.x : 0;
+    const float wrapWidth = text.wrap ? std::abs(r.width) * sx : 0;
 
     Text::Rendered& cache = text.Cache();
     const std::string key = text.text + '\x1f' + std::to_string(pixels) + (text.bold ? "b" : "r") +

@@ -24,6 +24,10 @@ public:
 
     // Lines of `text` at `pixels`, broken at '\n' and, when wrapWidth > 0, between words.
     // Returns false when the font is missing.
+    // The pixel size `text` gets on its own: its font size on screen, shrunk to fit its rect when
+    // it has best fit. 0 when it has no size on screen.
+    int OwnPixels(Text& text);
+
     bool LayoutLines(const std::string& text, bool bold, int pixels, float wrapWidth, std::vector<std::string>& lines,
                      int& blockWidth, int& blockHeight);
 

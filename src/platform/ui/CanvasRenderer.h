@@ -1,6 +1,7 @@
 #pragma once
 // Draws every canvas over the cameras' picture, in canvas order, each graphic faded by the
-// canvas groups above it.
+// canvas groups above it; the texts of a size group share the size that fits them all.
+#include <map>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@ namespace engine {
 class Scene;
 class Graphic;
 class CanvasPainter;
+struct TextSizeGroup;
 
 class CanvasRenderer {
 public:
@@ -18,6 +20,7 @@ public:
 
 private:
     std::vector<Graphic*> _graphics;  // reused each frame
+    std::map<TextSizeGroup*, int> _groups;
 };
 
 }  // namespace engine

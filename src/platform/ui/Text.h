@@ -2,12 +2,19 @@
 // A UTF-8 text in its rectangle: font size in canvas units, regular or bold, nine alignments,
 // explicit line breaks and word wrap at the rectangle's width, and an optional best fit that
 // shrinks the size (down to resizeTextMinSize) until the text fits the rectangle.
+#include <memory>
 #include <string>
 
 #include "platform/Sprite.h"
 #include "platform/ui/Graphic.h"
 
 namespace engine {
+
+// Texts that share a group are drawn at one size: the largest at which every one of them fits
+// (best fit alone gives each text a size of its own). The drawing code fills `pixels` each frame.
+struct TextSizeGroup {
+    int pixels = 0;
+};
 
 enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
 
@@ -20,6 +27,7 @@ public:
     bool wrap = true;
     bool resizeTextForBestFit = false;
     int resizeTextMinSize = 10;
+    std::shared_ptr<TextSizeGroup> sizeGroup;
 
     void Draw(CanvasPainter& painter, float groupAlpha) override;
 
@@ -28,6 +36,8 @@ public:
         Texture texture;  // size in pixels and the renderer's copy; no pixels kept here
         std::string key;
         int fontPixels = 0;
+        std::string fitKey;  // what the last best fit was worked out for, and its answer
+        int fitPixels = 0;
     };
     Rendered& Cache() { return _cache; }
     // The pixel size used for the last drawing (after a best fit), 0 before the first.
