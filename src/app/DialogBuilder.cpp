@@ -18,14 +18,12 @@ using engine::TextAnchor;
 
 namespace {
 constexpr engine::Color Shade{0, 0, 0, 0.55f};
-
-}  // namespace
-
 // The panel pictures keep a margin for their shadow around the window's face.
 constexpr float PanelMargin = 32;
+}  // namespace
 
 Window MakeWindow(engine::Scene& scene, engine::GameObject& root, const std::string& name, engine::Vec2 size,
-                  const std::string& panel = "ui/panel") {
+                  const std::string& panel) {
     auto& shade = canvas::Panel(scene, root, name, {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}}, Shade);
     auto& box = scene.CreateObject("Box", &shade);
     canvas::Rect(box, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, size});

@@ -10,13 +10,15 @@ namespace klondike {
 class UILayout;
 class WindowAnimation;
 
-// A full-screen shade that takes every press, and the box that grows in it.
+// A full-screen shade that takes every press, and the box that grows in it, an opaque rounded
+// panel (the picture `panel`) under whatever the box holds.
 struct Window {
     engine::GameObject* shade;
     engine::GameObject* box;
     WindowAnimation* animation;
 };
-Window MakeWindow(engine::Scene& scene, engine::GameObject& root, const std::string& name, engine::Vec2 size);
+Window MakeWindow(engine::Scene& scene, engine::GameObject& root, const std::string& name, engine::Vec2 size,
+                  const std::string& panel = "ui/panel");
 
 // Builds them under the canvas root and hands them to the layout.
 void BuildDialogs(engine::Scene& scene, engine::GameObject& root, UILayout& layout);
