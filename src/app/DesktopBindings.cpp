@@ -5,13 +5,17 @@
 
 #include "platform/Scene.h"
 #include "platform/WallClock.h"
+#include "platform/input/EventSystem.h"
 #include "platform/input/Touches.h"
+#include "platform/ui/Button.h"
 #include "play/KlondikeController.h"
 #include "platform/GalleryPicker.h"
 #include "theme/BackPreviewController.h"
 #include "theme/ThemeSettings.h"
 #include "ui/DialogController.h"
+#include "ui/FinishWindowController.h"
 #include "ui/UILayout.h"
+#include "ui/UI_LabeledDialog.h"
 
 namespace klondike {
 
@@ -52,13 +56,37 @@ bool DesktopBindings::OnThemeKey(const std::string& key) {
     return false;
 }
 
+bool DesktopBindings::Press(engine::Button* button) {
+    if (!button || !_controls.events || !_controls.events->CanPress(*button)) return false;
+    button->onClick.Raise();
+    return true;
+}
+
+bool DesktopBindings::PressFirst(const std::vector<engine::Button*>& buttons) {
+    for (auto* b : buttons)
+        if (Press(b)) return true;
+    return false;
+}
+
+bool DesktopBindings::AnyWindowOpen() const {
+    const auto& layout = UILayout::Instance();
+    return (layout.dialog && layout.dialog->Shown()) || (layout.labeledDialog && layout.labeledDialog->IsOpen()) ||
+           (layout.finishWindow && layout.finishWindow->IsOpen());
+}
+
 void DesktopBindings::OnKey(const std::string& key) {
     if (OnThemeKey(key)) return;
-    auto& layout = UILayout::Instance();
-    if (key == "Escape") layout.OnCloseClicked();
-    if (key == "Z" || key == "Backspace") layout.OnUndoClicked();
-    if (key == "H") layout.OnHintClicked();
-    if (key == "N") KlondikeController::Instance().OnRestartClicked(true);
+    // A held card takes the one pointer a player has: no control can be clicked meanwhile.
+    if (KlondikeController::Instance().IsCardsPressed()) return;
+    if (key == "Z" || key == "Backspace") Press(_controls.undo);
+    if (key == "H") Press(_controls.hint);
+    if (key == "N") Press(_controls.newGame);
+    if (key == "Return" || key == "Keypad Enter") PressFirst(_controls.mainAnswers);
+    if (key == "Escape") {
+        if (PressFirst(_controls.otherAnswers) || AnyWindowOpen()) return;
+        // The quit question has no control of its own; it waits, like every click, while input is off.
+        if (_controls.events && _controls.events->IsActiveAndEnabled()) UILayout::Instance().OnCloseClicked();
+    }
 }
 
 }  // namespace klondike

@@ -3,14 +3,36 @@
 // the keyboard shortcuts, and in scripted runs a wall clock read from the frames played. Both
 // are process-wide, and a scene built after this one (a test's twin, a benchmark) must not find
 // them pointing at a scene that is gone.
-#include "platform/Component.h"
+//
+// A key presses the control it stands for, exactly as a click in its middle would: nothing while
+// that control is hidden, disabled or covered by a window, or while input is off (auto-play, the
+// end of a game) or a card is held.
 #include <string>
+#include <vector>
+
+#include "platform/Component.h"
+
+namespace engine {
+class Button;
+class EventSystem;
+}  // namespace engine
 
 namespace klondike {
 
+struct DesktopControls {
+    engine::EventSystem* events = nullptr;
+    engine::Button* newGame = nullptr;  // N
+    engine::Button* undo = nullptr;     // Z, Backspace
+    engine::Button* hint = nullptr;     // H
+    // Enter: the main answer of whichever window is on top; Escape: the other one.
+    std::vector<engine::Button*> mainAnswers;
+    std::vector<engine::Button*> otherAnswers;
+};
+
 class DesktopBindings : public engine::Component {
 public:
-    explicit DesktopBindings(bool clockFromFrames) : _clockFromFrames(clockFromFrames) {}
+    DesktopBindings(bool clockFromFrames, DesktopControls controls)
+        : _clockFromFrames(clockFromFrames), _controls(std::move(controls)) {}
 
     void Awake() override;
     void OnDestroy() override;
@@ -19,7 +41,12 @@ private:
     void OnKey(const std::string& key);
     // True when a theme window took the key.
     bool OnThemeKey(const std::string& key);
+    bool Press(engine::Button* button);
+    bool PressFirst(const std::vector<engine::Button*>& buttons);
+    bool AnyWindowOpen() const;
+
     bool _clockFromFrames;
+    DesktopControls _controls;
 };
 
 }  // namespace klondike

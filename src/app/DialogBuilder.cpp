@@ -38,7 +38,7 @@ Window MakeWindow(engine::Scene& scene, engine::GameObject& root, const std::str
 namespace {
 engine::Text& ButtonText(engine::Button& b) { return *b.Object().GetComponentInChildren<engine::Text>(); }
 
-void BuildQuestion(engine::Scene& scene, engine::GameObject& root, UILayout& layout) {
+void BuildQuestion(engine::Scene& scene, engine::GameObject& root, UILayout& layout, WindowButtons& buttons) {
     Window w = MakeWindow(scene, root, "Dialog", {900, 560});
     auto& dialog = w.shade->AddComponent<DialogController>();
     dialog.window = w.animation;
@@ -50,11 +50,13 @@ void BuildQuestion(engine::Scene& scene, engine::GameObject& root, UILayout& lay
     no.onClick.Subscribe([&dialog] { dialog.Finish(false); });
     dialog.yes = &yes.Object();
     dialog.no = &no.Object();
+    buttons.yes = &yes;
+    buttons.no = &no;
     w.shade->SetActive(false);
     layout.dialog = &dialog;
 }
 
-void BuildLabeledQuestion(engine::Scene& scene, engine::GameObject& root, UILayout& layout) {
+void BuildLabeledQuestion(engine::Scene& scene, engine::GameObject& root, UILayout& layout, WindowButtons& buttons) {
     Window w = MakeWindow(scene, root, "LabeledDialog", {900, 620});
     auto& dialog = w.shade->AddComponent<UI_LabeledDialog>();
     dialog._windowAnimation = w.animation;
@@ -68,6 +70,8 @@ void BuildLabeledQuestion(engine::Scene& scene, engine::GameObject& root, UILayo
     cancel.onClick.Subscribe([&dialog] { dialog.Cancel(); });
     dialog._confirmButtonText = &ButtonText(confirm);
     dialog._cancelButtonText = &ButtonText(cancel);
+    buttons.confirm = &confirm;
+    buttons.cancel = &cancel;
     w.shade->SetActive(false);
     layout.labeledDialog = &dialog;
 }
@@ -118,7 +122,8 @@ void BuildSandwatch(engine::Scene& scene, engine::GameObject& root, UILayout& la
 }
 }  // namespace
 
-void BuildDialogs(engine::Scene& scene, engine::GameObject& root, UILayout& layout) {
+WindowButtons BuildDialogs(engine::Scene& scene, engine::GameObject& root, UILayout& layout) {
+    WindowButtons buttons;
     auto& panel = canvas::Panel(scene, root, "AddPanel", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}}, Shade);
     auto& add = panel.AddComponent<AddPanelController>();
     add.window = &panel.AddComponent<WindowAnimation>();
@@ -126,8 +131,10 @@ void BuildDialogs(engine::Scene& scene, engine::GameObject& root, UILayout& layo
     layout.addPanel = &add;
     BuildSandwatch(scene, root, layout);
     BuildFinishWindow(scene, root, layout);
-    BuildLabeledQuestion(scene, root, layout);
-    BuildQuestion(scene, root, layout);
+    buttons.finishNewGame = layout.finishWindow->newGame;
+    BuildLabeledQuestion(scene, root, layout, buttons);
+    BuildQuestion(scene, root, layout, buttons);
+    return buttons;
 }
 
 }  // namespace klondike

@@ -5,6 +5,10 @@
 
 #include "platform/Scene.h"
 
+namespace engine {
+class Button;
+}
+
 namespace klondike {
 
 class UILayout;
@@ -20,7 +24,16 @@ struct Window {
 Window MakeWindow(engine::Scene& scene, engine::GameObject& root, const std::string& name, engine::Vec2 size,
                   const std::string& panel = "ui/panel");
 
+// The answers of the windows, for the keys that stand for them.
+struct WindowButtons {
+    engine::Button* yes = nullptr;
+    engine::Button* no = nullptr;
+    engine::Button* confirm = nullptr;
+    engine::Button* cancel = nullptr;
+    engine::Button* finishNewGame = nullptr;
+};
+
 // Builds them under the canvas root and hands them to the layout.
-void BuildDialogs(engine::Scene& scene, engine::GameObject& root, UILayout& layout);
+WindowButtons BuildDialogs(engine::Scene& scene, engine::GameObject& root, UILayout& layout);
 
 }  // namespace klondike

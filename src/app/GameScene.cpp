@@ -3,6 +3,7 @@
 #include "app/GameScene.h"
 
 #include "app/CanvasBuilder.h"
+#include "app/CanvasDump.h"
 #include "app/DesktopBindings.h"
 #include "app/EffectTemplates.h"
 #include "app/TableDump.h"
@@ -17,6 +18,7 @@
 #include "platform/ui/Canvas.h"
 #include "play/KlondikeController.h"
 #include "ui/BackgroundSpriteResizer.h"
+#include "ui/MovingElement.h"
 #include "lang/LocalizationManager.h"
 #include "ui/OrientationHandler.h"
 #include "ui/UILayout.h"
@@ -81,8 +83,8 @@ void BuildTopBar(engine::Scene& scene, engine::GameObject& root, UILayout& layou
                                      TextAnchor::MiddleRight, true);
 }
 
-engine::GameObject& BuildControls(engine::Scene& scene, engine::GameObject& root, UILayout& layout,
-                                  KlondikeController& controller) {
+MovingElement& BuildControls(engine::Scene& scene, engine::GameObject& root, UILayout& layout,
+                                  KlondikeController& controller, DesktopControls& keys) {
     // Portrait: a bar along the bottom. Landscape: the same buttons in the middle of the top bar.
     auto& bar = canvas::Panel(scene, root, "BottomPanel",
                               {{0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, BottomBarHeight}}, {0, 0, 0, 0.25f});
@@ -116,15 +118,40 @@ engine::GameObject& BuildControls(engine::Scene& scene, engine::GameObject& root
         const Control& c = controls[i];
         Place place{{width * i, 0}, {width * (i + 1), 1}, {0.5f, 0.5f}, {0, 0}, {-12, -12}};
         auto& button = canvas::IconButton(scene, bar, c.name, place, c.icon, c.key, c.fallback, captionSize, c.action);
-        if (std::string(c.name) == "HintButton") layout.btnHint = &button;
+        const std::string name = c.name;
+        if (name == "HintButton") layout.btnHint = keys.hint = &button;
+        if (name == "NewGameButton") keys.newGame = &button;
+        if (name == "UndoButton") keys.undo = &button;
     }
+
+    // Slides away and back when the player taps the lower band of the table.
+    auto& slide = bar.AddComponent<MovingElement>();
+    slide.shownPos = {0, 0};
+    slide.hidenPos = {0, -BottomBarHeight};
+    slide.AnimationTime = 0.3f;
+    slide.state = true;
 
     auto& autoPlay = canvas::Button(scene, root, "AutoPlayButton",
                                     {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, BottomBarHeight + 30}, {420, 120}},
                                     "autoPlay", "Auto-finish", [&layout] { layout.OnAutoPlayClicked(); });
     layout.btnAutoPlay = &autoPlay.Object();
     autoPlay.Object().SetActive(false);
-    return bar;
+    return slide;
+}
+
+// Where the controls were, while they are away: the sign that a tap brings them back.
+engine::GameObject& BuildExpandIcon(engine::Scene& scene, engine::GameObject& root) {
+    auto& text = canvas::Label(scene, root, "ExpandIcon", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 10}, {160, 110}},
+                               "\xE2\x98\xB0", 90, TextAnchor::MiddleCenter);  // U+2630, the menu sign
+    text.color = {1, 1, 1, 0.8f};
+    auto& variant = text.Object().AddComponent<UIVariant>();
+    variant.originalLayout = CardLayout::Vertical;
+    variant.minAnchor = variant.maxAnchor = {0.5f, 1};
+    variant.pivot = {0.5f, 1};
+    variant.pos1 = {0, -15, 0};
+    variant.pos2 = {160, 110};
+    text.Object().SetActive(false);
+    return text.Object();
 }
 
 engine::GameObject& BuildLoadingScreen(engine::Scene& scene, engine::GameObject& root) {
@@ -161,13 +188,24 @@ void BuildGameScene(engine::Scene& scene, engine::DesktopApp& desktop, const eng
 
     auto& root = *table.canvasRoot;
     BuildTopBar(scene, root, layout);
-    background->botPanel = &BuildControls(scene, root, layout, controller);
-    AddTableWindows(scene, table);
+    DesktopControls keys;
+    keys.events = &eventSystem;
+    background->botPanel = &BuildControls(scene, root, layout, controller, keys);
+    background->expandIcon = &BuildExpandIcon(scene, root);
+    const WindowButtons answers = AddTableWindows(scene, table);
+    // The yes/no question draws over the titled one, which draws over the finish window.
+    keys.mainAnswers = {answers.yes, answers.confirm, answers.finishNewGame};
+    // A question with a single button closes with either key.
+    keys.otherAnswers = {answers.no, answers.cancel, answers.yes};
     layout.loadingScreen = &BuildLoadingScreen(scene, root);
 
     // A scripted run reads its clock from the frames it has played, so it runs the same every time.
-    scene.CreateObject("DesktopBindings").AddComponent<DesktopBindings>(options.FixedStep());
-    desktop.dumpHook = [&controller, &camera] { return DumpTable(controller, camera); };
+    scene.CreateObject("DesktopBindings").AddComponent<DesktopBindings>(options.FixedStep(), std::move(keys));
+    desktop.dumpHook = [&controller, &camera, &scene, &eventSystem] {
+        nlohmann::json dump = DumpTable(controller, camera);
+        dump["canvas"] = DumpCanvas(scene, eventSystem);
+        return dump;
+    };
 }
 
 }  // namespace app

@@ -7,6 +7,7 @@
 #include "platform/input/PointerRaycaster.h"
 #include "play/KlondikeController.h"
 #include "table/Card.h"
+#include "table/CardManager.h"
 #include "ui/DialogController.h"
 #include "ui/FinishWindowController.h"
 #include "ui/UILayout.h"
@@ -61,6 +62,10 @@ nlohmann::json DumpTable(KlondikeController& controller, const engine::Camera& c
         const engine::Vec2 screen = engine::WorldToScreenPixels(camera, p);
         slots.push_back({{"name", name}, {"position", {p.x, p.y, p.z}}, {"screen", {screen.x, screen.y}}, {"cards", cards}});
     }
+    nlohmann::json history = nlohmann::json::array();
+    for (const auto& move : controller.History()) history.push_back(move->Price());
+    nlohmann::json dealt = nlohmann::json::array();
+    for (const Card* c : controller.shuffleManager->ShuffledCards) dealt.push_back(c->Index);
     const auto& layout = UILayout::Instance();
     auto& effects = EffectsManager::Instance();
     const std::string celebration = effects.PlayingName();
@@ -71,6 +76,9 @@ nlohmann::json DumpTable(KlondikeController& controller, const engine::Camera& c
             {"time", layout.TimeText()},
             {"playable", controller.IsGamePlayable},
             {"dealing", controller.IsDealingInProgress},
+            {"paused", controller.IsGamePaused},
+            {"history", history},
+            {"dealt", dealt},
             {"layout", layout.LayoutType() == CardLayout::Horizontal ? "Horizontal" : "Vertical"},
             {"camera", {{"size", camera.orthographicSize}, {"x", camera.Object().Position().x}, {"y", camera.Object().Position().y}}},
             {"finishWindow", layout.finishWindow && layout.finishWindow->IsOpen() ? (layout.LastFinishWasWin() ? "win" : "loss") : ""},

@@ -1,7 +1,8 @@
 #pragma once
 // The JSON picture of the table that scripted runs write with `dump`: every slot with its cards
 // (where they are in the world and on the screen, how they are drawn, whether they can be
-// touched, which picture they show), the score, the time text and the theme picker.
+// touched, which picture they show), the score, the time text, the theme picker, the price of
+// every move in the history (what an undo gives back) and the current deal's cards in deal order.
 #include <nlohmann/json.hpp>
 
 namespace engine {

@@ -86,11 +86,11 @@ TableScene BuildTableScene(engine::Scene& scene, const SceneConfig& config, engi
     return t;
 }
 
-void AddTableWindows(engine::Scene& scene, TableScene& table) {
+WindowButtons AddTableWindows(engine::Scene& scene, TableScene& table) {
     // Last on the canvas, so that the windows draw over the bars and controls; the questions
     // last of all, as the theme picker asks them too.
     BuildThemeWindows(scene, table);
-    BuildDialogs(scene, *table.canvasRoot, *table.layout);
+    return BuildDialogs(scene, *table.canvasRoot, *table.layout);
 }
 
 }  // namespace klondike

@@ -1,6 +1,7 @@
 #pragma once
 // Builds the game's scene objects and wires them: the one place that knows every component.
 // The desktop app and the scene tests both start the game through it.
+#include "app/DialogBuilder.h"
 #include "app/SceneConfig.h"
 #include "platform/Scene.h"
 
@@ -39,6 +40,6 @@ struct TableScene {
 // eventSystem: the input dispatcher the controller may switch off (none in tests).
 TableScene BuildTableScene(engine::Scene& scene, const SceneConfig& config, engine::Component* eventSystem = nullptr);
 // The theme picker, the questions and the finish window, over whatever the canvas already holds.
-void AddTableWindows(engine::Scene& scene, TableScene& table);
+WindowButtons AddTableWindows(engine::Scene& scene, TableScene& table);
 
 }  // namespace klondike

@@ -124,7 +124,9 @@ void KlondikeCardStack::AddCard(Card* card, bool withAnimation, float delay) {
     const engine::Vec3 target{slotPosition.x, slotPosition.y - offset, card->Object().Position().z};
     auto arrival = [this, card, offset] {
         if (!card->IsUp) UpdateShadow(offset);
-        card->SetShadowRendererEnabled(card->IsUp || Size() == 1);
+        // The bottom card carries the shadow of the face-down pile, even when the cards dealt
+        // onto it are already on their way when it lands.
+        card->SetShadowRendererEnabled(card->IsUp || (!_cards.empty() && _cards.front() == card));
     };
     if (withAnimation) {
         card->MoveWithAnimation(target, CardAnimationSettings::CardMoveDuration(), delay, arrival, true);

@@ -15,6 +15,9 @@ void RunUndoAfterAllowance(const std::function<void(bool)>& undoStep) { undoStep
 
 void KlondikeController::UndoLastMove() {
     if (_moveHistory.empty() || EffectsManager::Instance().IsFinalPlaying()) return;
+    // Auto-play moves cards without recording them, and an ended game is over: an undo in either
+    // would take back a move under cards that have since gone elsewhere.
+    if (!IsGamePlayable) return;
     if (IsCardsPressed()) return;
     OnAnyUserAction();
     RunUndoAfterAllowance([this](bool success) { UndoStep(success); });

@@ -76,7 +76,7 @@ public:
     void SetLayer(int layer);
     engine::SpriteRenderer& Icon() const { return *_iconRenderer; }
 
-    bool isReady = true;
+    bool isReady = false;
 
 private:
     void SetIconVisible(bool visible);

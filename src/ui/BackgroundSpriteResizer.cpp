@@ -4,6 +4,7 @@
 
 #include "platform/BoxCollider2D.h"
 #include "platform/Camera.h"
+#include "platform/ui/RectTransform.h"
 #include "theme/ThemeManager.h"
 #include "ui/UILayout.h"
 
@@ -36,6 +37,12 @@ void BackgroundSpriteResizer::RefreshLayout(engine::Vec2 size) {
     rightSide->Object().SetLocalScale({-scale.x, scale.y, 1});
     leftSide->Object().SetLocalPosition({-size.x / 4, 0, 0});
     rightSide->Object().SetLocalPosition({size.x / 4, 0, 0});
+    if (botPanel && botPanel->Rect()) {
+        // Off the nearest edge: down in portrait, up out of the top bar in landscape.
+        const bool landscape = UILayout::HasInstance() && UILayout::Instance().LayoutType() == CardLayout::Horizontal;
+        const float height = botPanel->Rect()->RectSize().y;
+        botPanel->SetHiddenPlace(botPanel->shownPos + engine::Vec2{0, landscape ? height : -height});
+    }
     if (auto* collider = Object().GetComponent<engine::BoxCollider2D>()) {
         collider->size = {size.x, size.y / 2.5f};
         collider->offset = {0, -0.75f * size.y / 2.5f};
@@ -50,7 +57,7 @@ void BackgroundSpriteResizer::OnBgChanged() {
 }
 
 void BackgroundSpriteResizer::OnPointerClick(const engine::PointerEventData&) {
-    if (botPanel) botPanel->SetActive(!botPanel->ActiveSelf());
+    if (botPanel) botPanel->Switch();
     if (expandIcon) expandIcon->SetActive(!expandIcon->ActiveSelf());
 }
 

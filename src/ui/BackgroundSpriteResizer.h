@@ -1,11 +1,12 @@
 #pragma once
 // The table's background: the theme's picture stretched over the camera's view in two mirrored
-// halves, the camera's clear colour taken from it, and a click band at the bottom that flips the
-// bottom panel.
+// halves, the camera's clear colour taken from it, and a click band at the bottom that slides the
+// bottom panel away and back, with an icon telling that it can come back while it is away.
 #include "platform/Camera.h"
 #include "platform/Component.h"
 #include "platform/Pointer.h"
 #include "platform/SpriteRenderer.h"
+#include "ui/MovingElement.h"
 
 namespace klondike {
 
@@ -13,7 +14,7 @@ class BackgroundSpriteResizer : public engine::Component, public engine::IPointe
 public:
     engine::SpriteRenderer* leftSide = nullptr;
     engine::SpriteRenderer* rightSide = nullptr;
-    engine::GameObject* botPanel = nullptr;
+    MovingElement* botPanel = nullptr;
     engine::GameObject* expandIcon = nullptr;
     engine::Camera* mainCamera = nullptr;
 

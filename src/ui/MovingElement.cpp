@@ -28,6 +28,14 @@ void MovingElement::SetShown(bool value) {
     });
 }
 
+void MovingElement::SetHiddenPlace(engine::Vec2 place) {
+    hidenPos = place;
+    if (state) return;
+    if (t_move) t_move->Kill();
+    if (engine::RectTransform* rect = Rect()) rect->anchoredPosition = place;
+    if (DisableOnHide) Object().SetActive(false);
+}
+
 void MovingElement::OnDestroy() {
     if (t_move) t_move->Kill();
 }

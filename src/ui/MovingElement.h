@@ -25,6 +25,8 @@ public:
     void SetShown(bool value);
     void Switch() { SetShown(!Shown()); }
     engine::RectTransform* Rect() const;
+    // A new hidden place (the screen turned): a hidden element goes there at once.
+    void SetHiddenPlace(engine::Vec2 place);
 
     void OnDestroy() override;
 

@@ -193,9 +193,10 @@ void UILayout::OnHintClicked() {
 }
 
 void UILayout::OnCloseClicked() {
+    // The question would be dropped while another one is open, and its pause with it.
+    if (!dialog || dialog->Shown()) return;
     auto& controller = KlondikeController::Instance();
     controller.PauseGame();
-    if (!dialog) return;
     // A yes-or-no question gets "Yes" and "No", not the "OK" and "Close" of a notice.
     dialog->Show(
         LocalizationManager::GetText("exitQuestion"), DialogType::YesNo,

@@ -6,6 +6,8 @@
 #include "platform/Scene.h"
 #include "platform/Screen.h"
 #include "platform/input/Touches.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Selectable.h"
 
 namespace engine {
 namespace {
@@ -28,6 +30,12 @@ PointerEventData MakeData(const Touch& touch, const PointerHit& hit) {
 }  // namespace
 
 PointerHit EventSystem::Raycast(Vec2 screenPoint) { return _raycaster.Raycast(GetScene(), screenPoint, Screen::Size()); }
+
+bool EventSystem::CanPress(const Selectable& control) {
+    if (!IsActiveAndEnabled() || !control.IsActiveAndEnabled() || !control.IsInteractable()) return false;
+    const auto* rect = control.Object().GetComponent<RectTransform>();
+    return rect && Raycast(rect->ScreenRect().Center()).target == &control.Object();
+}
 
 void EventSystem::Update() {
     const InputState& input = source ? *source : Input::State();

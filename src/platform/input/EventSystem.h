@@ -11,6 +11,8 @@
 
 namespace engine {
 
+class Selectable;
+
 class EventSystem : public Component {
 public:
     // Where touches are read from: the app's input unless a test sets its own.
@@ -23,6 +25,9 @@ public:
     GameObject* PressedObject(int pointerId) const;
     // The object under a screen point as a press would find it.
     PointerHit Raycast(Vec2 screenPoint);
+    // Whether a press in the middle of the control would reach it now: input on, the control
+    // shown, enabled and interactable, and nothing drawn over it.
+    bool CanPress(const Selectable& control);
 
 private:
     struct Press {

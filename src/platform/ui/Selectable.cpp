@@ -28,7 +28,8 @@ void Selectable::OnPointerUp(const PointerEventData&) {
 void Selectable::ApplyTint() {
     if (!targetGraphic) targetGraphic = Object().GetComponent<Graphic>();
     if (!targetGraphic) return;
-    if (!IsInteractable())
+    // A switched-off control looks the same as one that is not interactable: neither takes a press.
+    if (!IsInteractable() || !Enabled())
         targetGraphic->stateTint = disabledColor;
     else
         targetGraphic->stateTint = _pressed ? pressedColor : normalColor;
