@@ -15,9 +15,9 @@ void RunUndoAfterAllowance(const std::function<void(bool)>& undoStep) { undoStep
 
 void KlondikeController::UndoLastMove() {
     if (_moveHistory.empty() || EffectsManager::Instance().IsFinalPlaying()) return;
-    // Auto-play moves cards without recording them, and an ended game is over: an undo in either
-    // would take back a move under cards that have since gone elsewhere.
-    if (!IsGamePlayable) return;
+    // Auto-play and a won game hold the table paused: auto-play moves cards without recording
+    // them, and an undo then would take back a move under cards that have since gone home.
+    if (IsGamePaused) return;
     if (IsCardsPressed()) return;
     OnAnyUserAction();
     RunUndoAfterAllowance([this](bool success) { UndoStep(success); });

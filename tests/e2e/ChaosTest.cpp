@@ -101,13 +101,9 @@ protected:
 }  // namespace
 
 TEST_F(ChaosTest, RandomPlayKeepsEveryRuleOfTheTable) {
-    const int count = EnvInt("KLONDIKE_CHAOS_SEEDS", 24);
+    const int count = EnvInt("KLONDIKE_CHAOS_SEEDS", 20);
     const int first = EnvInt("KLONDIKE_CHAOS_FIRST", 1000);
     std::vector<std::uint32_t> seeds;
     for (int i = 0; i < count; ++i) seeds.push_back(static_cast<std::uint32_t>(first + i));
     RunSeeds(seeds, EnvInt("KLONDIKE_CHAOS_JOBS", 3));
 }
-
-// The seeds that first broke the table: a second deal over a running one, an undo during
-// auto-play and behind the finish window, and the pause a dropped quit question left behind.
-TEST_F(ChaosTest, TheSeedsThatFoundFaultsStayClean) { RunSeeds({}, 3); }

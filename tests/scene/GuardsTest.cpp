@@ -86,4 +86,5 @@ TEST_P(DealShadowTest, TheFaceDownPileOfEachColumnHasItsShadow) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(InstantAndAnimated, DealShadowTest, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(Deal, DealShadowTest, ::testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "Animated" : "Instant"); });
