@@ -6,7 +6,7 @@
 namespace klondike {
 
 void KlondikeController::ProcessDeckClick() {
-    if (_deck->Size() == 0 || EffectsManager::Instance().IsFinalPlaying()) return;
+    if (_deck->Size() == 0 || EffectsManager::Instance().IsFinalPlaying() || IsDealingInProgress) return;
     OnAnyUserAction();
     if (auto move = _deck->PerformDeckAction(true)) {
         SetScore(Score() - move->Price());

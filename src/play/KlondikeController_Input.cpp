@@ -55,7 +55,9 @@ Slot* KlondikeController::FindSlotWithCard(const Card* card) const {
 
 void KlondikeController::OnCardPressed(const CardEventArgs& a) {
     Card* c = a.Card;
-    if (IsGamePaused || IsCardsPressed()) return;
+    // While the deal runs its columns are still filling: a card sent to one now would end up
+    // under the cards dealt after it.
+    if (IsGamePaused || IsCardsPressed() || IsDealingInProgress) return;
     if (!c->IsUp) {
         Msg("Click on card prohibited: " + Card::GetCardName(c));
         return;

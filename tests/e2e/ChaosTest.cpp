@@ -107,3 +107,8 @@ TEST_F(ChaosTest, RandomPlayKeepsEveryRuleOfTheTable) {
     for (int i = 0; i < count; ++i) seeds.push_back(static_cast<std::uint32_t>(first + i));
     RunSeeds(seeds, EnvInt("KLONDIKE_CHAOS_JOBS", 3));
 }
+
+// Seeds that broke the table before its input guards: second deals over running ones (cards in
+// two places, face-down cards over face-up ones, the waste mixed into the stock), taps during a
+// deal (106: a King tapped into a column still being dealt), and a crash (72).
+TEST_F(ChaosTest, TheSeedsThatFoundFaultsStayClean) { RunSeeds({2, 4, 11, 19, 68, 72, 106}, 3); }
