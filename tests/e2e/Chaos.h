@@ -25,7 +25,7 @@ struct Point {
 struct Places {
     std::vector<Point> columns, foundations;
     Point stock, waste;
-    std::vector<Point> buttons;  // the bar's four controls
+    std::vector<Point> buttons;  // the bar's controls, new game and replay first
     float cardW = 0, cardH = 0;
     int width = 0, height = 0;
 };
@@ -158,7 +158,7 @@ private:
         } else if (k < 66) {
             Key();
         } else if (k < 74) {
-            Tap(Jitter(Here().buttons[static_cast<std::size_t>(Int(0, 3))], 10, 5));
+            Tap(Jitter(Here().buttons[static_cast<std::size_t>(Int(0, static_cast<int>(Here().buttons.size()) - 1))], 10, 5));
         } else if (k < 80) {
             Tap(WindowButton());
         } else if (k < 82) {
@@ -226,16 +226,18 @@ inline std::string Broken(const nlohmann::json& dump) {
             previous = c;
         }
     }
-    // While the deal runs, the cards still to come lie in no slot yet.
-    const int least = dump["dealing"].get<bool>() ? 0 : 1;
+    // While the deal runs, the cards still to come lie in no slot yet; before the first deal, none.
+    const bool started = std::any_of(places.begin(), places.end(), [](int n) { return n > 0; });
+    const int least = dump["dealing"].get<bool>() || !started ? 0 : 1;
     for (int c = 0; c < 52; ++c)
         if (places[static_cast<std::size_t>(c)] < least || places[static_cast<std::size_t>(c)] > 1)
             return "card " + std::to_string(c) + " is in " + std::to_string(places[static_cast<std::size_t>(c)]) +
                    " places";
     if (dump["finishWindow"] == "win" && home != 52) return "a win with " + std::to_string(home) + " cards home";
     // A pause belongs to a window (or to the end of a game) and goes with it.
+    const bool picker = dump["theme"].is_object() && dump["theme"]["pickerOpen"].get<bool>();
     if (dump["paused"].get<bool>() && dump["playable"].get<bool>() && dump["finishWindow"] == "" &&
-        !dump["dialogOpen"].get<bool>())
+        !dump["dialogOpen"].get<bool>() && !picker)
         return "paused with nothing open";
     // Standard scoring without auto-play: the score is what the recorded moves gave.
     if (dump["playable"].get<bool>() && !dump["dealing"].get<bool>()) {

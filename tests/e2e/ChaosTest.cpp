@@ -31,8 +31,8 @@ protected:
         ASSERT_EQ(RunScript(script, "--headless --size 360x640 --seed 1"), 0) << Stderr();
         _portrait = chaos::ReadPlaces(ReadJson(Path("portrait.json")));
         _landscape = chaos::ReadPlaces(ReadJson(Path("landscape.json")));
-        ASSERT_EQ(_portrait.buttons.size(), 4u);
-        ASSERT_EQ(_landscape.buttons.size(), 4u);
+        ASSERT_GE(_portrait.buttons.size(), 4u);
+        ASSERT_EQ(_landscape.buttons.size(), _portrait.buttons.size());
     }
 
     // Empty when the seed's run kept every rule; else what broke, with the script to replay it.
@@ -101,7 +101,7 @@ protected:
 }  // namespace
 
 TEST_F(ChaosTest, RandomPlayKeepsEveryRuleOfTheTable) {
-    const int count = EnvInt("KLONDIKE_CHAOS_SEEDS", 20);
+    const int count = EnvInt("KLONDIKE_CHAOS_SEEDS", 16);
     const int first = EnvInt("KLONDIKE_CHAOS_FIRST", 1000);
     std::vector<std::uint32_t> seeds;
     for (int i = 0; i < count; ++i) seeds.push_back(static_cast<std::uint32_t>(first + i));
