@@ -12,11 +12,14 @@
 #include "platform/Camera.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
+#include "platform/LocalRemoteConfig.h"
+#include "platform/SqliteKeyValueStore.h"
 #include "platform/Scene.h"
 #include "platform/desktop/DesktopApp.h"
 #include "platform/input/EventSystem.h"
 #include "platform/ui/Canvas.h"
 #include "play/KlondikeController.h"
+#include "table/ShuffleDatabase.h"
 #include "ui/BackgroundSpriteResizer.h"
 #include "ui/MovingElement.h"
 #include "lang/LocalizationManager.h"
@@ -165,6 +168,11 @@ engine::GameObject& BuildLoadingScreen(engine::Scene& scene, engine::GameObject&
 
 void BuildGameScene(engine::Scene& scene, engine::DesktopApp& desktop, const engine::AppOptions& options) {
     engine::Files::SetPersistentDataPath(options.dataDir);
+    // The player's record, the deal base and the remote configuration live in the data folder.
+    engine::KeyValueStore::SetInstance(
+        engine::SqliteKeyValueStore::Open(engine::Files::Join(options.dataDir, engine::SqliteKeyValueStore::FileName)));
+    engine::RemoteConfig::SetInstance(std::make_unique<engine::LocalRemoteConfig>(
+        engine::Files::Join(options.dataDir, engine::LocalRemoteConfig::FileName)));
 
     BackgroundSpriteResizer* background = nullptr;
     engine::Camera& camera = BuildCamera(scene, background);
@@ -178,6 +186,7 @@ void BuildGameScene(engine::Scene& scene, engine::DesktopApp& desktop, const eng
             if (options.celebration == FinalEffectStyleName(style)) config.celebration = style;
         if (!config.celebration) engine::Log::Warning("unknown celebration " + options.celebration + ": any is shown");
     }
+    config.dealBasePath = engine::Files::Join(options.dataDir, ShuffleDatabase::FileName);
     TableScene table = BuildTableScene(scene, config, &eventSystem);
     UILayout& layout = *table.layout;
     KlondikeController& controller = *table.controller;

@@ -52,6 +52,8 @@ struct SceneConfig {
     GalleryFactory galleryFactory;
     // A deal given on the command line for the first game (52 card indexes in deal order).
     std::optional<std::vector<int>> firstDeal;
+    // The file of the deal base; empty keeps the base in memory (tests).
+    std::string dealBasePath;
 };
 
 }  // namespace klondike

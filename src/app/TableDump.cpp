@@ -6,6 +6,8 @@
 #include "platform/audio/AudioDevice.h"
 #include "platform/input/PointerRaycaster.h"
 #include "play/KlondikeController.h"
+#include "progress/PlayerController.h"
+#include "progress/PlayerRating.h"
 #include "table/Card.h"
 #include "table/CardManager.h"
 #include "ui/DialogController.h"
@@ -39,6 +41,41 @@ nlohmann::json DumpSound() {
     return j;
 }
 
+// Everything the player record keeps, this run's counters, and the rating behind the next deal.
+nlohmann::json DumpPlayer() {
+    using P = PlayerController;
+    using R = PlayerRating;
+    return {{"UndosRemaining", P::UndosRemaining()},
+            {"ShuffleDifficulty", P::ShuffleDifficulty()},
+            {"CurrentShuffleData", P::CurrentShuffleData()},
+            {"ShufflesInCollection", P::ShufflesInCollection()},
+            {"IsContinueGame", P::IsContinueGame()},
+            {"IsLastGameWin", P::IsLastGameWin()},
+            {"DebugMenuEnabled", P::DebugMenuEnabled()},
+            {"DifficultyRange", P::DifficultyRange()},
+            {"CurrentShuffleNumber", P::CurrentShuffleNumber()},
+            {"TotalGames", P::TotalGames()},
+            {"GamesToWin", P::GamesToWin()},
+            {"TotalWins", P::TotalWins()},
+            {"TotalLoses", P::TotalLoses()},
+            {"TotalResets", P::TotalResets()},
+            {"DatabaseId", P::DatabaseId()},
+            {"RestartCountPerSession", P::RestartCountPerSession},
+            {"GameEndCountPerSession", P::GameEndCountPerSession},
+            {"HintCountPerGame", P::HintCountPerGame},
+            {"IsReplay", P::IsReplay},
+            {"ReplayCountPerSession", P::ReplayCountPerSession},
+            {"RatingPoints", R::RatingPoints()},
+            {"RatingPointsV2", R::RatingPointsV2()},
+            {"PlayerStage", R::PlayerStage()},
+            {"PlayerRandomInInkWl", R::PlayerRandomInInkWl()}};
+}
+
+nlohmann::json DumpDeal(const CardManager& cards) {
+    const auto& deal = cards.CurrentDeal();
+    auto orNull = [](const std::optional<int>& v) { return v ? nlohmann::json(*v) : nlohmann::json(nullptr); };
+    return {{"gameType", GameTypeName(deal.gameType)}, {"level", orNull(deal.level)}, {"id", orNull(deal.id)}};
+}
 }  // namespace
 
 nlohmann::json DumpTable(KlondikeController& controller, const engine::Camera& camera) {
@@ -84,7 +121,9 @@ nlohmann::json DumpTable(KlondikeController& controller, const engine::Camera& c
             {"finishWindow", layout.finishWindow && layout.finishWindow->IsOpen() ? (layout.LastFinishWasWin() ? "win" : "loss") : ""},
             {"dialogOpen", (layout.dialog && layout.dialog->Ready()) || (layout.labeledDialog && layout.labeledDialog->IsOpen())},
             {"sound", DumpSound()},
-            {"theme", layout.themeSettings ? DumpTheme(*layout.themeSettings) : nlohmann::json()}};
+            {"theme", layout.themeSettings ? DumpTheme(*layout.themeSettings) : nlohmann::json()},
+            {"player", DumpPlayer()},
+            {"deal", DumpDeal(*controller.shuffleManager)}};
 }
 
 nlohmann::json DumpTheme(const ThemeSettings& picker) {

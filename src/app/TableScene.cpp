@@ -12,6 +12,7 @@
 #include "play/KlondikeController.h"
 #include "progress/KlondikeStatistics.h"
 #include "progress/MessageHandler.h"
+#include "progress/ServicesInit.h"
 #include "table/CardAnimationSettings.h"
 #include "table/CardManager.h"
 #include "settings/GameSettings.h"
@@ -65,6 +66,11 @@ TableScene BuildTableScene(engine::Scene& scene, const SceneConfig& config, engi
     t.cards->cardTemplate = MakeCardObject;
     t.cards->forcedFirstDeal = config.firstDeal;
     t.galleryFactory = config.galleryFactory;
+    t.cards->databasePath = config.dealBasePath;
+
+    // The remote configuration starts on its own first frame; the controller's start-up waits
+    // for the tuning it brings.
+    scene.CreateObject("services").AddComponent<ServicesInit>();
 
     auto& game = scene.CreateObject("game");
     KlondikeController::Refs refs;

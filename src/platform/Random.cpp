@@ -17,10 +17,16 @@ std::uint32_t Random::NextUInt() { return static_cast<std::uint32_t>(Generator()
 int Random::Range(int minInclusive, int maxExclusive) {
     if (maxExclusive <= minInclusive) return minInclusive;
     // Multiply-shift instead of std::uniform_int_distribution: its output differs between
-    // standard libraries, and a seeded run must give the same deals everywhere.
-    const auto span = static_cast<std::uint64_t>(static_cast<std::int64_t>(maxExclusive) - minInclusive);
-    const std::uint64_t scaled = (static_cast<std::uint64_t>(NextUInt()) * span) >> 32;
-    return static_cast<int>(minInclusive + static_cast<std::int64_t>(scaled));
+    // standard libraries, and a seeded run must give the same deals everywhere. The few draws
+    // whose low half falls under 2^32 mod span are drawn again, so every result is exactly as
+    // likely as every other (Lemire's method).
+    const auto span = static_cast<std::uint32_t>(static_cast<std::int64_t>(maxExclusive) - minInclusive);
+    std::uint64_t product = static_cast<std::uint64_t>(NextUInt()) * span;
+    if (static_cast<std::uint32_t>(product) < span) {
+        const std::uint32_t threshold = (0u - span) % span;
+        while (static_cast<std::uint32_t>(product) < threshold) product = static_cast<std::uint64_t>(NextUInt()) * span;
+    }
+    return static_cast<int>(minInclusive + static_cast<std::int64_t>(product >> 32));
 }
 
 float Random::Value() { return static_cast<float>(NextUInt() / 4294967295.0); }

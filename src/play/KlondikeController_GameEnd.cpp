@@ -35,7 +35,7 @@ void KlondikeController::CheckGame() {
         OnWin();
         return;
     }
-    if (IsLoss() && !PlayerController::IsContinueGame) {
+    if (IsLoss() && !PlayerController::IsContinueGame()) {
         AskToContinue();
         return;
     }
@@ -43,7 +43,7 @@ void KlondikeController::CheckGame() {
 }
 
 void KlondikeController::AskToContinue() {
-    if (PlayerController::IsContinueGame) return;
+    if (PlayerController::IsContinueGame()) return;
     auto* dialog = UILayout::Instance().dialog;
     if (!dialog) return;
     dialog->Show(
@@ -53,9 +53,9 @@ void KlondikeController::AskToContinue() {
                 OnLose();
                 return;
             }
-            PlayerController::IsContinueGame = true;
+            PlayerController::SetIsContinueGame(true);
             UILayout::Instance().HintButtonEnabled(false);
-            PlayerController::IsLastGameWin = false;
+            PlayerController::SetIsLastGameWin(false);
         },
         LocalizationManager::GetText("continue"), LocalizationManager::GetText("restart"));
 }
@@ -68,11 +68,12 @@ void KlondikeController::ShowSandwatch(bool shown) {
 }
 
 void KlondikeController::OnLose() {
-    PlayerController::TotalLoses += 1;
+    PlayerController::SetTotalLoses(PlayerController::TotalLoses() + 1);
     PlayerController::GameEndCountPerSession += 1;
     SetInputEnabled(false);
     IsGamePlayable = false;
-    PlayerRating::SetGameStage(GameStage::Lose, GameTime().TotalSeconds());
+    PlayerRating::SetGameStage(GameCase::Lose, GameTime().TotalSeconds());
+    PlayerRating::SetPlayerPoints(GamePointsCase::Lose);
     SetObjectsVisibility(false);
     ShowSandwatch(true);
     StartTask([](KlondikeController* self) -> engine::Task {
@@ -89,12 +90,12 @@ void KlondikeController::AddLoseStat() {
 }
 
 void KlondikeController::OnWin() {
-    PlayerController::IsLastGameWin = true;
-    PlayerController::IsContinueGame = false;
+    PlayerController::SetIsLastGameWin(true);
+    PlayerController::SetIsContinueGame(false);
     auto& layout = UILayout::Instance();
     layout.HintButtonEnabled(true);
-    PlayerController::GamesToWin = 1;
-    PlayerController::TotalWins += 1;
+    PlayerController::SetGamesToWin(1);
+    PlayerController::SetTotalWins(PlayerController::TotalWins() + 1);
     PlayerController::GameEndCountPerSession += 1;
     IsGamePlayable = false;
     if (statManager) statManager->AddStat(true, Score());
@@ -106,7 +107,8 @@ void KlondikeController::OnWin() {
         EffectsManager::Instance().StartFinalAnimation([this] { OnFinalEnded(); });
     else
         OnFinalEnded();
-    PlayerRating::SetGameStage(GameStage::Win, GameTime().TotalSeconds());
+    PlayerRating::SetGameStage(GameCase::Win, GameTime().TotalSeconds());
+    PlayerRating::SetPlayerPoints(GamePointsCase::Win);
 }
 
 void KlondikeController::OnFinalEnded() {
@@ -115,7 +117,7 @@ void KlondikeController::OnFinalEnded() {
     ShowSandwatch(true);
     StartTask([](KlondikeController* self) -> engine::Task {
         co_await engine::WaitRealSeconds{0.5f};
-        if (PlayerController::IsLastGameWin) self->OnGameWon.Raise();
+        if (PlayerController::IsLastGameWin()) self->OnGameWon.Raise();
         UILayout::Instance().ShowFinishWindow(true);
         OrientationHandler::SetRotationEnabled(GameSettings::Instance().Data.ChangeOrient);
         self->SetInputEnabled(true);

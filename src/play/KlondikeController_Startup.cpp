@@ -99,7 +99,7 @@ engine::Task KlondikeController::GameInit() {
     shuffleManager->CopyWinnableBase();
     ApplyTheme();
     layout.Layout();
-    while (!PlayerRating::isAssigned) co_await engine::NextFrame{};
+    while (!PlayerRating::isAssigned.load(std::memory_order_acquire)) co_await engine::NextFrame{};
 
     if (_stateManager->HasState()) {
         Msg("7.2: load saved game");
@@ -206,12 +206,12 @@ void KlondikeController::ApplyTheme() {
 
 void KlondikeController::NewGame(bool newShuffle, AdsCase adsCase) {
     UILayout::Instance().HintButtonEnabled(true);
-    PlayerController::IsContinueGame = false;
+    PlayerController::SetIsContinueGame(false);
     PlayerController::HintCountPerGame = 0;
-    PlayerController::TotalGames += 1;
+    PlayerController::SetTotalGames(PlayerController::TotalGames() + 1);
     OnNewGame.Raise();
     EffectsManager::Instance().SkipFinalAnimation();
-    if (PlayerController::TotalGames > 10) PlayerController::GamesToWin += 1;
+    if (PlayerController::TotalGames() > 10) PlayerController::SetGamesToWin(PlayerController::GamesToWin() + 1);
     if (adsCase == AdsCase::None) {
         NewGameStep(newShuffle);
         return;
@@ -251,7 +251,7 @@ void KlondikeController::OnRestartClicked(bool newShuffle) {
     question->Show(
         [this, newShuffle](bool yes) {
             AddLoseStat();
-            PlayerController::TotalLoses += 1;
+            PlayerController::SetTotalLoses(PlayerController::TotalLoses() + 1);
             PlayerController::GameEndCountPerSession += 1;
             RestartStep(newShuffle, yes);
         },
@@ -260,8 +260,8 @@ void KlondikeController::OnRestartClicked(bool newShuffle) {
 
 void KlondikeController::RestartStep(bool newShuffle, bool yes) {
     if (yes) {
-        PlayerController::TotalResets += 1;
-        PlayerRating::SetGameStage(GameStage::Reset, GameTime().TotalSeconds());
+        PlayerController::SetTotalResets(PlayerController::TotalResets() + 1);
+        PlayerRating::SetGameStage(GameCase::Reset, GameTime().TotalSeconds());
         NewGame(newShuffle, AdsCase::Restart);
         OrientationHandler::SetRotationEnabled(GameSettings::Instance().Data.ChangeOrient);
         return;

@@ -2,6 +2,7 @@
 // undo step runs at once, as after no advert.
 #include "effects/EffectsManager.h"
 #include "play/KlondikeController.h"
+#include "progress/PlayerController.h"
 #include "progress/PlayerRating.h"
 #include "services/AnalyticsController.h"
 #include "settings/GameSettings.h"
@@ -22,7 +23,8 @@ void KlondikeController::UndoLastMove() {
     OnAnyUserAction();
     RunUndoAfterAllowance([this](bool success) { UndoStep(success); });
     const auto& data = GameSettings::Instance().Data;
-    AnalyticsController::UndoMoveEvent(data.ScoreType == ScoreType::Windows ? "Windows" : "Standard", GameTypeName(_deck->DeckType()), 0);
+    AnalyticsController::UndoMoveEvent(data.ScoreType == ScoreType::Windows ? "Windows" : "Standard", GameTypeName(_deck->DeckType()),
+                                       PlayerController::DatabaseId());
 }
 
 void KlondikeController::UndoStep(bool) {
@@ -32,7 +34,7 @@ void KlondikeController::UndoStep(bool) {
     move->Undo();
     _moveHistory.pop_back();
     CheckGame();
-    PlayerRating::SetPlayerPoints(RatingChange::UndoMove);
+    PlayerRating::SetPlayerPoints(GamePointsCase::UndoMove);
 }
 
 }  // namespace klondike

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/Log.h"
-#include "platform/Random.h"
 #include "theme/ThemeManager.h"
 #include "theme/ThemeSettings.h"
 
@@ -92,36 +90,6 @@ std::vector<Card*> CardManager::CardIndexesToRefs(const std::vector<int>* indexe
     if (!indexes || _cards.empty()) return result;
     result.reserve(indexes->size());
     for (int i : *indexes) result.push_back(CardIndexToRef(i));
-    return result;
-}
-
-void CardManager::Shuffle(bool simulation, GameType) {
-    if (simulation) return;
-    if (forcedFirstDeal) {
-        ShuffledCards = CardIndexesToRefs(&*forcedFirstDeal);
-        forcedFirstDeal.reset();
-        return;
-    }
-    ShuffledCards = ShuffleRandomly();
-}
-
-void CardManager::ShuffleDebug(GameType, int id) {
-    engine::Log::Error("Shuffle with Id:" + std::to_string(id) + " not found in database");
-}
-
-std::vector<Card*> CardManager::ShuffleRandomly() const {
-    struct Keyed {
-        int key;
-        Card* card;
-    };
-    std::vector<Keyed> keyed;
-    keyed.reserve(_cards.size());
-    for (Card* c : _cards) keyed.push_back({engine::Random::Range(0, CardCount), c});
-    // Stable: cards drawing the same key keep their index order.
-    std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) { return a.key < b.key; });
-    std::vector<Card*> result;
-    result.reserve(keyed.size());
-    for (auto& k : keyed) result.push_back(k.card);
     return result;
 }
 

@@ -1,14 +1,24 @@
 #pragma once
-// The set of 52 cards, created once and reused by every game, and the deal they are dealt in.
+// The set of 52 cards, created once and reused by every game, and the deal they are dealt in:
+// drawn from the base of winnable deals at the player's difficulty, or shuffled at random when
+// the base has none for it.
 #include <array>
 #include <functional>
+#include <map>
+#include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/Component.h"
 #include "platform/Event.h"
 #include "table/GameTypes.h"
 #include "table/Card.h"
+#include "table/ShuffleDatabase.h"
+
+namespace engine {
+class ResourceStore;
+}
 
 namespace klondike {
 
@@ -44,19 +54,56 @@ public:
     std::vector<Card*> CardIndexesToRefs(const std::vector<int>* indexes) const;
     const std::vector<Card*>& Cards() const { return _cards; }
 
-    // The deal. Choosing from the base of winnable deals comes with the deal base; for now every
-    // game gets a random deal.
+    // Where the deal base is kept: a file in the data folder, set by the scene. Empty keeps it in
+    // memory (tests). The packaged deal files come from `resources` (the game's store if unset).
+    std::string databasePath;
+    engine::ResourceStore* resources = nullptr;
+
+    // What the current deal is: from the base (its level and Id) or random (neither).
+    struct DealSource {
+        GameType gameType = GameType::OneOnOne;
+        std::optional<int> level;
+        std::optional<int> id;
+    };
+    const DealSource& CurrentDeal() const { return _currentDeal; }
+
     void Shuffle(bool simulation, GameType gameType);
-    void CopyWinnableBase() {}
-    void ShuffleDebug(GameType gameType, int id);
+    void CreateShuffle(GameType gameType, int difficulty);
+    // A stored deal of the level, or nothing; both outs are -1 unless the level has deals.
+    std::optional<ShuffleRecord> ChooseRandomShuffle(const std::string& gameType, const std::string& difficulty,
+                                                     int& randomIndex, int& shufflesInCollection);
     std::vector<Card*> ShuffleRandomly() const;
+    // Imports the packaged deal files into the base, once per installation.
+    void CopyWinnableBase() { LoadPlayableShufflesFromJsonToDatabaseIfNotLoaded(); }
+    void LoadPlayableShufflesFromJsonToDatabaseIfNotLoaded();
+    std::optional<GameTypeShufflesRecord> GetGameTypeShufflesRecordFromJson(const std::string& gameTypeName,
+                                                                            const std::string& textAssetPath) const;
+    static std::optional<std::string> GameTypeEnumToDatabaseString(GameType gameType);
+    // The stored deal with that Id (the debug panel); an unknown Id keeps the current deal.
+    void ShuffleDebug(GameType gameType, int id) { CreateShuffleDebug(gameType, id); }
+    void CreateShuffleDebug(GameType gameType, int id);
+
+    // The current deal as text, one line per position, for the player record.
+    std::string GetCurrentShuffleData() const;
+    // Analytics forms of a deal given as its card indexes in deal order.
+    static std::map<std::string, std::string> ShuffleToHalves(const std::vector<int>& shuffle);
+    static std::string ShuffleToEncodedString(const std::vector<int>& cards);
+    // The base, opened on first use (null when it cannot be).
+    ShuffleDatabase* Database();
 
 private:
     void OnCardPressed(const CardEventArgs& a);
     void OnCardReleased(const CardEventArgs& a);
 
+    // Installs a stored deal when it holds each card once; false (logged) when it does not.
+    bool InstallStoredDeal(const ShuffleRecord& shuffle, GameType gameType, int level);
+    void InstallRandomDeal(GameType gameType);
+
     engine::GameObject* _cardRoot = nullptr;
     std::vector<Card*> _cards;
+    std::unique_ptr<ShuffleDatabase> _database;
+    bool _databaseTried = false;
+    DealSource _currentDeal;
 };
 
 }  // namespace klondike

@@ -68,7 +68,7 @@ void UILayout::CollectVariants(engine::GameObject& object) {
 }
 
 void UILayout::Start() {
-    HintButtonEnabled(!PlayerController::IsContinueGame);
+    HintButtonEnabled(!PlayerController::IsContinueGame());
     if (canvas) {
         CollectVariants(canvas->Object());
         CollectTranslatables(canvas->Object());
@@ -183,13 +183,13 @@ void UILayout::OnAutoPlayClicked() {
 void UILayout::OnUndoClicked() { KlondikeController::Instance().UndoLastMove(); }
 
 void UILayout::OnHintClicked() {
-    PlayerRating::SetPlayerPoints(RatingChange::TakeHint);
+    PlayerRating::SetPlayerPoints(GamePointsCase::TakeHint);
     PlayerController::HintCountPerGame += 1;
     auto& controller = KlondikeController::Instance();
     controller.HintManager().ShowHint(true);
     const auto& data = GameSettings::Instance().Data;
     AnalyticsController::ShowHintEvent(data.ScoreType == ScoreType::Windows ? "Windows" : "Standard",
-                             GameTypeName(controller.Deck()->DeckType()), 0);
+                             GameTypeName(controller.Deck()->DeckType()), PlayerController::DatabaseId());
 }
 
 void UILayout::OnCloseClicked() {

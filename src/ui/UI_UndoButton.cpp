@@ -25,7 +25,7 @@ void UI_UndoButton::OnDestroy() {
 }
 
 void UI_UndoButton::UpdateUndoDisplay() {
-    ShowCount(_remainingUndosText, _undoImage, PlayerController::UndosRemaining, _undoNormal, _undoAd);
+    ShowCount(_remainingUndosText, _undoImage, PlayerController::UndosRemaining(), _undoNormal, _undoAd);
 }
 
 }  // namespace klondike

@@ -22,6 +22,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "progress/PlayerKeys.h"
 #include "scene/TableFixture.h"
 #include "services/HintCountForAds.h"
 #include "table/CardAnimationSettings.h"
@@ -841,8 +842,6 @@ TEST(UI_HintButtonTest, AButtonThatIsGoneNoLongerListens) {
 // ---- Controls that need the table -------------------------------------------------------------
 
 struct DialogsOnTable : TableFixture {
-    ~DialogsOnTable() override { PlayerController::UndosRemaining = _undos; }
-
     engine::GameObject& CanvasRoot() {
         if (!_canvas) {
             _canvas = &scene.CreateObject("DialogCanvas");
@@ -886,7 +885,6 @@ struct DialogsOnTable : TableFixture {
 
 private:
     engine::GameObject* _canvas = nullptr;
-    int _undos = PlayerController::UndosRemaining;
 };
 
 class FinishWindowButtonsTest : public DialogsOnTable, public ::testing::WithParamInterface<bool> {};
@@ -905,7 +903,7 @@ TEST_P(FinishWindowButtonsTest, TheWindowPausesAndHidesTheTableAndItsButtonDeals
 
     int newGames = 0;
     Controller().OnNewGame.Subscribe([&] { ++newGames; });
-    const int gamesBefore = PlayerController::TotalGames;
+    const int gamesBefore = PlayerController::TotalGames();
     engine::Button* pressed = newShuffle ? finish.newGame : finish.restart;
     engine::Button* other = newShuffle ? finish.restart : finish.newGame;
     pressed->onClick.Raise();
@@ -913,7 +911,7 @@ TEST_P(FinishWindowButtonsTest, TheWindowPausesAndHidesTheTableAndItsButtonDeals
     pressed->onClick.Raise();
     other->onClick.Raise();
     EXPECT_EQ(newGames, 1);
-    EXPECT_EQ(PlayerController::TotalGames, gamesBefore + 1);
+    EXPECT_EQ(PlayerController::TotalGames(), gamesBefore + 1);
     EXPECT_EQ(PlayerController::IsReplay, newShuffle ? 0 : 1);
     EXPECT_FALSE(Controller().IsGamePaused);
     EXPECT_TRUE(Controller().isObjectsVisible);
@@ -948,19 +946,18 @@ TEST_F(DialogsOnTable, TheUndoCounterFollowsTheAllowanceAndEveryNewGame) {
     config.gameConfig.CountersEnabled = true;
     StartGame();
     auto& undo = UndoButton();
-    PlayerController::UndosRemaining = 4;
+    PlayerController::SetUndosRemaining(4);
     Frames(1);
     EXPECT_TRUE(undo._undoCounterObject->ActiveSelf());
     EXPECT_EQ(undo._remainingUndosText->text, "4");
     EXPECT_EQ(undo._undoImage->sprite, normal);
 
-    PlayerController::UndosRemaining = 0;
-    PlayerController::OnUndosRemainingChange.Raise();
+    PlayerController::SetUndosRemaining(0);
     EXPECT_EQ(undo._remainingUndosText->text, "0");
     EXPECT_EQ(undo._undoImage->sprite, advert);
 
     // A new game refreshes it even without an announcement of the count.
-    PlayerController::UndosRemaining = 5;
+    engine::KeyValueStore::Instance().SetInt(Constants::Player::UndosRemaining, 5);
     Controller().NewGame(true, AdsCase::None);
     EXPECT_EQ(undo._remainingUndosText->text, "5");
     EXPECT_EQ(undo._undoImage->sprite, normal);
@@ -972,8 +969,7 @@ TEST_F(DialogsOnTable, WithCountersOffTheUndoCounterIsHiddenAndListensToNothing)
     auto& undo = UndoButton();
     Frames(1);
     EXPECT_FALSE(undo._undoCounterObject->ActiveSelf());
-    PlayerController::UndosRemaining = 0;
-    PlayerController::OnUndosRemainingChange.Raise();
+    PlayerController::SetUndosRemaining(0);
     Controller().NewGame(true, AdsCase::None);
     EXPECT_EQ(undo._remainingUndosText->text, "");
     EXPECT_FALSE(PlayerController::OnUndosRemainingChange.HasSubscribers());

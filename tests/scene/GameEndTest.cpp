@@ -34,7 +34,7 @@ TEST_F(GameEndTest, FourthKingWinsByDragAndByTap) {
         won = 0;
         SCOPED_TRACE(drag ? "drag" : "tap");
         ClearTable();
-        PlayerController::IsLastGameWin = false;
+        PlayerController::SetIsLastGameWin(false);
         if (QuestionOpen()) Answer(false);
         Controller().IsGamePlayable = true;
         Controller().IsGamePaused = false;
@@ -46,7 +46,7 @@ TEST_F(GameEndTest, FourthKingWinsByDragAndByTap) {
         else
             Tap(C_(Ix(S, King)));
         EXPECT_TRUE(Controller().IsWin());
-        EXPECT_TRUE(PlayerController::IsLastGameWin);
+        EXPECT_TRUE(PlayerController::IsLastGameWin());
         EXPECT_TRUE(Controller().IsGamePaused);
         EXPECT_FALSE(Controller().IsGamePlayable);
         Frames(25);  // 0.42 s
@@ -64,7 +64,7 @@ TEST_F(GameEndTest, ThreeFoundationsAndAQueenAreNoWin) {
     FoundationsUpTo({King, King, King, Queen});
     Controller().CheckGame();
     EXPECT_FALSE(Controller().IsWin());
-    EXPECT_FALSE(PlayerController::IsLastGameWin);
+    EXPECT_FALSE(PlayerController::IsLastGameWin());
 }
 
 TEST_F(GameEndTest, ContinueQuestionComesWithTheTapThatTurnsTheLastCardAndNotAfterYes) {
@@ -79,7 +79,7 @@ TEST_F(GameEndTest, ContinueQuestionComesWithTheTapThatTurnsTheLastCardAndNotAft
     EXPECT_EQ(ButtonText(false), LocalizationManager::GetText("restart"));
     EXPECT_EQ(ButtonText(true), "Continue");  // the English file is read at start-up
     Answer(true);
-    EXPECT_TRUE(PlayerController::IsContinueGame);
+    EXPECT_TRUE(PlayerController::IsContinueGame());
     EXPECT_FALSE(table.layout->IsHintButtonEnabled());
     Controller().ProcessDeckClick();  // recycle
     Controller().ProcessDeckClick();
@@ -90,11 +90,11 @@ TEST_F(GameEndTest, ContinueQuestionComesWithTheTapThatTurnsTheLastCardAndNotAft
 TEST_F(GameEndTest, NoShowsTheLossWindowAfterSixTenthsOfASecond) {
     FillColumn(0, {Ix(D, 5)}, 0);
     FillStock({Ix(C, 7)});
-    const int losses = PlayerController::TotalLoses;
+    const int losses = PlayerController::TotalLoses();
     Controller().ProcessDeckClick();
     ASSERT_TRUE(QuestionOpen());
     Answer(false);
-    EXPECT_EQ(PlayerController::TotalLoses, losses + 1);
+    EXPECT_EQ(PlayerController::TotalLoses(), losses + 1);
     EXPECT_EQ(C_(Ix(D, 5))->Layer(), 3);  // the table is hidden
     Frames(33);                            // 0.55 s
     EXPECT_FALSE(Finish().IsOpen());
@@ -136,7 +136,7 @@ TEST_F(GameEndTest, AutoPlayMovesACardEveryFifteenHundredthsScoresAndWins) {
     Frames(30);
     EXPECT_EQ(Controller().Score(), before + 10 * moved);
     EXPECT_TRUE(Controller().IsWin());
-    EXPECT_TRUE(PlayerController::IsLastGameWin);
+    EXPECT_TRUE(PlayerController::IsLastGameWin());
     int fives = 0;
     for (const auto& s : SoundsPlayed()) fives += s.id == 5 ? 1 : 0;
     EXPECT_EQ(fives, 4);  // the 1st, 3rd, 5th and 7th move

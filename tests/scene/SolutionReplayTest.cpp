@@ -68,7 +68,7 @@ TEST_P(SolutionReplayTest, ShippedDealsAreWonByReplayingTheirSolution) {
         if (HasFatalFailure()) return;
     }
     EXPECT_TRUE(Controller().IsWin());
-    EXPECT_TRUE(PlayerController::IsLastGameWin);
+    EXPECT_TRUE(PlayerController::IsLastGameWin());
 }
 
 INSTANTIATE_TEST_SUITE_P(Base, SolutionReplayTest,

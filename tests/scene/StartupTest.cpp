@@ -130,12 +130,12 @@ struct RestartTest : TableFixture {};
 
 TEST_F(RestartTest, BeforeAnyActionRestartDealsAtOnceWithoutAQuestion) {
     StartGame();
-    const int games = PlayerController::TotalGames;
+    const int games = PlayerController::TotalGames();
     const auto before = table.cards->ShuffledCards;
     Controller().OnRestartClicked(true);
     EXPECT_FALSE(table.layout->labeledDialog->IsOpen());
-    EXPECT_EQ(PlayerController::TotalGames, games + 1);
-    EXPECT_EQ(PlayerController::TotalResets, 2);
+    EXPECT_EQ(PlayerController::TotalGames(), games + 1);
+    EXPECT_EQ(PlayerController::TotalResets(), 2);
     EXPECT_NE(table.cards->ShuffledCards, before);
 }
 
@@ -151,8 +151,8 @@ TEST_F(RestartTest, SameDealRestartKeepsTheDeal) {
 TEST_F(RestartTest, AnsweringNoStillCountsALossAndTheGameGoesOn) {
     StartGame();
     Controller().SetScore(15);
-    const int games = PlayerController::TotalGames;
-    const int losses = PlayerController::TotalLoses;
+    const int games = PlayerController::TotalGames();
+    const int losses = PlayerController::TotalLoses();
     const auto column = Controller().Stacks()[3]->Cards();
     Controller().OnRestartClicked(true);
     auto& dialog = *table.layout->labeledDialog;
@@ -161,9 +161,9 @@ TEST_F(RestartTest, AnsweringNoStillCountsALossAndTheGameGoesOn) {
     EXPECT_EQ(dialog._messageText->text, LocalizationManager::GetText("restartQuestionMessage"));
     EXPECT_NE(dialog._labelText->text, "restartQuestionLabel");  // found in the language file
     dialog.Cancel();
-    EXPECT_EQ(PlayerController::TotalLoses, losses + 1);
+    EXPECT_EQ(PlayerController::TotalLoses(), losses + 1);
     EXPECT_EQ(PlayerController::GameEndCountPerSession, 1);
-    EXPECT_EQ(PlayerController::TotalGames, games);
+    EXPECT_EQ(PlayerController::TotalGames(), games);
     EXPECT_EQ(Controller().Score(), 15);
     EXPECT_EQ(Controller().Stacks()[3]->Cards(), column);
 }
@@ -171,11 +171,11 @@ TEST_F(RestartTest, AnsweringNoStillCountsALossAndTheGameGoesOn) {
 TEST_F(RestartTest, AnsweringYesCountsALossAndDealsANewGame) {
     StartGame();
     Controller().SetScore(15);
-    const int games = PlayerController::TotalGames;
+    const int games = PlayerController::TotalGames();
     Controller().OnRestartClicked(true);
     table.layout->labeledDialog->Confirm();
     EXPECT_EQ(PlayerController::GameEndCountPerSession, 1);
-    EXPECT_EQ(PlayerController::TotalGames, games + 1);
+    EXPECT_EQ(PlayerController::TotalGames(), games + 1);
     EXPECT_EQ(Controller().Score(), 0);
     EXPECT_EQ(table.layout->ScoreText(), "0");
     EXPECT_EQ(table.layout->TimeText(), "00:00");
@@ -184,11 +184,11 @@ TEST_F(RestartTest, AnsweringYesCountsALossAndDealsANewGame) {
 TEST_F(RestartTest, ChangingARuleSettingAbandonsTheGameWithoutAQuestion) {
     StartGame();
     Controller().SetScore(15);
-    const int games = PlayerController::TotalGames;
+    const int games = PlayerController::TotalGames();
     table.settings->Data.DeckType = GameType::ThreeOnThree;
     table.settings->DeckTypeChanged.Raise();
     EXPECT_FALSE(table.layout->labeledDialog->IsOpen());
-    EXPECT_EQ(PlayerController::TotalGames, games + 1);
+    EXPECT_EQ(PlayerController::TotalGames(), games + 1);
     EXPECT_EQ(Controller().Deck()->DeckType(), GameType::ThreeOnThree);
     EXPECT_EQ(Controller().Deck()->ShownStep(), 3);
 }

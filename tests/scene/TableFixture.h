@@ -15,7 +15,10 @@
 #include "platform/Scene.h"
 #include "platform/audio/FakeAudioDevice.h"
 #include "play/KlondikeController.h"
+#include "platform/KeyValueStore.h"
+#include "platform/RemoteConfig.h"
 #include "progress/PlayerController.h"
+#include "progress/PlayerRating.h"
 #include "table/CardManager.h"
 #include "settings/GameSettings.h"
 #include "platform/ui/Text.h"
@@ -53,7 +56,11 @@ struct TableFixture : ::testing::Test {
         SettingsData settings;
         if (before) before(settings);
         engine::Files::WriteAll((dataDir / "settings.json").string(), GameSettings::Serialise(settings));
-        PlayerController::ResetForTests();
+        // A fresh install: an empty store in memory, no remote values, nothing assigned yet.
+        engine::KeyValueStore::SetInstance(nullptr);
+        engine::RemoteConfig::SetInstance(nullptr);
+        PlayerController::ResetRunCounters();
+        PlayerRating::isAssigned = false;
         // The start-up reads the file back, as the game does.
         table = BuildTableScene(scene, config);
         AddTableWindows(scene, table);

@@ -1,0 +1,104 @@
+#pragma once
+// One SQLite file, opened for the game's stores (the key-value store, the deal base). Writes are
+// durable when a statement returns: the journal is a write-ahead log synced on every commit.
+// Values reach SQL only as bound parameters.
+//
+// A file that SQLite cannot read as a database is never deleted: it is moved aside next to
+// itself (".corrupt-1", ".corrupt-2", ...) and a fresh one takes its place, with one log line.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace engine {
+
+class SqliteDatabase;
+
+// A prepared statement. Parameters are numbered from 1, columns from 0.
+class SqliteStatement {
+public:
+    SqliteStatement(SqliteStatement&& other) noexcept;
+    SqliteStatement& operator=(SqliteStatement&&) = delete;
+    ~SqliteStatement();
+
+    SqliteStatement& Bind(int index, std::int64_t value);
+    SqliteStatement& Bind(int index, double value);
+    SqliteStatement& Bind(int index, std::string_view text);
+    SqliteStatement& BindBlob(int index, const std::vector<std::uint8_t>& bytes);
+
+    // Advances to the next row: true while there is one. A failure is logged and ends the rows.
+    bool Step();
+    // Runs a statement that returns no rows; false (logged) when it failed.
+    bool Run();
+    // Ready to run again with new parameters.
+    void Reset();
+
+    enum class Type { Integer, Float, Text, Blob, Null };
+    Type ColumnType(int column) const;
+    std::int64_t Int(int column) const;
+    double Float(int column) const;
+    std::string Text(int column) const;
+    std::vector<std::uint8_t> Blob(int column) const;
+
+    bool Ok() const { return _statement != nullptr; }
+
+private:
+    friend class SqliteDatabase;
+    SqliteStatement(sqlite3* db, sqlite3_stmt* statement) : _db(db), _statement(statement) {}
+    sqlite3* _db;
+    sqlite3_stmt* _statement;
+};
+
+class SqliteDatabase {
+public:
+    // Opens (or creates) the file and runs `schema` (CREATE ... IF NOT EXISTS statements). A file
+    // that is not a readable database, or whose schema cannot be made, is moved aside and
+    // replaced. ":memory:" gives a database that lives as long as the object. Null only when no
+    // database could be made at the path at all (the folder is not writable), which is logged.
+    static std::unique_ptr<SqliteDatabase> Open(const std::string& path, std::string_view schema);
+    ~SqliteDatabase();
+    SqliteDatabase(const SqliteDatabase&) = delete;
+    SqliteDatabase& operator=(const SqliteDatabase&) = delete;
+
+    // A statement over this database; check Ok() (a failure to prepare is logged).
+    SqliteStatement Prepare(std::string_view sql);
+    // Statements without parameters, such as BEGIN and COMMIT.
+    bool Execute(std::string_view sql);
+
+    const std::string& Path() const { return _path; }
+    // The file the damaged database was moved to at opening, if it was.
+    const std::optional<std::string>& MovedAside() const { return _movedAside; }
+
+private:
+    SqliteDatabase(sqlite3* db, std::string path) : _db(db), _path(std::move(path)) {}
+    sqlite3* _db;
+    std::string _path;
+    std::optional<std::string> _movedAside;
+};
+
+// BEGIN on creation, ROLLBACK on destruction unless Commit() ran.
+class SqliteTransaction {
+public:
+    explicit SqliteTransaction(SqliteDatabase& db) : _db(db), _open(db.Execute("BEGIN IMMEDIATE")) {}
+    ~SqliteTransaction() {
+        if (_open) _db.Execute("ROLLBACK");
+    }
+    SqliteTransaction(const SqliteTransaction&) = delete;
+    SqliteTransaction& operator=(const SqliteTransaction&) = delete;
+    bool Commit() {
+        if (!_open) return false;
+        _open = false;
+        return _db.Execute("COMMIT");
+    }
+
+private:
+    SqliteDatabase& _db;
+    bool _open;
+};
+
+}  // namespace engine
