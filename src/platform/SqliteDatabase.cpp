@@ -16,7 +16,7 @@ bool IsDamage(int code) {
 }
 
 // Opens and prepares one connection; on failure returns null and the SQLite result code.
-sqlite3* TryOpen(const std::string& path, std::string_view schema, int& code) {
+sqlite3* TryOpen(const std::string& path, std::string_view schema, const SqliteOptions& options, int& code) {
     sqlite3* db = nullptr;
     code = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     auto exec = [&](const std::string& sql) {
@@ -25,8 +25,8 @@ sqlite3* TryOpen(const std::string& path, std::string_view schema, int& code) {
     // A second copy of the game holding the file gets a moment before a write gives up.
     if (code == SQLITE_OK) sqlite3_busy_timeout(db, 2000);
     exec("PRAGMA journal_mode=WAL");
-    exec("PRAGMA synchronous=FULL");
-    if (code == SQLITE_OK) {
+    exec(options.syncEveryCommit ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=NORMAL");
+    if (code == SQLITE_OK && options.checkEveryPage) {
         // A page that does not hold together shows here rather than halfway through a game.
         sqlite3_stmt* check = nullptr;
         code = sqlite3_prepare_v2(db, "PRAGMA quick_check(1)", -1, &check, nullptr);
@@ -69,9 +69,10 @@ bool MoveAside(const std::string& path, std::string& aside) {
 }
 }  // namespace
 
-std::unique_ptr<SqliteDatabase> SqliteDatabase::Open(const std::string& path, std::string_view schema) {
+std::unique_ptr<SqliteDatabase> SqliteDatabase::Open(const std::string& path, std::string_view schema,
+                                                     const SqliteOptions& options) {
     int code = SQLITE_OK;
-    sqlite3* db = TryOpen(path, schema, code);
+    sqlite3* db = TryOpen(path, schema, options, code);
     std::optional<std::string> movedAside;
     if (!db && IsDamage(code) && path != ":memory:") {
         std::string aside;
@@ -79,7 +80,7 @@ std::unique_ptr<SqliteDatabase> SqliteDatabase::Open(const std::string& path, st
             Log::Warning("database " + path + " could not be read (" + sqlite3_errstr(code) + "); kept as " + aside +
                          ", starting with a fresh one");
             movedAside = aside;
-            db = TryOpen(path, schema, code);
+            db = TryOpen(path, schema, options, code);
         }
     }
     if (!db) {

@@ -1,7 +1,7 @@
 #pragma once
-// One SQLite file, opened for the game's stores (the key-value store, the deal base). Writes are
-// durable when a statement returns: the journal is a write-ahead log synced on every commit.
-// Values reach SQL only as bound parameters.
+// One SQLite file, opened for the game's stores (the key-value store, the deal base). The journal
+// is a write-ahead log; by default every commit is synced, so a write is on disk when it
+// returns. Values reach SQL only as bound parameters.
 //
 // A file that SQLite cannot read as a database is never deleted: it is moved aside next to
 // itself (".corrupt-1", ".corrupt-2", ...) and a fresh one takes its place, with one log line.
@@ -54,13 +54,23 @@ private:
     sqlite3_stmt* _statement;
 };
 
+struct SqliteOptions {
+    // Sync every commit. Off, a crash may lose the last commits but never leaves a broken file:
+    // for data the game can make again.
+    bool syncEveryCommit = true;
+    // Read every page at opening, so that a damaged page is found then rather than in play.
+    // Costs a read of the whole file: for small files.
+    bool checkEveryPage = true;
+};
+
 class SqliteDatabase {
 public:
     // Opens (or creates) the file and runs `schema` (CREATE ... IF NOT EXISTS statements). A file
     // that is not a readable database, or whose schema cannot be made, is moved aside and
     // replaced. ":memory:" gives a database that lives as long as the object. Null only when no
     // database could be made at the path at all (the folder is not writable), which is logged.
-    static std::unique_ptr<SqliteDatabase> Open(const std::string& path, std::string_view schema);
+    static std::unique_ptr<SqliteDatabase> Open(const std::string& path, std::string_view schema,
+                                                const SqliteOptions& options = {});
     ~SqliteDatabase();
     SqliteDatabase(const SqliteDatabase&) = delete;
     SqliteDatabase& operator=(const SqliteDatabase&) = delete;

@@ -24,7 +24,10 @@ auto FirstRow(engine::SqliteStatement& s, Read read) -> std::optional<decltype(r
 }  // namespace
 
 std::unique_ptr<ShuffleDatabase> ShuffleDatabase::Open(const std::string& path) {
-    auto db = engine::SqliteDatabase::Open(path, Schema);
+    // The base is made again from the packaged files whenever it is missing, so a crash may
+    // cost the last import but nothing else; and a page read at every start would cost more
+    // than the start itself. A damaged page shows when its deal is read: that deal is random.
+    auto db = engine::SqliteDatabase::Open(path, Schema, {.syncEveryCommit = false, .checkEveryPage = false});
     if (!db) return nullptr;
     return std::unique_ptr<ShuffleDatabase>(new ShuffleDatabase(std::move(db)));
 }

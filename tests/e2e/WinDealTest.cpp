@@ -6,7 +6,7 @@
 
 #include "app/GameScene.h"
 #include "e2e/GameRun.h"
-#include "e2e/WonGame.h"
+#include "e2e/WonFirstDeal.h"
 #include "platform/Camera.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
@@ -25,57 +25,6 @@
 #include "ui/UILayout.h"
 
 using namespace e2e;
-
-namespace {
-constexpr int Width = TwinWidth, Height = TwinHeight;
-
-// The script lines that win the first deal of the shipped base through the pointer, played on a
-// twin first; `celebrate` turns the win celebration on for the scripted binary.
-struct WonDeal {
-    std::string script;
-    std::string dealList;
-    engine::Rect newGame;  // the finish window's button on screen
-};
-
-WonDeal WinFirstDeal(const std::function<fs::path(const std::string&)>& path, bool celebrate) {
-    WonDeal won;
-    engine::Log::SetMinimumLevel(engine::LogLevel::Warning);
-    const auto text = engine::Files::ReadAll(std::string(KLONDIKE_SOURCE_RESOURCES) + "/Shuffles/playable_OneOnOne_v1.json");
-    EXPECT_TRUE(text);
-    if (!text) return won;
-    const auto parsed = solver::ParseDealFile(*text);
-    EXPECT_FALSE(parsed.deals.empty());
-    const auto& deal = parsed.deals.front();
-    const auto result = solver::Solve(deal.cards, {solver::GameType::OneOnOne, true});
-    EXPECT_EQ(result.verdict, solver::Verdict::Winnable);
-
-    for (int c : deal.cards) won.dealList += (won.dealList.empty() ? "" : ",") + std::to_string(c);
-    // Animations off in both runs, so that every card rests where the twin says after each move.
-    for (const char* folder : {"data", "twin"}) {
-        fs::create_directories(path(folder));
-        const bool final = celebrate && std::string(folder) == "data";
-        std::ofstream(path(folder) / "settings.json")
-            << R"({"BgAnimEnabled":false,"FinalAnimEnabled":)" << (final ? "true" : "false") << "}";
-    }
-    engine::AppOptions options;
-    options.headless = true;
-    options.width = Width;
-    options.height = Height;
-    options.dataDir = path("twin").string();
-    options.script = "twin";  // a fixed step, like the scripted binary
-    options.dealCards.assign(deal.cards.begin(), deal.cards.end());
-    Twin twin(options);
-
-    won.script = "wait 2\nscreenshot " + path("start.png").string() + "\n";
-    for (const auto& move : result.solution) won.script += twin.Play(move);
-    EXPECT_TRUE(twin.controller->IsWin());
-    twin.Frames(90);
-    auto* button = twin.scene.Find("NewGame");
-    EXPECT_TRUE(button && button->ActiveInHierarchy());
-    if (button) won.newGame = button->GetComponent<engine::RectTransform>()->ScreenRect();
-    return won;
-}
-}  // namespace
 
 TEST_F(GameRun, ADealOfTheBaseIsWonThroughThePointerAndTheNextOneDealt) {
     const WonDeal won = WinFirstDeal([this](const std::string& n) { return Path(n); }, false);
@@ -106,7 +55,7 @@ TEST_F(GameRun, ADealOfTheBaseIsWonThroughThePointerAndTheNextOneDealt) {
         EXPECT_EQ(slot["cards"].size(), expected) << name;
     }
     for (const char* shot : {"start.png", "win.png", "next.png"})
-        EXPECT_EQ(PngSize(Path(shot)), (std::pair<std::uint32_t, std::uint32_t>(Width, Height))) << shot;
+        EXPECT_EQ(PngSize(Path(shot)), (std::pair<std::uint32_t, std::uint32_t>(TwinWidth, TwinHeight))) << shot;
     // Kept for a person to look at when asked for: KLONDIKE_SHOTS_DIR=folder.
     if (const char* keep = std::getenv("KLONDIKE_SHOTS_DIR"); keep && *keep)
         for (const char* shot : {"win.png", "next.png"})
@@ -158,7 +107,7 @@ TEST_P(CelebrationRun, PlaysOverTheWonTableAndEndsInTheFinishWindow) {
     EXPECT_EQ(finish["finishWindow"], "win");
     EXPECT_TRUE(finish["celebration"].is_null());
     for (const char* shot : {"middle.png", "finish.png"}) {
-        EXPECT_EQ(PngSize(Path(shot)), (std::pair<std::uint32_t, std::uint32_t>(Width, Height))) << shot;
+        EXPECT_EQ(PngSize(Path(shot)), (std::pair<std::uint32_t, std::uint32_t>(TwinWidth, TwinHeight))) << shot;
         // Kept for a person to look at.
         fs::copy_file(Path(shot), fs::temp_directory_path() / ("klondike-" + std::string(c.name) + "-" + shot),
                       fs::copy_options::overwrite_existing);

@@ -1,0 +1,66 @@
+#pragma once
+// The first deal of the shipped base, won on a twin of the game: the script lines that win it
+// in the real binary, and the deal to give the binary. The end-to-end tests of a won deal and
+// of the player record across starts play it.
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+
+#include "e2e/GameRun.h"
+#include "e2e/WonGame.h"
+#include "platform/Files.h"
+#include "platform/Log.h"
+#include "platform/ui/RectTransform.h"
+#include "solver/DealFile.h"
+
+namespace e2e {
+
+// The script lines that win the first deal of the shipped base through the pointer, played on a
+// twin first; `celebrate` turns the win celebration on for the scripted binary.
+struct WonDeal {
+    std::string script;
+    std::string dealList;
+    engine::Rect newGame;  // the finish window's button on screen
+};
+
+inline WonDeal WinFirstDeal(const std::function<fs::path(const std::string&)>& path, bool celebrate) {
+    WonDeal won;
+    engine::Log::SetMinimumLevel(engine::LogLevel::Warning);
+    const auto text = engine::Files::ReadAll(std::string(KLONDIKE_SOURCE_RESOURCES) + "/Shuffles/playable_OneOnOne_v1.json");
+    EXPECT_TRUE(text);
+    if (!text) return won;
+    const auto parsed = solver::ParseDealFile(*text);
+    EXPECT_FALSE(parsed.deals.empty());
+    const auto& deal = parsed.deals.front();
+    const auto result = solver::Solve(deal.cards, {solver::GameType::OneOnOne, true});
+    EXPECT_EQ(result.verdict, solver::Verdict::Winnable);
+
+    for (int c : deal.cards) won.dealList += (won.dealList.empty() ? "" : ",") + std::to_string(c);
+    // Animations off in both runs, so that every card rests where the twin says after each move.
+    for (const char* folder : {"data", "twin"}) {
+        fs::create_directories(path(folder));
+        const bool final = celebrate && std::string(folder) == "data";
+        std::ofstream(path(folder) / "settings.json")
+            << R"({"BgAnimEnabled":false,"FinalAnimEnabled":)" << (final ? "true" : "false") << "}";
+    }
+    engine::AppOptions options;
+    options.headless = true;
+    options.width = TwinWidth;
+    options.height = TwinHeight;
+    options.dataDir = path("twin").string();
+    options.script = "twin";  // a fixed step, like the scripted binary
+    options.dealCards.assign(deal.cards.begin(), deal.cards.end());
+    Twin twin(options);
+
+    won.script = "wait 2\nscreenshot " + path("start.png").string() + "\n";
+    for (const auto& move : result.solution) won.script += twin.Play(move);
+    EXPECT_TRUE(twin.controller->IsWin());
+    twin.Frames(90);
+    auto* button = twin.scene.Find("NewGame");
+    EXPECT_TRUE(button && button->ActiveInHierarchy());
+    if (button) won.newGame = button->GetComponent<engine::RectTransform>()->ScreenRect();
+    return won;
+}
+
+}  // namespace e2e
