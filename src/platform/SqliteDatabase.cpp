@@ -73,13 +73,11 @@ std::unique_ptr<SqliteDatabase> SqliteDatabase::Open(const std::string& path, st
                                                      const SqliteOptions& options) {
     int code = SQLITE_OK;
     sqlite3* db = TryOpen(path, schema, options, code);
-    std::optional<std::string> movedAside;
     if (!db && IsDamage(code) && path != ":memory:") {
         std::string aside;
         if (MoveAside(path, aside)) {
             Log::Warning("database " + path + " could not be read (" + sqlite3_errstr(code) + "); kept as " + aside +
                          ", starting with a fresh one");
-            movedAside = aside;
             db = TryOpen(path, schema, options, code);
         }
     }
@@ -87,9 +85,7 @@ std::unique_ptr<SqliteDatabase> SqliteDatabase::Open(const std::string& path, st
         Log::Error("database " + path + " could not be opened: " + sqlite3_errstr(code));
         return nullptr;
     }
-    auto result = std::unique_ptr<SqliteDatabase>(new SqliteDatabase(db, path));
-    result->_movedAside = std::move(movedAside);
-    return result;
+    return std::unique_ptr<SqliteDatabase>(new SqliteDatabase(db, path));
 }
 
 SqliteDatabase::~SqliteDatabase() { sqlite3_close_v2(_db); }

@@ -7,7 +7,6 @@
 // itself (".corrupt-1", ".corrupt-2", ...) and a fresh one takes its place, with one log line.
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,8 +44,6 @@ public:
     std::string Text(int column) const;
     std::vector<std::uint8_t> Blob(int column) const;
 
-    bool Ok() const { return _statement != nullptr; }
-
 private:
     friend class SqliteDatabase;
     SqliteStatement(sqlite3* db, sqlite3_stmt* statement) : _db(db), _statement(statement) {}
@@ -75,20 +72,18 @@ public:
     SqliteDatabase(const SqliteDatabase&) = delete;
     SqliteDatabase& operator=(const SqliteDatabase&) = delete;
 
-    // A statement over this database; check Ok() (a failure to prepare is logged).
+    // A statement over this database. One that failed to prepare is logged, and runs as a
+    // failure that returns no rows.
     SqliteStatement Prepare(std::string_view sql);
     // Statements without parameters, such as BEGIN and COMMIT.
     bool Execute(std::string_view sql);
 
     const std::string& Path() const { return _path; }
-    // The file the damaged database was moved to at opening, if it was.
-    const std::optional<std::string>& MovedAside() const { return _movedAside; }
 
 private:
     SqliteDatabase(sqlite3* db, std::string path) : _db(db), _path(std::move(path)) {}
     sqlite3* _db;
     std::string _path;
-    std::optional<std::string> _movedAside;
 };
 
 // BEGIN on creation, ROLLBACK on destruction unless Commit() ran.

@@ -21,8 +21,6 @@ public:
     void SetString(const std::string& key, const std::string& value) override;
     bool HasKey(const std::string& key) const override;
 
-    const SqliteDatabase& Database() const { return *_db; }
-
 private:
     explicit SqliteKeyValueStore(std::unique_ptr<SqliteDatabase> db);
     template <class T, class Read>
