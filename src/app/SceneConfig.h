@@ -47,7 +47,7 @@ struct SceneConfig {
     GameConfig gameConfig;
 
     // Tests put a fake saved game here; empty means the JSON saved game.
-    std::function<std::unique_ptr<StateManager>(KlondikeController&)> stateManagerFactory;
+    std::function<std::unique_ptr<StateManager>(SavedTable&)> stateManagerFactory;
     // Tests put a fake picture picker here; empty means the desktop's file browser.
     GalleryFactory galleryFactory;
     // A deal given on the command line for the first game (52 card indexes in deal order).

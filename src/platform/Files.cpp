@@ -1,9 +1,15 @@
 #include "platform/Files.h"
 
-#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <random>
 
 #include "platform/InstallFolders.h"
 
@@ -17,6 +23,53 @@ std::string& AssetsPath() {
     // The packaged assets that are read as files (the language file), not through the store.
     static std::string path = InstallFolders::FolderWith("languages.xml").value_or(InstallFolders::Resources().front());
     return path;
+}
+
+void Say(std::string* why, std::string text) {
+    if (why) *why = std::move(text);
+}
+
+// Closes the descriptor on every way out.
+struct Descriptor {
+    int fd = -1;
+    explicit Descriptor(int f) : fd(f) {}
+    ~Descriptor() {
+        if (fd >= 0) ::close(fd);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+};
+
+bool WriteFully(int fd, const std::string& bytes) {
+    const char* at = bytes.data();
+    std::size_t left = bytes.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, at, left);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        at += n;
+        left -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// A name no other writer uses at the same time: this process, a counter and a random part, so
+// that two writers of the same file (two game processes, or a stale temporary file left by a
+// crash) never share one.
+std::string TemporaryName(const std::string& path) {
+    static std::atomic<unsigned> counter{0};
+    static std::random_device device;
+    return path + ".tmp." + std::to_string(::getpid()) + "." + std::to_string(counter++) + "." +
+           std::to_string(device());
+}
+
+void SyncFolder(const std::string& path) {
+    std::string folder = std::filesystem::path(path).parent_path().string();
+    if (folder.empty()) folder = ".";
+    Descriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir.fd >= 0) ::fsync(dir.fd);
 }
 }  // namespace
 
@@ -34,31 +87,75 @@ bool Files::Exists(const std::string& path) {
     return std::filesystem::is_regular_file(path, ec);
 }
 
-std::optional<std::string> Files::ReadAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
+std::optional<std::string> Files::ReadAll(const std::string& path, std::size_t maxBytes, std::string* why) {
+    // Non-blocking, so that opening a pipe does not wait for a writer that never comes.
+    Descriptor in(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    if (in.fd < 0) {
+        Say(why, std::strerror(errno));
+        return std::nullopt;
+    }
+    struct stat info {};
+    if (::fstat(in.fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        Say(why, "not a regular file");
+        return std::nullopt;
+    }
+    if (static_cast<unsigned long long>(info.st_size) > maxBytes) {
+        Say(why, "larger than " + std::to_string(maxBytes) + " bytes");
+        return std::nullopt;
+    }
+    std::string bytes;
+    bytes.resize(static_cast<std::size_t>(info.st_size));
+    std::size_t got = 0;
+    // The size is read again as the file is read: one that grows meanwhile is cut at the limit.
+    for (;;) {
+        if (got == bytes.size()) {
+            if (bytes.size() >= maxBytes + 1) break;
+            bytes.resize(std::min(maxBytes + 1, bytes.size() + 4096));
+        }
+        const ssize_t n = ::read(in.fd, bytes.data() + got, bytes.size() - got);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            Say(why, std::strerror(errno));
+            return std::nullopt;
+        }
+        if (n == 0) break;
+        got += static_cast<std::size_t>(n);
+    }
+    if (got > maxBytes) {
+        Say(why, "larger than " + std::to_string(maxBytes) + " bytes");
+        return std::nullopt;
+    }
+    bytes.resize(got);
+    return bytes;
 }
 
 bool Files::WriteAll(const std::string& path, const std::string& bytes) {
-    const std::string temp = path + ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out) return false;
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        out.flush();
-        if (!out) return false;
+    const std::string temp = TemporaryName(path);
+    // Created here and now, never an existing file or a link someone left under that name.
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0) return false;
+    bool ok = WriteFully(fd, bytes) && ::fsync(fd) == 0;
+    ok = ::close(fd) == 0 && ok;
+    if (ok) ok = ::rename(temp.c_str(), path.c_str()) == 0;
+    if (!ok) {
+        ::unlink(temp.c_str());
+        return false;
     }
-    std::error_code ec;
-    std::filesystem::rename(temp, path, ec);
-    return !ec;
+    SyncFolder(path);
+    return true;
+}
+
+bool Files::Move(const std::string& from, const std::string& to) {
+    if (::rename(from.c_str(), to.c_str()) != 0) return false;
+    SyncFolder(to);
+    return true;
 }
 
 bool Files::Delete(const std::string& path) {
     std::error_code ec;
-    return std::filesystem::remove(path, ec);
+    const bool removed = std::filesystem::remove(path, ec);
+    if (removed) SyncFolder(path);
+    return removed;
 }
 
 }  // namespace engine

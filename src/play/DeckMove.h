@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "play/IUndoableUserMove.h"
+#include "table/IUndoableUserMove.h"
 
 namespace klondike {
 

@@ -13,7 +13,7 @@
 #include "platform/Event.h"
 #include "table/GameTypes.h"
 #include "play/HintEngine.h"
-#include "play/IUndoableUserMove.h"
+#include "table/IUndoableUserMove.h"
 #include "play/KlondikeCardStack.h"
 #include "play/KlondikeDeck.h"
 #include "play/KlondikeSlot.h"
@@ -42,8 +42,8 @@ public:
         CardManager* shuffleManager = nullptr;
         engine::Component* eventSystem = nullptr;
         bool testState = false;
-        // Makes the saved-game manager; the JSON manager when empty.
-        std::function<std::unique_ptr<StateManager>(KlondikeController&)> stateManagerFactory;
+        // Makes the saved-game manager over the table it is given; the JSON manager when empty.
+        std::function<std::unique_ptr<StateManager>(SavedTable&)> stateManagerFactory;
     };
 
     explicit KlondikeController(Refs refs);
@@ -178,12 +178,13 @@ private:
     int _timeWithoutUserAction = 0;
     std::vector<std::unique_ptr<IUndoableUserMove>> _moveHistory;
     engine::GameObject* _rootObject = nullptr;
+    std::unique_ptr<SavedTable> _savedTable;  // outlives the manager that holds it
     std::unique_ptr<StateManager> _stateManager;
     bool _isInitInProgress = false;
     bool _isAnyActionPerformed = false;
     int _simulationValue = 0;
     std::unique_ptr<HintEngine> _hintManager;
-    std::function<std::unique_ptr<StateManager>(KlondikeController&)> _stateManagerFactory;
+    std::function<std::unique_ptr<StateManager>(SavedTable&)> _stateManagerFactory;
 
     static inline KlondikeController* _instance = nullptr;
 };

@@ -101,6 +101,7 @@ void KlondikeController::OnWin() {
     if (statManager) statManager->AddStat(true, Score());
     if (IsCardsPressed()) OnInvalidMove();
     IsGamePaused = true;
+    _stateManager->saveShuffleHistory();
     _stateManager->ClearStorage();
     layout.SetAutoPlayEnabled(false);
     if (GameSettings::Instance().Data.FinalAnimEnabled)

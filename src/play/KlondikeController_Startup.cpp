@@ -9,6 +9,8 @@
 #include "platform/Scene.h"
 #include "play/Constants.h"
 #include "play/KlondikeController.h"
+#include "play/KlondikeSavedTable.h"
+#include "progress/JSONStateManager.h"
 #include "progress/MessageHandler.h"
 #include "progress/PlayerController.h"
 #include "progress/PlayerRating.h"
@@ -44,7 +46,9 @@ KlondikeController& KlondikeController::Instance() {
 
 void KlondikeController::Awake() {
     _instance = this;
-    _stateManager = _stateManagerFactory ? _stateManagerFactory(*this) : std::make_unique<JSONStateManager>();
+    _savedTable = std::make_unique<KlondikeSavedTable>(*this);
+    _stateManager = _stateManagerFactory ? _stateManagerFactory(*_savedTable)
+                                         : std::make_unique<JSONStateManager>(*_savedTable, msgHandler);
     _hintManager = std::make_unique<HintEngine>(*this);
     _slots.clear();
     _pressedCards.reset();
@@ -101,9 +105,15 @@ engine::Task KlondikeController::GameInit() {
     layout.Layout();
     while (!PlayerRating::isAssigned.load(std::memory_order_acquire)) co_await engine::NextFrame{};
 
+    bool restored = false;
     if (_stateManager->HasState()) {
         Msg("7.2: load saved game");
         co_await StartTask(_stateManager->ApplySavedState());
+        restored = !_stateManager->RestoreRefused();
+        // A refused game leaves a partly filled table behind; the new deal starts from a clean one.
+        if (!restored) InitTableObjects();
+    }
+    if (restored) {
         IsGamePlayable = true;
         CheckGame();
     } else {

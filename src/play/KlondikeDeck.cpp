@@ -364,29 +364,49 @@ SlotState KlondikeDeck::GetState() const {
 
 bool KlondikeDeck::SetState(const SlotState& state) {
     _cards.clear();
-    auto& manager = *KlondikeController::Instance().shuffleManager;
+    auto& manager = *cardManager;
     const auto cards = manager.CardIndexesToRefs(state.CardIndexes ? &*state.CardIndexes : nullptr);
+    int cursor = _cursor, flips = _flips, shownStep = _shownStep, shownMaxCount = _shownMaxCount;
     auto readInt = [&state](const char* key, int& into) {
         if (const auto* f = state.Field(key); f && f->is_number_integer()) into = f->get<int>();
     };
-    readInt("cursor", _cursor);
-    readInt("flips", _flips);
-    readInt("shownStep", _shownStep);
-    readInt("shownMaxCount", _shownMaxCount);
+    readInt("cursor", cursor);
+    readInt("flips", flips);
+    readInt("shownStep", shownStep);
+    readInt("shownMaxCount", shownMaxCount);
+    std::vector<Card*> shown = _shown;
     if (const auto* f = state.Field("shownIndexes"); f && f->is_string() && !f->get<std::string>().empty()) {
-        _shown.clear();
+        shown.clear();
         std::stringstream in(f->get<std::string>());
         std::string part;
         while (std::getline(in, part, SHOWN_SEPARATOR)) {
             try {
-                if (Card* c = manager.CardIndexToRef(std::stoi(part))) _shown.push_back(c);
+                if (Card* c = manager.CardIndexToRef(std::stoi(part))) shown.push_back(c);
             } catch (const std::exception&) {
                 // An unreadable entry is left out; the rest of the fan still shows.
             }
         }
     }
-    for (Card* c : cards)
-        if (c) AddCard(c, false, 0);
+    // Values no game of ours makes would send the turning, the fan and undo outside the list;
+    // such a state is refused and the stock stays empty.
+    const int size = static_cast<int>(cards.size());
+    const bool valid =
+        std::find(cards.begin(), cards.end(), nullptr) == cards.end() && (shownStep == 1 || shownStep == 3) &&
+        (shownMaxCount == 1 || shownMaxCount == 3) && flips >= 0 && cursor >= -1 && cursor <= std::max(0, size - 1) &&
+        static_cast<int>(shown.size()) <= shownMaxCount &&
+        std::all_of(shown.begin(), shown.end(),
+                    [&cards](Card* c) { return std::find(cards.begin(), cards.end(), c) != cards.end(); });
+    if (!valid) {
+        _cursor = 0;
+        _shown.clear();
+        return false;
+    }
+    _cursor = cursor;
+    _flips = flips;
+    _shownStep = shownStep;
+    _shownMaxCount = shownMaxCount;
+    _shown = shown;
+    for (Card* c : cards) AddCard(c, false, 0);
     UpdateFlushed(false, 0);
     UpdateShown(false, false, false);
     return true;

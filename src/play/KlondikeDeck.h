@@ -76,6 +76,7 @@ public:
     void SetLayer(int layer);
     engine::SpriteRenderer& Icon() const { return *_iconRenderer; }
 
+    // Starts false: the first cards the stock gets are the deal's, or a restored game's.
     bool isReady = false;
 
 private:

@@ -110,6 +110,10 @@ void Move::FromJSON(const nlohmann::json& data) {
     showNewCard = data.value("showNewCard", false);
     _rootId = data.value("mainCard", -1);
     _elemIds = data.value("elements", std::vector<int>{});
+    // A move of cards that do not exist could not be undone; the saved game refuses it.
+    auto isCard = [](int i) { return i >= 0 && i < CardManager::CardCount; };
+    if (!isCard(_rootId) || !std::all_of(_elemIds.begin(), _elemIds.end(), isCard))
+        throw std::invalid_argument("a move of a card that does not exist");
     _fromName = data.value("fromSlot", std::string());
     _toName = data.value("toSlot", std::string());
     wellFormed = false;

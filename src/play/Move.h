@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "play/IUndoableUserMove.h"
+#include "table/IUndoableUserMove.h"
 #include "table/CardGroup.h"
 
 namespace klondike {

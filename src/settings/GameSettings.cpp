@@ -1,5 +1,8 @@
 #include "settings/GameSettings.h"
 
+#include <climits>
+#include <filesystem>
+
 #include <nlohmann/json.hpp>
 
 #include "platform/Files.h"
@@ -9,14 +12,52 @@
 
 namespace klondike {
 namespace {
-template <class T>
-void Read(const nlohmann::json& j, const char* key, T& into) {
-    if (auto it = j.find(key); it != j.end()) into = it->get<T>();
+// A member must have the kind the record gives it; the first one that does not makes the whole
+// file unreadable, as a half-understood file is not the player's choice either.
+[[noreturn]] void WrongKind(const char* key) { throw std::runtime_error(std::string("\"") + key + "\" has the wrong kind"); }
+
+const nlohmann::json* Member(const nlohmann::json& j, const char* key) {
+    const auto it = j.find(key);
+    return it == j.end() ? nullptr : &*it;
+}
+
+void Read(const nlohmann::json& j, const char* key, bool& into) {
+    const auto* v = Member(j, key);
+    if (!v) return;
+    if (!v->is_boolean()) WrongKind(key);
+    into = v->get<bool>();
+}
+
+void Read(const nlohmann::json& j, const char* key, int& into) {
+    const auto* v = Member(j, key);
+    if (!v) return;
+    if (!v->is_number_integer()) WrongKind(key);
+    const bool fits = v->is_number_unsigned() ? v->get<unsigned long long>() <= INT_MAX
+                                              : v->get<long long>() >= INT_MIN && v->get<long long>() <= INT_MAX;
+    if (!fits) WrongKind(key);
+    into = v->get<int>();
+}
+
+// An integer is accepted too: a file holding "Volume":0 means silence.
+void Read(const nlohmann::json& j, const char* key, double& into) {
+    const auto* v = Member(j, key);
+    if (!v) return;
+    if (!v->is_number()) WrongKind(key);
+    into = v->get<double>();
+}
+
+void Read(const nlohmann::json& j, const char* key, std::string& into) {
+    const auto* v = Member(j, key);
+    if (!v) return;
+    if (!v->is_string()) WrongKind(key);
+    into = v->get<std::string>();
 }
 
 template <class E>
 void ReadEnum(const nlohmann::json& j, const char* key, E& into) {
-    if (auto it = j.find(key); it != j.end()) into = static_cast<E>(it->get<int>());
+    int value = static_cast<int>(into);
+    Read(j, key, value);
+    into = static_cast<E>(value);
 }
 
 SettingsData FromJson(const nlohmann::json& j) {
@@ -42,6 +83,8 @@ SettingsData FromJson(const nlohmann::json& j) {
     // not exist and leave the table without card faces or background; they go back to the first.
     if (d.CardStyle < 0 || d.CardStyle > 3) d.CardStyle = 0;
     if (d.Background < 0 || d.Background > 3) d.Background = 0;
+    if (d.CardBack < 0 || d.CardBack > 7) d.CardBack = 0;
+    if (static_cast<int>(d.Effect) < 0 || static_cast<int>(d.Effect) > 1) d.Effect = EffectStyle::Dust;
     if (static_cast<int>(d.DeckType) < 0 || static_cast<int>(d.DeckType) > 2) d.DeckType = GameType::OneOnOne;
     if (static_cast<int>(d.ScoreType) < 0 || static_cast<int>(d.ScoreType) > 1) d.ScoreType = klondike::ScoreType::Standard;
     return d;
@@ -77,29 +120,54 @@ engine::Task GameSettings::Load() {
     const std::string path = SettingsPath();
     if (!engine::Files::Exists(path)) {
         // A fresh installation starts from the packaged copy, if the game ships one.
-        const auto packaged = engine::Files::ReadAll(engine::Files::Join(engine::Files::StreamingAssetsPath(), FileName));
+        const auto packaged =
+            engine::Files::ReadAll(engine::Files::Join(engine::Files::StreamingAssetsPath(), FileName), MaxFileBytes);
         co_await engine::NextFrame{};
-        if (packaged) engine::Files::WriteAll(path, *packaged);
+        if (packaged && !engine::Files::WriteAll(path, *packaged))
+            engine::Log::Warning("packaged settings not copied to " + path);
     }
     ParseSettings(path);
 }
 
 SettingsData GameSettings::ParseSettings(const std::string& path) {
+    std::string why;
     try {
-        const auto text = engine::Files::ReadAll(path);
-        if (!text) throw std::runtime_error("no settings file");
-        Data = FromJson(nlohmann::json::parse(*text));
+        const auto text = engine::Files::ReadAll(path, MaxFileBytes, &why);
+        if (text) {
+            Data = FromJson(nlohmann::json::parse(*text));
+            return Data;
+        }
     } catch (const std::exception& e) {
-        if (engine::Files::Exists(path)) engine::Log::Warning(std::string("settings file unreadable: ") + e.what());
-        Data = SettingsData{};
+        why = e.what();
     }
+    Data = SettingsData{};
+    std::error_code ec;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(path, ec))) return Data;
+    // The next save would replace the file: what the player or an older version wrote there
+    // is moved out of the way first, so that it can still be looked at or mended.
+    const std::string aside = path + ".bad";
+    const bool kept = engine::Files::Move(path, aside);
+    engine::Log::Warning("settings file " + path + " unreadable (" + why + "); default settings used" +
+                         (kept ? ", the file is kept as " + aside : ""));
     return Data;
 }
 
 void GameSettings::Save() {
     if (!Modified) return;
     const std::string path = SettingsPath();
-    if (!engine::Files::WriteAll(path, Serialise(Data))) engine::Log::Warning("settings not written: " + path);
+    std::string text;
+    try {
+        text = Serialise(Data);
+    } catch (const std::exception& e) {
+        // Only a language name that is not UTF-8 can get here; the file on disk stays as it was.
+        engine::Log::Warning(std::string("settings not written: ") + e.what());
+        return;
+    }
+    if (!engine::Files::WriteAll(path, text)) {
+        // Kept as modified, so that the next save tries again.
+        engine::Log::Warning("settings not written: " + path);
+        return;
+    }
     if (msgHandler) msgHandler->AddMsg("Settings saved: " + path);
     Modified = false;
 }

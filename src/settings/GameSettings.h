@@ -65,6 +65,8 @@ public:
 
     static std::string Serialise(const SettingsData& data);
     static constexpr const char* FileName = "settings.json";
+    // Far above any settings record; a larger file is not read.
+    static constexpr std::size_t MaxFileBytes = 64 * 1024;
     std::string SettingsPath() const;
 
     void Awake() override {

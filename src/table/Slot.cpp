@@ -123,6 +123,8 @@ bool Slot::SetState(const SlotState& state) {
     Clear();
     if (!cardManager) return false;
     const auto cards = cardManager->CardIndexesToRefs(state.CardIndexes ? &*state.CardIndexes : nullptr);
+    // A state naming a card that does not exist is refused whole: half a pile is no game.
+    if (std::find(cards.begin(), cards.end(), nullptr) != cards.end()) return false;
     if (!cards.empty()) PlaceGroup(CardGroup(cards), false);
     return true;
 }

@@ -1,5 +1,10 @@
 // The settings record and its file.
+#include <sys/stat.h>
+
+#include <filesystem>
+
 #include "platform/Files.h"
+#include "lang/LocalizationManager.h"
 #include "scene/TableFixture.h"
 
 using namespace klondike;
@@ -29,21 +34,67 @@ TEST_F(SettingsTest, MissingMembersKeepTheirDefaultsAndAnIntegerVolumeReads) {
     EXPECT_NE(engine::Files::ReadAll(FilePath())->find(R"("Volume":0.0)"), std::string::npos);
 }
 
-TEST_F(SettingsTest, UnreadableFilesGiveTheDefaultsAndStayUntilTheNextSave) {
-    for (const char* bad : {"not json", R"({"Volume":"loud"})", "[1,2]", ""}) {
+TEST_F(SettingsTest, UnreadableFilesGiveTheDefaultsAndAreKeptAside) {
+    const std::string aside = FilePath() + ".bad";
+    for (const char* bad : {"not json", R"({"Volume":"loud"})", R"({"SoundEnabled":1})", R"({"Background":99999999999})",
+                            "[1,2]", "", R"({"Language":"Eng)"}) {
         engine::Files::WriteAll(FilePath(), bad);
         Settings().Data.CardStyle = 3;
         const SettingsData d = Settings().ParseSettings(FilePath());
         EXPECT_EQ(GameSettings::Serialise(d), GameSettings::Serialise(SettingsData{})) << bad;
-        EXPECT_EQ(*engine::Files::ReadAll(FilePath()), bad);
+        EXPECT_EQ(GameSettings::Serialise(Settings().Data), GameSettings::Serialise(SettingsData{})) << bad;
+        // The player's file is not overwritten by the next save: it waits beside it.
+        EXPECT_FALSE(engine::Files::Exists(FilePath())) << bad;
+        EXPECT_EQ(engine::Files::ReadAll(aside), std::optional<std::string>(bad));
     }
+}
+
+TEST_F(SettingsTest, AFileThatIsNoRegularFileNeitherHangsNorLoads) {
+    const std::string aside = FilePath() + ".bad";
+    engine::Files::Delete(FilePath());
+    ASSERT_EQ(::mkfifo(FilePath().c_str(), 0600), 0);
+    Settings().Data.CardStyle = 3;
+    EXPECT_EQ(Settings().ParseSettings(FilePath()).CardStyle, 0);
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(FilePath())));
+    std::filesystem::remove(aside);
+    std::filesystem::create_symlink("/dev/zero", FilePath());
+    Settings().Data.CardStyle = 3;
+    EXPECT_EQ(Settings().ParseSettings(FilePath()).CardStyle, 0);
+    EXPECT_TRUE(std::filesystem::is_symlink(aside));
+}
+
+TEST_F(SettingsTest, AFreshInstallationStartsFromThePackagedCopy) {
+    struct Case {
+        std::string packaged;
+        int cardStyle;
+    };
+    const std::string oldAssets = engine::Files::StreamingAssetsPath();
+    const auto assets = dataDir / "assets";
+    std::filesystem::create_directories(assets);
+    engine::Files::SetStreamingAssetsPath(assets.string());
+    for (const Case& c : {Case{R"({"CardStyle":2})", 2}, Case{"garbage", 0}}) {
+        engine::Files::WriteAll((assets / "settings.json").string(), c.packaged);
+        engine::Files::Delete(FilePath());
+        engine::Files::Delete(FilePath() + ".bad");
+        Settings().StartTask(Settings().Load());
+        Frames(2);
+        EXPECT_EQ(Settings().Data.CardStyle, c.cardStyle) << c.packaged;
+        // The packaged bytes were copied unchanged: read back, or kept aside when they do not parse.
+        const auto copied = engine::Files::ReadAll(FilePath());
+        const auto aside = engine::Files::ReadAll(FilePath() + ".bad");
+        EXPECT_EQ(copied ? *copied : *aside, c.packaged);
+        EXPECT_FALSE(Settings().Modified);
+    }
+    engine::Files::SetStreamingAssetsPath(oldAssets);
 }
 
 TEST_F(SettingsTest, SaveWritesOnlyWhenModified) {
     engine::Files::Delete(FilePath());
     Settings().Modified = false;
+    const auto logged = table.messages->Lines().size();
     Settings().Save();
     EXPECT_FALSE(engine::Files::Exists(FilePath()));
+    EXPECT_EQ(table.messages->Lines().size(), logged);
     Settings().TryToSetCardBack(2, nullptr);
     EXPECT_TRUE(Settings().Modified);
     Settings().Save();
@@ -81,4 +132,29 @@ TEST_F(SettingsTest, TypePrefixFollowsTheScoreRuleFirst) {
         Settings().Data.ScoreType = c.score;
         EXPECT_EQ(GameSettings::TypePrefix(), c.prefix);
     }
+}
+
+TEST_F(SettingsTest, EventsAndHelpers) {
+    SettingsChanged unheard;
+    EXPECT_FALSE(GameSettings::RaiseEvent(unheard));
+    int heard = 0;
+    Settings().CardStyleSelected.Subscribe([&] { ++heard; });
+    EXPECT_TRUE(GameSettings::RaiseEvent(Settings().CardStyleSelected));
+    EXPECT_EQ(heard, 1);
+
+    // The card back has no event of its own, and the callback hears before the flag goes up.
+    Settings().Modified = false;
+    bool modifiedWhenCalled = true;
+    Settings().TryToSetCardBack(Settings().Data.CardBack + 1, [&](bool changed) {
+        EXPECT_TRUE(changed);
+        modifiedWhenCalled = Settings().Modified;
+    });
+    EXPECT_FALSE(modifiedWhenCalled);
+    EXPECT_TRUE(Settings().Modified);
+    Settings().TryToSetCardStyle(Settings().Data.CardStyle + 1, nullptr);
+    EXPECT_EQ(heard, 2);
+
+    EXPECT_EQ(GameSettings::BoolToOnOffStr(true), LocalizationManager::GetText("on"));
+    EXPECT_EQ(GameSettings::BoolToOnOffStr(false), LocalizationManager::GetText("off"));
+    EXPECT_NE(GameSettings::BoolToOnOffStr(true), GameSettings::BoolToOnOffStr(false));
 }

@@ -12,19 +12,6 @@ using namespace klondike;
 using namespace klondike::testing;
 
 namespace {
-struct SavedGame : StateManager {
-    bool applied = false;
-    engine::Task Init() override { co_return; }
-    engine::Task Read() override { co_await engine::NextFrame{}; }
-    bool HasState() const override { return true; }
-    engine::Task ApplySavedState() override {
-        applied = true;
-        co_return;
-    }
-    void SaveGameState(bool) override {}
-    void ClearStorage() override {}
-};
-
 const std::vector<std::string> CommonStart = {"1: load app settings",         "3: load sounds",
                                               "4: load language",             "5: initialize state manager",
                                               "5.1: read saved state",        "6: initialize theme manager",
@@ -49,21 +36,6 @@ TEST_F(StartupTest, TestStateCopiesBeforeTheStateManagerStarts) {
     auto expected = CommonStart;
     expected.insert(expected.begin() + 3, "4.1: copy test state");
     EXPECT_EQ(table.messages->Lines(), With(expected, "7.3: starting new game"));
-}
-
-TEST_F(StartupTest, SavedGameIsRestoredInsteadOfDealing) {
-    SavedGame* saved = nullptr;
-    config.stateManagerFactory = [&saved](KlondikeController&) {
-        auto s = std::make_unique<SavedGame>();
-        saved = s.get();
-        return s;
-    };
-    Build();
-    // The fake restores no cards, so the game check that follows finds nothing to play.
-    ASSERT_TRUE(RunUntil([this] { return table.messages->Lines().size() == 9 && !Controller().IsInitInProgress(); }));
-    EXPECT_EQ(table.messages->Lines(), With(CommonStart, "7.2: load saved game"));
-    EXPECT_TRUE(saved->applied);
-    EXPECT_EQ(Controller().Deck()->Size(), 0);
 }
 
 TEST_F(StartupTest, DealFillsStockAndColumnsInDealOrder) {

@@ -15,6 +15,7 @@ public:
     // Points added to the score when the move is undone.
     virtual int Price() const = 0;
     virtual std::string ToJSON() = 0;
+    // Throws when the entry names cards that do not exist or has values of the wrong kind.
     virtual void FromJSON(const nlohmann::json& data) = 0;
     virtual std::string AsString() const = 0;
 };
