@@ -116,6 +116,7 @@ nlohmann::json DumpTable(KlondikeController& controller, const engine::Camera& c
             {"paused", controller.IsGamePaused},
             {"history", history},
             {"dealt", dealt},
+            {"stock", {{"cursor", controller.Deck()->Cursor()}, {"passes", controller.Deck()->Flips()}}},
             {"layout", layout.LayoutType() == CardLayout::Horizontal ? "Horizontal" : "Vertical"},
             {"camera", {{"size", camera.orthographicSize}, {"x", camera.Object().Position().x}, {"y", camera.Object().Position().y}}},
             {"finishWindow", layout.finishWindow && layout.finishWindow->IsOpen() ? (layout.LastFinishWasWin() ? "win" : "loss") : ""},

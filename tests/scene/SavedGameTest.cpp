@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/TableScene.h"
+#include "platform/Application.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
@@ -22,6 +23,8 @@
 #include "settings/GameSettings.h"
 #include "table/Card.h"
 #include "table/CardManager.h"
+#include "ui/DialogController.h"
+#include "ui/UILayout.h"
 
 using namespace klondike;
 
@@ -228,6 +231,22 @@ TEST_F(SavedGameTest, TheRestoredGameIsTheGameThatWasLeftAndUndoesBackToTheDeal)
     back.erase("seconds");
     expected.erase("seconds");
     EXPECT_EQ(back, expected);
+}
+
+TEST_F(SavedGameTest, TheQuitQuestionKeepsItsPromiseToSave) {
+    Launch();
+    PlayFourMoves();
+    const auto moves = HistoryTexts(C());
+    table.layout->OnCloseClicked();
+    ASSERT_TRUE(table.layout->dialog->Ready());
+    table.layout->dialog->Finish(false);
+    EXPECT_FALSE(engine::Files::Exists(StatesPath())) << "staying in the game saves nothing";
+    table.layout->OnCloseClicked();
+    table.layout->dialog->Finish(true);
+    EXPECT_TRUE(engine::Application::IsQuitRequested());
+    engine::Application::ResetQuitRequest();
+    ASSERT_TRUE(engine::Files::Exists(StatesPath()));
+    EXPECT_EQ(StatesFile()["history"], nlohmann::ordered_json(moves));
 }
 
 TEST_F(SavedGameTest, UnknownMoveKindsAreLeftOut) {

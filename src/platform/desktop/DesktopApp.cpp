@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -23,6 +24,20 @@ namespace engine {
 namespace {
 constexpr float FixedFrameSeconds = 1.0f / 60.0f;
 DesktopApp* current = nullptr;
+
+// Set by SIGTERM and SIGINT; the frame loop sees it and leaves through the quit path, so that a
+// session ending or Ctrl+C saves the game like closing the window does.
+volatile std::sig_atomic_t terminationRequested = 0;
+extern "C" void OnTerminationSignal(int) { terminationRequested = 1; }
+
+void CatchTerminationSignals() {
+    terminationRequested = 0;
+    struct sigaction action {};
+    action.sa_handler = OnTerminationSignal;
+    sigemptyset(&action.sa_mask);
+    ::sigaction(SIGTERM, &action, nullptr);
+    ::sigaction(SIGINT, &action, nullptr);
+}
 
 bool NoDisplayWanted() {
     const char* driver = std::getenv("SDL_VIDEODRIVER");
@@ -84,6 +99,8 @@ int DesktopApp::Open() {
         }
     }
     _sdlStarted = true;
+    // After SDL's start, which puts its own handlers in otherwise.
+    CatchTerminationSignals();
     _fonts = std::make_unique<FontCache>();
     OpenSound();
 
@@ -155,13 +172,15 @@ int DesktopApp::Run(Scene& scene) {
 }
 
 void DesktopApp::QuitPath(Scene& scene) {
-    // The game saves when it is paused; a quit is the last pause it gets.
+    // The game saves when it is paused; a quit is the last pause it gets. An app already in the
+    // background saved when it went there and nothing has changed since.
     scene.SetApplicationPaused(true);
     _quit = true;
 }
 
 void DesktopApp::RunFrame(Scene& scene, float dt) {
     PollEvents(scene);
+    if (terminationRequested) _quit = true;
     if (_quit) return;
     _touches.BuildFrame(Input::Mutable());
     SyncScreenSize(scene);
@@ -292,6 +311,12 @@ void DesktopApp::PlayScript(Scene& scene) {
                 break;
             case Kind::Dump:
                 if (!WriteDump(scene, step.text)) _failed = true;
+                break;
+            case Kind::Pause:
+                scene.SetApplicationPaused(true);
+                break;
+            case Kind::Resume:
+                scene.SetApplicationPaused(false);
                 break;
             case Kind::Quit:
                 _quit = true;

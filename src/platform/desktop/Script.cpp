@@ -132,12 +132,13 @@ bool ParseLine(const std::string& line, std::vector<ScriptStep>& steps) {
         s.kind = command == "dump" ? Kind::Dump : Kind::Screenshot;
         if (!Rest(in, s.text)) return false;
         steps.push_back(s);
-    } else if (command == "quit") {
+    } else if (command == "quit" || command == "pause" || command == "resume") {
         std::string extra;
         if (in >> extra) return false;
         ScriptStep s;
-        s.kind = Kind::Quit;
+        s.kind = command == "quit" ? Kind::Quit : command == "pause" ? Kind::Pause : Kind::Resume;
         steps.push_back(s);
+        if (s.kind != Kind::Quit) steps.push_back(Frames(1));
     } else {
         return false;
     }

@@ -9,6 +9,7 @@
 //   drop FILE                        a file dropped onto the window; one frame
 //   wheel STEPS                      the mouse wheel turned (up is positive); one frame
 //   screenshot FILE | dump FILE      the picture or the state of the last frame
+//   pause | resume                   the app going to the background and coming back; one frame
 //   quit
 // The script is flattened into steps the app plays one after the other.
 #include <istream>
@@ -21,7 +22,7 @@
 namespace engine {
 
 struct ScriptStep {
-    enum class Kind { Down, Move, Up, Frames, Key, Resize, Drop, Wheel, Screenshot, Dump, Quit };
+    enum class Kind { Down, Move, Up, Frames, Key, Resize, Drop, Wheel, Screenshot, Dump, Pause, Resume, Quit };
     Kind kind = Kind::Frames;
     Vec2 position;
     int frames = 0;              // Frames: how many
