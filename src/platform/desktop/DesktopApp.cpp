@@ -9,6 +9,7 @@
 #include <iostream>
 
 #include "platform/Application.h"
+#include "platform/Files.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
 #include "platform/Screen.h"
@@ -345,10 +346,9 @@ nlohmann::json DesktopApp::Dump(const Scene& scene) const {
 }
 
 bool DesktopApp::WriteDump(const Scene& scene, const std::string& path) const {
-    std::ofstream out(path);
-    if (out) out << Dump(scene).dump(2) << "\n";
-    if (!out) Log::Error("dump not written to " + path);
-    return static_cast<bool>(out);
+    const bool written = Files::WriteAll(path, Dump(scene).dump(2) + "\n");
+    if (!written) Log::Error("dump not written to " + path);
+    return written;
 }
 
 }  // namespace engine
