@@ -88,7 +88,7 @@ TEST_F(SaveRestoreTest, TheGameLeftIsTheGameFoundAndUndoesToItsDeal) {
 TEST_F(SaveRestoreTest, TheEndOfTheSessionSavesTheGame) {
     // SIGTERM while a scripted run waits a long time: the game leaves at once through its quit
     // path, saves and exits cleanly.
-    std::ofstream(Path("script.txt")) << "wait 2\n" << Dump("ready.json") << "wait 6000\n";
+    std::ofstream(Path("script.txt")) << "wait 2\n" << Dump("ready.json") << "wait 3000\n";
     const std::string dataDir = Path("data").string(), script = Path("script.txt").string();
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
