@@ -101,6 +101,9 @@ nlohmann::json DumpTable(KlondikeController& controller, const engine::Camera& c
     }
     nlohmann::json history = nlohmann::json::array();
     for (const auto& move : controller.History()) history.push_back(move->Price());
+    // Before the first frames of start-up there is no table yet, nor a stock.
+    nlohmann::json stock = nlohmann::json::object();
+    if (const KlondikeDeck* deck = controller.Deck()) stock = {{"cursor", deck->Cursor()}, {"passes", deck->Flips()}};
     nlohmann::json dealt = nlohmann::json::array();
     for (const Card* c : controller.shuffleManager->ShuffledCards) dealt.push_back(c->Index);
     const auto& layout = UILayout::Instance();
@@ -116,7 +119,7 @@ nlohmann::json DumpTable(KlondikeController& controller, const engine::Camera& c
             {"paused", controller.IsGamePaused},
             {"history", history},
             {"dealt", dealt},
-            {"stock", {{"cursor", controller.Deck()->Cursor()}, {"passes", controller.Deck()->Flips()}}},
+            {"stock", stock},
             {"layout", layout.LayoutType() == CardLayout::Horizontal ? "Horizontal" : "Vertical"},
             {"camera", {{"size", camera.orthographicSize}, {"x", camera.Object().Position().x}, {"y", camera.Object().Position().y}}},
             {"finishWindow", layout.finishWindow && layout.finishWindow->IsOpen() ? (layout.LastFinishWasWin() ? "win" : "loss") : ""},
