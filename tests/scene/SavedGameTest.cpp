@@ -14,12 +14,15 @@
 #include "app/TableScene.h"
 #include "platform/Application.h"
 #include "platform/Files.h"
+#include "platform/KeyValueStore.h"
+#include "platform/RemoteConfig.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
 #include "play/KlondikeController.h"
 #include "progress/JSONStateManager.h"
 #include "progress/MessageHandler.h"
 #include "progress/PlayerController.h"
+#include "progress/PlayerRating.h"
 #include "settings/GameSettings.h"
 #include "table/Card.h"
 #include "table/CardManager.h"
@@ -94,7 +97,10 @@ struct SavedGameTest : ::testing::Test {
         settings.BgAnimEnabled = false;
         settings.FinalAnimEnabled = false;
         engine::Files::WriteAll((dataDir / "settings.json").string(), GameSettings::Serialise(settings));
-        PlayerController::ResetForTests();
+        // A fresh install: an empty store in memory (kept over the starts, as on a device) and no
+        // remote values.
+        engine::KeyValueStore::SetInstance(nullptr);
+        engine::RemoteConfig::SetInstance(nullptr);
         config.firstDeal = KnownDeal();
     }
     void TearDown() override {
@@ -108,6 +114,8 @@ struct SavedGameTest : ::testing::Test {
         table = {};
         scene.reset();
         scene = std::make_unique<engine::Scene>();
+        PlayerController::ResetRunCounters();
+        PlayerRating::isAssigned = false;
         table = BuildTableScene(*scene, config);
         AddTableWindows(*scene, table);
         ASSERT_TRUE(RunUntil([this] { return C().IsGamePlayable && !C().IsInitInProgress(); }));
