@@ -39,6 +39,11 @@ protected:
     void TearDown() override { fs::remove_all(_dir); }
 
     fs::path Path(const std::string& name) const { return _dir / name; }
+    // A picture of the run, copied for a person to look at when asked for: KLONDIKE_SHOTS_DIR=folder.
+    void KeepForLooking(const std::string& shot, const std::string& as) const {
+        if (const char* keep = std::getenv("KLONDIKE_SHOTS_DIR"); keep && *keep)
+            fs::copy_file(Path(shot), fs::path(keep) / as, fs::copy_options::overwrite_existing);
+    }
 
     // Runs the game with `arguments` after the data folder; returns its exit code.
     int Run(const std::string& arguments) {

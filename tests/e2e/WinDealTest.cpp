@@ -56,11 +56,7 @@ TEST_F(GameRun, ADealOfTheBaseIsWonThroughThePointerAndTheNextOneDealt) {
     }
     for (const char* shot : {"start.png", "win.png", "next.png"})
         EXPECT_EQ(PngSize(Path(shot)), (std::pair<std::uint32_t, std::uint32_t>(TwinWidth, TwinHeight))) << shot;
-    // Kept for a person to look at when asked for: KLONDIKE_SHOTS_DIR=folder.
-    if (const char* keep = std::getenv("KLONDIKE_SHOTS_DIR"); keep && *keep)
-        for (const char* shot : {"win.png", "next.png"})
-            fs::copy_file(Path(shot), fs::path(keep) / (std::string("klondike-") + shot),
-                          fs::copy_options::overwrite_existing);
+    for (const char* shot : {"win.png", "next.png"}) KeepForLooking(shot, std::string("klondike-") + shot);
 }
 
 // Each celebration, scripted on a real win: the picture in the middle of it, then the finish
@@ -108,9 +104,7 @@ TEST_P(CelebrationRun, PlaysOverTheWonTableAndEndsInTheFinishWindow) {
     EXPECT_TRUE(finish["celebration"].is_null());
     for (const char* shot : {"middle.png", "finish.png"}) {
         EXPECT_EQ(PngSize(Path(shot)), (std::pair<std::uint32_t, std::uint32_t>(TwinWidth, TwinHeight))) << shot;
-        // Kept for a person to look at.
-        fs::copy_file(Path(shot), fs::temp_directory_path() / ("klondike-" + std::string(c.name) + "-" + shot),
-                      fs::copy_options::overwrite_existing);
+        KeepForLooking(shot, "klondike-" + std::string(c.name) + "-" + shot);
     }
 }
 
