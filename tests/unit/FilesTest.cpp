@@ -113,7 +113,7 @@ TEST_F(FilesTest, AKillDuringSavesNeverLeavesATornFile) {
         for (const std::string& path : {a, b}) {
             const auto bytes = Files::ReadAll(path);
             if (!bytes) continue;  // killed before the first save of this file
-            EXPECT_NO_THROW((void)nlohmann::json::parse(*bytes)) << path << " torn in round " << round;
+            EXPECT_TRUE(nlohmann::json::accept(*bytes)) << path << " torn in round " << round;
         }
         for (const auto& e : fs::directory_iterator(dir))
             if (e.path().filename().string().find(".tmp.") != std::string::npos) ++killedWhileWriting;
