@@ -9,6 +9,7 @@
 #include "platform/input/Touches.h"
 #include "platform/ui/Button.h"
 #include "play/KlondikeController.h"
+#include "services/AdsManager.h"
 #include "platform/GalleryPicker.h"
 #include "theme/BackPreviewController.h"
 #include "theme/ThemeSettings.h"
@@ -74,8 +75,26 @@ bool DesktopBindings::AnyWindowOpen() const {
            (layout.finishWindow && layout.finishWindow->IsOpen());
 }
 
+bool DesktopBindings::OnAdKey(const std::string& key) {
+    // The advertisement and the consent question cover everything; their keys are their own
+    // controls': Escape closes the advertisement, Enter accepts the question.
+    if (!AdsManager::HasInstance()) return false;
+    const auto& ads = AdsManager::Instance();
+    const bool enter = key == "Return" || key == "Keypad Enter";
+    if (engine::AdsSdk* sdk = ads.Sdk(); sdk && sdk->Showing()) {
+        if (key == "Escape") sdk->Close();
+        return true;
+    }
+    if (ads.IsShowingAd()) return true;
+    if (engine::ConsentService* consent = ads.Consent(); consent && consent->IsFormShown()) {
+        if (enter) consent->Answer(true);
+        return true;
+    }
+    return false;
+}
+
 void DesktopBindings::OnKey(const std::string& key) {
-    if (OnThemeKey(key)) return;
+    if (OnAdKey(key) || OnThemeKey(key)) return;
     // A held card takes the one pointer a player has: no control can be clicked meanwhile.
     if (KlondikeController::Instance().IsCardsPressed()) return;
     if (key == "Z" || key == "Backspace") Press(_controls.undo);

@@ -39,6 +39,8 @@ public:
 
 private:
     void OnKey(const std::string& key);
+    // True when an advertisement or the consent question took the key.
+    bool OnAdKey(const std::string& key);
     // True when a theme window took the key.
     bool OnThemeKey(const std::string& key);
     bool Press(engine::Button* button);

@@ -2,8 +2,10 @@
 // the controls and the dialog, the table itself, and the hooks of scripted runs.
 #include "app/GameScene.h"
 
+#include "app/AdsKey.h"
 #include "app/CanvasBuilder.h"
 #include "app/CanvasDump.h"
+#include "app/CounterBadges.h"
 #include "app/DesktopBindings.h"
 #include "app/EffectTemplates.h"
 #include "app/TableDump.h"
@@ -16,6 +18,8 @@
 #include "platform/SqliteKeyValueStore.h"
 #include "platform/Scene.h"
 #include "platform/desktop/DesktopApp.h"
+#include "platform/desktop/HouseAds.h"
+#include "platform/desktop/HouseConsent.h"
 #include "platform/input/EventSystem.h"
 #include "platform/ui/Canvas.h"
 #include "play/KlondikeController.h"
@@ -187,6 +191,13 @@ void BuildGameScene(engine::Scene& scene, engine::DesktopApp& desktop, const eng
         if (!config.celebration) engine::Log::Warning("unknown celebration " + options.celebration + ": any is shown");
     }
     config.dealBasePath = engine::Files::Join(options.dataDir, ShuffleDatabase::FileName);
+    if (!options.noAds) {
+        // Before the table: the consent question is asked as the advertising manager is made.
+        auto& ads = scene.CreateObject("HouseAds");
+        config.adsSdk = &ads.AddComponent<engine::HouseAds>();
+        config.adsConsent = &ads.AddComponent<engine::HouseConsent>();
+        config.adsAppKey = ReadAdsAppKey(options.dataDir);
+    }
     TableScene table = BuildTableScene(scene, config, &eventSystem);
     UILayout& layout = *table.layout;
     KlondikeController& controller = *table.controller;
@@ -200,6 +211,7 @@ void BuildGameScene(engine::Scene& scene, engine::DesktopApp& desktop, const eng
     DesktopControls keys;
     keys.events = &eventSystem;
     background->botPanel = &BuildControls(scene, root, layout, controller, keys);
+    AddCounterBadges(scene, *background->botPanel, table);
     background->expandIcon = &BuildExpandIcon(scene, root);
     const WindowButtons answers = AddTableWindows(scene, table);
     // The yes/no question draws over the titled one, which draws over the finish window.

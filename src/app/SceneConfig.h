@@ -13,6 +13,8 @@
 #include "settings/GameSettings.h"
 
 namespace engine {
+class AdsSdk;
+class ConsentService;
 class GalleryPicker;
 }
 
@@ -44,7 +46,17 @@ struct SceneConfig {
 
     // The controller's debug start-up that copies a packaged saved game; off in normal use.
     bool testState = false;
-    GameConfig gameConfig;
+    // Five undos, the third of them after an interstitial, then a rewarded video for five more;
+    // the counters shown on the controls.
+    GameConfig gameConfig{5, 3, true};
+    // The hint allowance when full.
+    int maxHints = 20;
+
+    // The advertising SDK and the consent service (none: no advertisement and no question) and
+    // the app's key at the SDK, read from the player's configuration, never built in.
+    engine::AdsSdk* adsSdk = nullptr;
+    engine::ConsentService* adsConsent = nullptr;
+    std::string adsAppKey;
 
     // Tests put a fake saved game here; empty means the JSON saved game.
     std::function<std::unique_ptr<StateManager>(SavedTable&)> stateManagerFactory;

@@ -8,6 +8,7 @@
 #include "play/KlondikeController.h"
 #include "progress/PlayerController.h"
 #include "progress/PlayerRating.h"
+#include "services/AdsManager.h"
 #include "table/Card.h"
 #include "table/CardManager.h"
 #include "ui/DialogController.h"
@@ -76,6 +77,18 @@ nlohmann::json DumpDeal(const CardManager& cards) {
     auto orNull = [](const std::optional<int>& v) { return v ? nlohmann::json(*v) : nlohmann::json(nullptr); };
     return {{"gameType", GameTypeName(deal.gameType)}, {"level", orNull(deal.level)}, {"id", orNull(deal.id)}};
 }
+// The advertisement on the screen: null, "interstitial" or "rewarded".
+nlohmann::json DumpAd() {
+    const engine::AdsSdk* sdk = AdsManager::HasInstance() ? AdsManager::Instance().Sdk() : nullptr;
+    if (!sdk || !sdk->Showing()) return nullptr;
+    return *sdk->Showing() == engine::AdFormat::Rewarded ? "rewarded" : "interstitial";
+}
+
+bool ConsentQuestionShown() {
+    const engine::ConsentService* consent = AdsManager::HasInstance() ? AdsManager::Instance().Consent() : nullptr;
+    return consent && consent->IsFormShown();
+}
+
 }  // namespace
 
 nlohmann::json DumpTable(KlondikeController& controller, const engine::Camera& camera) {
@@ -125,6 +138,8 @@ nlohmann::json DumpTable(KlondikeController& controller, const engine::Camera& c
             {"finishWindow", layout.finishWindow && layout.finishWindow->IsOpen() ? (layout.LastFinishWasWin() ? "win" : "loss") : ""},
             {"dialogOpen", (layout.dialog && layout.dialog->Ready()) || (layout.labeledDialog && layout.labeledDialog->IsOpen())},
             {"sound", DumpSound()},
+            {"ad", DumpAd()},
+            {"consentQuestion", ConsentQuestionShown()},
             {"theme", layout.themeSettings ? DumpTheme(*layout.themeSettings) : nlohmann::json()},
             {"player", DumpPlayer()},
             {"deal", DumpDeal(*controller.shuffleManager)}};

@@ -8,6 +8,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/ui/Canvas.h"
 #include "services/AdsManager.h"
+#include "services/HintCountForAds.h"
 #include "effects/SoundManager.h"
 #include "play/KlondikeController.h"
 #include "progress/KlondikeStatistics.h"
@@ -22,6 +23,27 @@
 #include "ui/UILayout.h"
 
 namespace klondike {
+namespace {
+AdsManager::Refs AdsRefs(const SceneConfig& config) {
+    AdsManager::Refs refs;
+    refs.sdk = config.adsSdk;
+    refs.consent = config.adsConsent;
+    refs.appKey = config.adsAppKey;
+    // An advertisement covers the table: the cards hidden, no input, the clock stopped.
+    refs.setTableShown = [](bool shown) {
+        if (!KlondikeController::HasInstance()) return;
+        auto& controller = KlondikeController::Instance();
+        controller.SetObjectsVisibility(shown);
+        controller.SetEventsSystemEnabled(shown);
+        if (shown)
+            controller.ResumeGame();
+        else
+            controller.PauseGame();
+    };
+    refs.setRotationEnabled = [](bool enabled) { OrientationHandler::SetRotationEnabled(enabled); };
+    return refs;
+}
+}  // namespace
 
 TableScene BuildTableScene(engine::Scene& scene, const SceneConfig& config, engine::Component* eventSystem) {
     TableScene t;
@@ -48,6 +70,7 @@ TableScene BuildTableScene(engine::Scene& scene, const SceneConfig& config, engi
     t.sound->soundSourceTemplate = [](engine::Scene& s, engine::GameObject& parent) -> engine::AudioSource& {
         return s.CreateObject("SoundSource", &parent).AddComponent<engine::AudioSource>();
     };
+    t.ads = &managers.AddComponent<AdsManager>(AdsRefs(config));
     t.messages = &managers.AddComponent<MessageHandler>();
     t.statistics = &managers.AddComponent<KlondikeStatistics>();
     t.settings->msgHandler = t.messages;
@@ -89,6 +112,9 @@ TableScene BuildTableScene(engine::Scene& scene, const SceneConfig& config, engi
     };
     t.effects->isLandscape = [] { return UILayout::Instance().LayoutType() == CardLayout::Horizontal; };
     t.effects->setRotationEnabled = [](bool on) { OrientationHandler::SetRotationEnabled(on); };
+
+    t.hints = &managers.AddComponent<HintCountForAds>(config.maxHints);
+    t.hints->onShowHintPlayerRequest = &t.controller->OnShowHintPlayerRequest;
     return t;
 }
 

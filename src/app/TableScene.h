@@ -7,8 +7,10 @@
 
 namespace klondike {
 
+class AdsManager;
 class CardManager;
 class EffectsManager;
+class HintCountForAds;
 class GameSettings;
 class KlondikeController;
 class KlondikeStatistics;
@@ -25,6 +27,8 @@ struct TableScene {
     ThemeManager* theme = nullptr;
     SoundManager* sound = nullptr;
     EffectsManager* effects = nullptr;
+    AdsManager* ads = nullptr;
+    HintCountForAds* hints = nullptr;
     UILayout* layout = nullptr;
     MessageHandler* messages = nullptr;
     KlondikeStatistics* statistics = nullptr;

@@ -11,4 +11,10 @@ struct Klondike {
     static constexpr int FoundationCount = 4;
 };
 
+// The placement policy of interstitials: every 2nd restart, and the game after every 3rd end.
+struct Ads {
+    static constexpr int RestartAdsInterval = 2;
+    static constexpr int EndgameAdsInterval = 3;
+};
+
 }  // namespace klondike::Constants

@@ -65,6 +65,10 @@ public:
     void ApplyTheme();
     engine::Task DealCards(bool withDelay, float delay);
 
+    // The interstitial policy: whether one is due, and the continuation run at once or after it.
+    bool MustShowAdsWithCase(AdsCase adsCase) const;
+    void CheckAndShowAds(const std::function<void(bool)>& callback, AdsCase adsCase);
+
     // Game end (the checks after each change of the table).
     void CheckGame();
     void AddLoseStat();
@@ -155,7 +159,7 @@ private:
     void InitDeck();
     void NewGameStep(bool newShuffle);
     void RestartStep(bool newShuffle, bool yes);
-    void UndoStep(bool success);
+    void UndoStep(bool success, bool rewardedCase);
     engine::Rect GroupRect() const;
     void SetInputEnabled(bool enabled) { SetEventsSystemEnabled(enabled); }
     void ShowSandwatch(bool shown);

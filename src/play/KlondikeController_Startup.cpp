@@ -68,7 +68,7 @@ void KlondikeController::OnDestroy() {
 }
 
 void KlondikeController::Start() {
-    AdsManager::Init();
+    if (AdsManager::HasInstance()) AdsManager::Instance().Init();
     StartTask(GameInit());
 }
 
@@ -226,7 +226,7 @@ void KlondikeController::NewGame(bool newShuffle, AdsCase adsCase) {
         NewGameStep(newShuffle);
         return;
     }
-    AdsManager::CheckAndShowAds([this, newShuffle](bool) { NewGameStep(newShuffle); }, adsCase);
+    CheckAndShowAds([this, newShuffle](bool) { NewGameStep(newShuffle); }, adsCase);
 }
 
 void KlondikeController::NewGameStep(bool newShuffle) {
@@ -276,7 +276,7 @@ void KlondikeController::RestartStep(bool newShuffle, bool yes) {
         OrientationHandler::SetRotationEnabled(GameSettings::Instance().Data.ChangeOrient);
         return;
     }
-    AdsManager::CheckAndShowAds(
+    CheckAndShowAds(
         [](bool) { OrientationHandler::SetRotationEnabled(GameSettings::Instance().Data.ChangeOrient); },
         AdsCase::Restart);
 }

@@ -1,22 +1,39 @@
 #pragma once
-// The hint allowance as the hint control sees it: how many hints are left before an
-// advertisement comes with one, and an announcement on every change of that number. The
-// allowance itself (counting requested hints, refilling after a rewarded video, keeping the
-// count between runs) fills this in.
+// The hint allowance: hints the player may ask for before one comes with a rewarded video that
+// fills the allowance again. The count is kept in the key-value store, so it outlives the run and
+// is never reset by a new game. With the counters of the game configuration off it is not used.
+#include "platform/Component.h"
 #include "platform/Event.h"
 
 namespace klondike {
 
-class HintCountForAds {
+class HintCountForAds : public engine::Component {
 public:
-    // Raised with the new count on every write of the count.
-    static inline engine::Event<int> OnRemainingHintCountChange;
+    static constexpr const char* PLAYER_PREFS_KEY = "remaining_hints";
 
-    static int Count() { return _hintsRemaining; }
+    explicit HintCountForAds(int maxHints = 20);
+
+    // Raised with the new count on every write of the count.
+    engine::Event<int> OnRemainingHintCountChange;
+    // The controller's OnShowHintPlayerRequest, set by the scene.
+    engine::Event<>* onShowHintPlayerRequest = nullptr;
+
+    static bool CountersEnabled();
+    int HintsRemaining() const { return _hintsRemaining; }
+    void SetHintsRemaining(int value);
+    int MaxHints() const { return _maxHints; }
+
+    void HandleHintShow();
+    void HandleAdOver(bool success);
+    void ResetCount();
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
 
 private:
-    // A full allowance until the allowance keeps its own count.
-    static inline int _hintsRemaining = 20;
+    int _maxHints;
+    int _hintsRemaining = 0;
 };
 
 }  // namespace klondike

@@ -20,14 +20,21 @@ void UI_HintButton::OnEnable() {
     if (_started && CountersEnabled()) Listen();
 }
 
-void UI_HintButton::OnDisable() { HintCountForAds::OnRemainingHintCountChange.UnsubscribeOwner(this); }
+void UI_HintButton::OnDisable() { StopListening(); }
 
-void UI_HintButton::OnDestroy() { HintCountForAds::OnRemainingHintCountChange.UnsubscribeOwner(this); }
+// A scene that goes calls every OnDestroy before it frees any component, so the allowance is
+// still there even when it went first.
+void UI_HintButton::OnDestroy() { StopListening(); }
+
+void UI_HintButton::StopListening() {
+    if (_hintCounter) _hintCounter->OnRemainingHintCountChange.UnsubscribeOwner(this);
+}
 
 void UI_HintButton::Listen() {
-    HintCountForAds::OnRemainingHintCountChange.UnsubscribeOwner(this);
-    HintCountForAds::OnRemainingHintCountChange.Subscribe([this](int count) { UpdateHintDisplay(count); }, this);
-    UpdateHintDisplay(HintCountForAds::Count());
+    if (!_hintCounter) return;
+    StopListening();
+    _hintCounter->OnRemainingHintCountChange.Subscribe([this](int count) { UpdateHintDisplay(count); }, this);
+    UpdateHintDisplay(_hintCounter->HintsRemaining());
 }
 
 void UI_HintButton::UpdateHintDisplay(int hintCount) {

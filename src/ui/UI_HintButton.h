@@ -11,9 +11,12 @@ class Text;
 
 namespace klondike {
 
+class HintCountForAds;
+
 class UI_HintButton : public engine::Component {
 public:
     // Set by the scene.
+    HintCountForAds* _hintCounter = nullptr;
     engine::GameObject* _hintCounterObject = nullptr;
     engine::Text* _remainingHintsText = nullptr;
     engine::Image* _hintImage = nullptr;
@@ -31,6 +34,7 @@ public:
 
 private:
     void Listen();
+    void StopListening();
 
     bool _started = false;
 };

@@ -55,7 +55,8 @@ std::nullopt_t Fail(std::string& error, const std::string& reason) {
 
 const char* AppOptions::Usage() {
     return "usage: klondike [--data-dir DIR] [--headless] [--size WxH] [--seed N]\n"
-           "                [--screenshot FILE] [--script FILE] [--deal LIST] [--verbose] [--help]\n"
+           "                [--screenshot FILE] [--script FILE] [--deal LIST] [--celebration NAME]\n"
+           "                [--no-ads] [--verbose] [--help]\n"
            "  --data-dir DIR     folder for settings, saved game and statistics\n"
            "  --headless         draw off-screen with the software renderer (1080x1920 by default)\n"
            "  --size WxH         window or picture size in pixels (720x1280 by default)\n"
@@ -64,6 +65,7 @@ const char* AppOptions::Usage() {
            "  --script FILE      drive the app with the commands of FILE, one frame at 1/60 s\n"
            "  --deal LIST        comma separated card indices 0..51 of the deal to play\n"
            "  --celebration NAME the win celebration to show: Salute, Bubbles or OldSchool\n"
+           "  --no-ads           no advertisements and no question about them\n"
            "  --verbose          log information lines too (warnings and errors only by default)\n"
            "  --help             print this text and leave\n";
 }
@@ -93,6 +95,8 @@ std::optional<AppOptions> AppOptions::ParseArguments(int argc, const char* const
             return o;
         } else if (arg == "--verbose") {
             o.verbose = true;
+        } else if (arg == "--no-ads") {
+            o.noAds = true;
         } else if (arg == "--headless") {
             o.headless = true;
         } else if (arg == "--data-dir") {

@@ -1,7 +1,7 @@
 #pragma once
 // The command line:
 //   klondike [--data-dir DIR] [--headless] [--size WxH] [--seed N] [--screenshot FILE]
-//            [--script FILE] [--deal LIST] [--celebration NAME] [--verbose] [--help]
+//            [--script FILE] [--deal LIST] [--celebration NAME] [--no-ads] [--verbose] [--help]
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -21,6 +21,7 @@ struct AppOptions {
     std::string script;
     std::string deal;               // as given
     std::vector<int> dealCards;     // the card indices of `deal` (comma separated)
+    bool noAds = false;             // no house advertisements and no consent question
     bool verbose = false;           // the log's information lines too, not only its warnings
     bool help = false;              // print the usage and leave
     std::string celebration;        // the game's name of one win celebration; empty: any

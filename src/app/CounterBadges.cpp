@@ -1,0 +1,48 @@
+#include "app/CounterBadges.h"
+
+#include "app/CanvasBuilder.h"
+#include "app/TableScene.h"
+#include "play/KlondikeController.h"
+#include "ui/UI_HintButton.h"
+#include "ui/UI_UndoButton.h"
+
+namespace klondike {
+namespace {
+struct Badge {
+    engine::GameObject* object;
+    engine::Text* text;
+    engine::Image* image;
+};
+
+Badge AddBadge(engine::Scene& scene, engine::GameObject& button) {
+    // Over the control's top right corner, clear of its caption.
+    auto& badge = canvas::Panel(scene, button, "Counter", {{1, 1}, {1, 1}, {0.5f, 0.5f}, {-24, -20}, {64, 64}},
+                                {0.78f, 0.16f, 0.14f, 1});
+    badge.GetComponent<engine::Image>()->raycastTarget = false;
+    auto& text = canvas::Label(scene, badge, "Count", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-6, -6}}, "", 36,
+                               engine::TextAnchor::MiddleCenter, true);
+    text.color = {1, 1, 1, 1};
+    return {&badge, &text, badge.GetComponent<engine::Image>()};
+}
+}  // namespace
+
+void AddCounterBadges(engine::Scene& scene, engine::GameObject& bar, const TableScene& table) {
+    if (auto* undoButton = bar.FindChild("UndoButton")) {
+        const Badge badge = AddBadge(scene, *undoButton);
+        auto& undo = undoButton->AddComponent<UI_UndoButton>();
+        undo._undoCounterObject = badge.object;
+        undo._remainingUndosText = badge.text;
+        undo._undoImage = badge.image;
+        undo.onNewGame = &table.controller->OnNewGame;
+    }
+    if (auto* hintButton = bar.FindChild("HintButton")) {
+        const Badge badge = AddBadge(scene, *hintButton);
+        auto& hint = hintButton->AddComponent<UI_HintButton>();
+        hint._hintCounter = table.hints;
+        hint._hintCounterObject = badge.object;
+        hint._remainingHintsText = badge.text;
+        hint._hintImage = badge.image;
+    }
+}
+
+}  // namespace klondike
