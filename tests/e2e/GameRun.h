@@ -45,12 +45,13 @@ protected:
             fs::copy_file(Path(shot), fs::path(keep) / as, fs::copy_options::overwrite_existing);
     }
 
-    // Runs the game with `arguments` after the data folder; returns its exit code.
+    // Runs the game with `arguments` after the data folder and the default ones; returns its
+    // exit code.
     int Run(const std::string& arguments) {
         // `environment` comes last so that a test can undo the defaults.
         const std::string command = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " + environment + " '" + _binary +
-                                    "' --data-dir '" + Path("data").string() +
-                                    "' " + arguments + " >'" + Path("stdout").string() + "' 2>'" +
+                                    "' --data-dir '" + Path("data").string() + "' " + defaultArguments + " " +
+                                    arguments + " >'" + Path("stdout").string() + "' 2>'" +
                                     Path("stderr").string() + "'";
         const int status = std::system(command.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -68,6 +69,9 @@ protected:
 
     // Variables set for the game, "NAME=value ...".
     std::string environment;
+    // No consent question or advertisement stands in a scripted game's way, unless a test of
+    // them clears this.
+    std::string defaultArguments = "--no-ads";
     std::string _binary;
     fs::path _dir;
 };

@@ -19,6 +19,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/KeyValueStore.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -760,11 +761,14 @@ struct HintScene : CanvasScene {
         GameConfig config;
         config.CountersEnabled = counters;
         settings.SetConfig(config);
+        engine::KeyValueStore::SetInstance(nullptr);
+        counter = &scene.CreateObject("Allowance").AddComponent<HintCountForAds>();
         auto& object = canvas::Panel(scene, *root, "Hint", Centered({0, 0}, {200, 200}), {1, 1, 1, 1});
-        auto& counter = canvas::Panel(scene, object, "Counter", Centered({60, 60}, {60, 60}), {1, 0, 0, 1});
+        auto& badge = canvas::Panel(scene, object, "Counter", Centered({60, 60}, {60, 60}), {1, 0, 0, 1});
         hint = &object.AddComponent<UI_HintButton>();
-        hint->_hintCounterObject = &counter;
-        hint->_remainingHintsText = &canvas::Label(scene, counter, "Count", Centered({0, 0}, {60, 60}), "", 30,
+        hint->_hintCounter = counter;
+        hint->_hintCounterObject = &badge;
+        hint->_remainingHintsText = &canvas::Label(scene, badge, "Count", Centered({0, 0}, {60, 60}), "", 30,
                                                    engine::TextAnchor::MiddleCenter);
         hint->_hintImage = object.GetComponent<engine::Image>();
         hint->_hintNormal = normal;
@@ -773,6 +777,7 @@ struct HintScene : CanvasScene {
     engine::Sprite normal = SmallSprite("hint");
     engine::Sprite advert = SmallSprite("hintAd");
     UI_HintButton* hint = nullptr;
+    HintCountForAds* counter = nullptr;
 };
 
 struct HintCase {
@@ -805,19 +810,19 @@ TEST(UI_HintButtonTest, WithCountersOnItShowsTheAllowanceAndFollowsItsChangesWhi
     HintScene s(true);
     s.Frames(1);
     EXPECT_TRUE(s.hint->_hintCounterObject->ActiveSelf());
-    EXPECT_EQ(s.hint->_remainingHintsText->text, std::to_string(HintCountForAds::Count()));
+    EXPECT_EQ(s.hint->_remainingHintsText->text, "20");
 
-    HintCountForAds::OnRemainingHintCountChange.Raise(0);
+    s.counter->SetHintsRemaining(0);
     EXPECT_EQ(s.hint->_remainingHintsText->text, "0");
     EXPECT_EQ(s.hint->_hintImage->sprite, s.advert);
 
     // Off screen it stops listening; back on screen it shows the allowance as it is now.
     s.hint->Object().SetActive(false);
-    HintCountForAds::OnRemainingHintCountChange.Raise(3);
+    s.counter->SetHintsRemaining(3);
     EXPECT_EQ(s.hint->_remainingHintsText->text, "0");
     s.hint->Object().SetActive(true);
-    EXPECT_EQ(s.hint->_remainingHintsText->text, std::to_string(HintCountForAds::Count()));
-    HintCountForAds::OnRemainingHintCountChange.Raise(4);
+    EXPECT_EQ(s.hint->_remainingHintsText->text, "3");
+    s.counter->SetHintsRemaining(4);
     EXPECT_EQ(s.hint->_remainingHintsText->text, "4");
     EXPECT_EQ(s.hint->_hintImage->sprite, s.normal);
 }
@@ -826,17 +831,18 @@ TEST(UI_HintButtonTest, WithCountersOffTheCounterIsHiddenAndChangesAreIgnored) {
     HintScene s(false);
     s.Frames(1);
     EXPECT_FALSE(s.hint->_hintCounterObject->ActiveSelf());
-    HintCountForAds::OnRemainingHintCountChange.Raise(0);
+    s.counter->SetHintsRemaining(0);
     EXPECT_EQ(s.hint->_remainingHintsText->text, "");
     EXPECT_TRUE(s.hint->_hintImage->sprite.IsEmpty());
 }
 
 TEST(UI_HintButtonTest, AButtonThatIsGoneNoLongerListens) {
-    {
-        HintScene s(true);
-        s.Frames(1);
-    }
-    EXPECT_FALSE(HintCountForAds::OnRemainingHintCountChange.HasSubscribers());
+    HintScene s(true);
+    s.Frames(1);
+    ASSERT_TRUE(s.counter->OnRemainingHintCountChange.HasSubscribers());
+    s.scene.Destroy(s.hint->Object());
+    s.Frames(1);
+    EXPECT_FALSE(s.counter->OnRemainingHintCountChange.HasSubscribers());
 }
 
 // ---- Controls that need the table -------------------------------------------------------------
@@ -868,7 +874,7 @@ struct DialogsOnTable : TableFixture {
 
     UI_UndoButton& UndoButton() {
         auto& object = canvas::Panel(scene, CanvasRoot(), "Undo", Centered({0, 0}, {200, 200}), {1, 1, 1, 1});
-        auto& counter = canvas::Panel(scene, object, "Counter", Centered({60, 60}, {60, 60}), {1, 0, 0, 1});
+        auto& badge = canvas::Panel(scene, object, "Counter", Centered({60, 60}, {60, 60}), {1, 0, 0, 1});
         auto& undo = object.AddComponent<UI_UndoButton>();
         undo._undoCounterObject = &counter;
         undo._remainingUndosText = &canvas::Label(scene, counter, "Count", Centered({0, 0}, {60, 60}), "", 30,
