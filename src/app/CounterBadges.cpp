@@ -15,11 +15,11 @@ struct Badge {
 };
 
 Badge AddBadge(engine::Scene& scene, engine::GameObject& button) {
-    // Over the control's top right corner, clear of its caption.
-    auto& badge = canvas::Panel(scene, button, "Counter", {{1, 1}, {1, 1}, {0.5f, 0.5f}, {-24, -20}, {64, 64}},
+    // In the control's top right corner, beside its icon and inside the bar in both layouts.
+    auto& badge = canvas::Panel(scene, button, "Counter", {{1, 1}, {1, 1}, {0.5f, 0.5f}, {-34, -32}, {56, 56}},
                                 {0.78f, 0.16f, 0.14f, 1});
     badge.GetComponent<engine::Image>()->raycastTarget = false;
-    auto& text = canvas::Label(scene, badge, "Count", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-6, -6}}, "", 36,
+    auto& text = canvas::Label(scene, badge, "Count", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-6, -6}}, "", 32,
                                engine::TextAnchor::MiddleCenter, true);
     text.color = {1, 1, 1, 1};
     return {&badge, &text, badge.GetComponent<engine::Image>()};

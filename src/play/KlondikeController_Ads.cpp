@@ -12,7 +12,9 @@ bool KlondikeController::MustShowAdsWithCase(AdsCase adsCase) const {
         case AdsCase::Restart:
             return PlayerController::RestartCountPerSession % Constants::Ads::RestartAdsInterval == 0;
         case AdsCase::EndGame:
-            return PlayerController::GameEndCountPerSession % Constants::Ads::EndgameAdsInterval == 0;
+            // No game has ended yet in this run: nothing to come after.
+            return PlayerController::GameEndCountPerSession > 0 &&
+                   PlayerController::GameEndCountPerSession % Constants::Ads::EndgameAdsInterval == 0;
         case AdsCase::None:
         case AdsCase::Undo:
             break;

@@ -87,6 +87,7 @@ TEST_P(AdsPolicyTest, EverySecondRestartAndTheGameAfterEveryThirdEnd) {
 INSTANTIATE_TEST_SUITE_P(Cases, AdsPolicyTest,
                          ::testing::Values(PolicyCase{AdsCase::Restart, 1, 0, false}, PolicyCase{AdsCase::Restart, 2, 0, true},
                                            PolicyCase{AdsCase::Restart, 3, 0, false}, PolicyCase{AdsCase::Restart, 4, 0, true},
+                                           PolicyCase{AdsCase::EndGame, 0, 0, false},
                                            PolicyCase{AdsCase::EndGame, 0, 1, false}, PolicyCase{AdsCase::EndGame, 0, 2, false},
                                            PolicyCase{AdsCase::EndGame, 0, 3, true}, PolicyCase{AdsCase::EndGame, 0, 6, true},
                                            PolicyCase{AdsCase::None, 2, 3, false}, PolicyCase{AdsCase::Undo, 2, 3, false}),

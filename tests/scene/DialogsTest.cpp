@@ -874,7 +874,7 @@ struct DialogsOnTable : TableFixture {
 
     UI_UndoButton& UndoButton() {
         auto& object = canvas::Panel(scene, CanvasRoot(), "Undo", Centered({0, 0}, {200, 200}), {1, 1, 1, 1});
-        auto& badge = canvas::Panel(scene, object, "Counter", Centered({60, 60}, {60, 60}), {1, 0, 0, 1});
+        auto& counter = canvas::Panel(scene, object, "Counter", Centered({60, 60}, {60, 60}), {1, 0, 0, 1});
         auto& undo = object.AddComponent<UI_UndoButton>();
         undo._undoCounterObject = &counter;
         undo._remainingUndosText = &canvas::Label(scene, counter, "Count", Centered({0, 0}, {60, 60}), "", 30,
@@ -970,6 +970,7 @@ TEST_F(DialogsOnTable, TheUndoCounterFollowsTheAllowanceAndEveryNewGame) {
 }
 
 TEST_F(DialogsOnTable, WithCountersOffTheUndoCounterIsHiddenAndListensToNothing) {
+    config.gameConfig.CountersEnabled = false;
     StartGame();
     ASSERT_FALSE(UI_UndoButton::CountersEnabled());
     auto& undo = UndoButton();
