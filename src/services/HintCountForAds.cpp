@@ -39,13 +39,14 @@ void HintCountForAds::HandleHintShow() {
         SetHintsRemaining(_hintsRemaining - 1);
         return;
     }
+    if (!AdsManager::HasInstance()) return;
     auto& ads = AdsManager::Instance();
     ads.SetRotationEnabled(false);
     ads.ShowAd(AdsManager::AdType::Rewarded, "hintAds", [this](bool success) { HandleAdOver(success); }, 0);
 }
 
 void HintCountForAds::HandleAdOver(bool success) {
-    AdsManager::Instance().SetRotationEnabled(GameSettings::Instance().Data.ChangeOrient);
+    if (AdsManager::HasInstance()) AdsManager::Instance().SetRotationEnabled(GameSettings::Instance().Data.ChangeOrient);
     if (success) SetHintsRemaining(_maxHints);
 }
 
