@@ -211,7 +211,7 @@ void BuildGameScene(engine::Scene& scene, engine::DesktopApp& desktop, const eng
     DesktopControls keys;
     keys.events = &eventSystem;
     background->botPanel = &BuildControls(scene, root, layout, controller, keys);
-    AddCounterBadges(scene, *background->botPanel, table);
+    AddCounterBadges(scene, background->botPanel->Object(), table);
     background->expandIcon = &BuildExpandIcon(scene, root);
     const WindowButtons answers = AddTableWindows(scene, table);
     // The yes/no question draws over the titled one, which draws over the finish window.

@@ -226,6 +226,9 @@ void KlondikeController::NewGame(bool newShuffle, AdsCase adsCase) {
         NewGameStep(newShuffle);
         return;
     }
+    // An interstitial's waits may come before the new-game step: the table counts as rebuilt from
+    // now on, so that a second restart meanwhile cannot start a deal of its own under this one.
+    _isInitInProgress = true;
     CheckAndShowAds([this, newShuffle](bool) { NewGameStep(newShuffle); }, adsCase);
 }
 

@@ -123,6 +123,21 @@ TEST_F(AdsTable, RestartPressesOneToFourShowAnInterstitialOnTheSecondAndFourth) 
     EXPECT_EQ(Count("InterstitialAdClosed"), 2);
 }
 
+TEST_F(AdsTable, ASecondRestartWhileTheInterstitialIsAwaitedDealsNothingOfItsOwn) {
+    sdk.SetLoaded(false);  // the request waits, then finds nothing: the deal follows alone
+    StartGame();
+    PlayerController::RestartCountPerSession = 1;
+    const int gamesBefore = PlayerController::TotalGames();
+    PressRestart();
+    PressRestart();
+    EXPECT_TRUE(RunUntil([this] { return Controller().IsGamePlayable && !Controller().IsInitInProgress(); }));
+    Frames(60);
+    EXPECT_EQ(PlayerController::TotalGames(), gamesBefore + 1);
+    std::size_t cards = 0;
+    for (const auto& [name, slot] : Controller().Slots()) cards += slot->Cards().size();
+    EXPECT_EQ(cards, 52u);
+}
+
 TEST_F(AdsTable, TheNextGameAfterTheThirdGameEndComesWithAnInterstitial) {
     StartGame();
     for (int ends = 1; ends <= 3; ++ends) {
