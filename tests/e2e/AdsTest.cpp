@@ -5,10 +5,10 @@
 using namespace e2e;
 
 namespace {
-// The card's only button sits 420 below the middle of a 1080 x 1920 screen.
-const std::string CloseControl = "tap 540 1380\n";
+// The card's only button sits 380 below the middle of a 1080 x 1920 screen.
+const std::string CloseControl = "tap 540 1340\n";
 // The consent card's first button ("yes") at the left of the same row.
-const std::string ConsentYes = "tap 345 1380\n";
+const std::string ConsentYes = "tap 345 1340\n";
 
 class AdsTest : public GameRun {
 protected:

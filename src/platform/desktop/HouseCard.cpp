@@ -51,17 +51,17 @@ HouseCard::HouseCard(Scene& scene, const std::string& name, int buttonCount) {
     backdrop.AddComponent<Image>().color = {0.08f, 0.09f, 0.16f, 1};
 
     auto& panel = scene.CreateObject("Panel", &backdrop);
-    Place(panel, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {900, 1100});
+    Place(panel, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {900, 1000});
     panel.AddComponent<Image>().color = {0.18f, 0.22f, 0.38f, 1};
-    _title = &AddText(scene, panel, "Title", {0, 400}, {820, 140}, 72, true);
-    _body = &AddText(scene, panel, "Body", {0, 80}, {780, 420}, 48, false);
-    _status = &AddText(scene, panel, "Status", {0, -220}, {780, 120}, 64, true);
+    _title = &AddText(scene, panel, "Title", {0, 360}, {820, 140}, 72, true);
+    _body = &AddText(scene, panel, "Body", {0, 80}, {780, 400}, 48, false);
+    _status = &AddText(scene, panel, "Status", {0, -190}, {780, 120}, 64, true);
 
     const float width = 780.0f / static_cast<float>(buttonCount);
     for (int i = 0; i < buttonCount; ++i) {
         auto& button = scene.CreateObject("Button" + std::to_string(i), &panel);
         const float x = -390.0f + width * (static_cast<float>(i) + 0.5f);
-        _buttons.push_back(&Place(button, {0.5f, 0.5f}, {0.5f, 0.5f}, {x, -420}, {width - 30, 130}));
+        _buttons.push_back(&Place(button, {0.5f, 0.5f}, {0.5f, 0.5f}, {x, -380}, {width - 30, 130}));
         button.AddComponent<Image>().color = {0.96f, 0.93f, 0.82f, 1};
         Text& label = AddText(scene, button, "Label", {0, 0}, {width - 60, 110}, 44, true);
         label.color = {0.13f, 0.18f, 0.14f, 1};
