@@ -8,6 +8,7 @@
 #include "platform/input/EventSystem.h"
 #include "platform/input/Touches.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/KeyboardNavigation.h"
 #include "play/KlondikeController.h"
 #include "services/AdsManager.h"
 #include "platform/GalleryPicker.h"
@@ -97,6 +98,11 @@ void DesktopBindings::OnKey(const std::string& key) {
     if (OnAdKey(key) || OnThemeKey(key)) return;
     // A held card takes the one pointer a player has: no control can be clicked meanwhile.
     if (KlondikeController::Instance().IsCardsPressed()) return;
+    // The canvas's own keys next, while clicks reach it: Tab and the arrows move the keyboard
+    // focus, Enter and Space press the focused control, Escape closes the window on top that
+    // has a way to close.
+    const bool clicksReach = !_controls.events || _controls.events->IsActiveAndEnabled();
+    if (clicksReach && engine::KeyboardNavigator::HandleKey(GetScene(), key)) return;
     if (key == "Z" || key == "Backspace") Press(_controls.undo);
     if (key == "H") Press(_controls.hint);
     if (key == "N") Press(_controls.newGame);

@@ -2,6 +2,7 @@
 
 #include "app/CanvasBuilder.h"
 #include "platform/ResourceStore.h"
+#include "platform/ui/KeyboardNavigation.h"
 #include "ui/AddPanelController.h"
 #include "ui/DialogController.h"
 #include "ui/FinishWindowController.h"
@@ -17,7 +18,7 @@ using canvas::Place;
 using engine::TextAnchor;
 
 namespace {
-constexpr engine::Color Shade{0, 0, 0, 0.55f};
+constexpr engine::Color Shade = canvas::ShadeColor;
 // The panel pictures keep a margin for their shadow around the window's face.
 constexpr float PanelMargin = 32;
 }  // namespace
@@ -32,7 +33,8 @@ Window MakeWindow(engine::Scene& scene, engine::GameObject& root, const std::str
                                {1, 1, 1, 1});
     face.GetComponent<engine::Image>()->sprite = engine::ResourceStore::Instance().LoadSprite(panel, 100);
     auto& animation = box.AddComponent<WindowAnimation>();
-    return {&shade, &box, &animation};
+    auto& scope = shade.AddComponent<engine::NavigationScope>();
+    return {&shade, &box, &animation, &scope};
 }
 
 namespace {

@@ -7,6 +7,7 @@
 
 namespace engine {
 class Button;
+class NavigationScope;
 }
 
 namespace klondike {
@@ -20,6 +21,7 @@ struct Window {
     engine::GameObject* shade;
     engine::GameObject* box;
     WindowAnimation* animation;
+    engine::NavigationScope* scope;  // Escape does what its onCancel says
 };
 Window MakeWindow(engine::Scene& scene, engine::GameObject& root, const std::string& name, engine::Vec2 size,
                   const std::string& panel = "ui/panel");

@@ -30,6 +30,9 @@
 #include "ui/OrientationHandler.h"
 #include "ui/UILayout.h"
 #include "ui/UIVariant.h"
+#include "settings/GameSettings.h"
+#include "progress/StatisticsWindow.h"
+#include "progress/DebugController.h"
 
 namespace app {
 
@@ -116,6 +119,8 @@ MovingElement& BuildControls(engine::Scene& scene, engine::GameObject& root, UIL
         {"ReplayButton", "replay", "Replay", "icons/replay", [&controller] { controller.OnRestartClicked(false); }},
         {"UndoButton", "undo", "Undo", "icons/undo", [&layout] { layout.OnUndoClicked(); }},
         {"HintButton", "hint", "Hint", "icons/hint", [&layout] { layout.OnHintClicked(); }},
+        {"SettingsButton", "settings", "Settings", "icons/settings", [] { GameSettings::Instance().Show(); }},
+        {"StatisticsButton", "statistics", "Statistics", "icons/statistics", [&layout] { layout.statisticsWindow->Show(); }},
         {"ThemeButton", "themes", "Themes", "icons/themes", [&layout] { layout.OnThemeClicked(); }},
     };
     const auto captionSize = std::make_shared<engine::TextSizeGroup>();
@@ -143,6 +148,12 @@ MovingElement& BuildControls(engine::Scene& scene, engine::GameObject& root, UIL
                                     "autoPlay", "Auto-finish", [&layout] { layout.OnAutoPlayClicked(); });
     layout.btnAutoPlay = &autoPlay.Object();
     autoPlay.Object().SetActive(false);
+
+    // The developer mode's way into the debug panel, under the top bar's left end.
+    auto& debug = canvas::Button(scene, root, "DebugButton", {{0, 1}, {0, 1}, {0, 1}, {20, -TopBarHeight - 20}, {200, 90}},
+                                 std::string("Debug"), [&layout] { layout.debugPanel->Show(); });
+    layout.debugButton = &debug.Object();
+    debug.Object().SetActive(false);
     return slide;
 }
 

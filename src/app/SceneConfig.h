@@ -46,6 +46,8 @@ struct SceneConfig {
 
     // The controller's debug start-up that copies a packaged saved game; off in normal use.
     bool testState = false;
+    // The developer log writes to the engine's log.
+    bool logMessages = true;
     // Five undos, the third of them after an interstitial, then a rewarded video for five more;
     // the counters shown on the controls.
     GameConfig gameConfig{5, 3, true};

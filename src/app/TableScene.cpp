@@ -5,6 +5,7 @@
 #include "app/EffectTemplates.h"
 #include "effects/EffectsManager.h"
 #include "app/ThemeBuilder.h"
+#include "app/ScreenBuilders.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/ui/Canvas.h"
 #include "services/AdsManager.h"
@@ -12,7 +13,7 @@
 #include "effects/SoundManager.h"
 #include "play/KlondikeController.h"
 #include "progress/KlondikeStatistics.h"
-#include "progress/MessageHandler.h"
+#include "progress/BasicLog.h"
 #include "progress/ServicesInit.h"
 #include "table/CardAnimationSettings.h"
 #include "table/CardManager.h"
@@ -71,7 +72,8 @@ TableScene BuildTableScene(engine::Scene& scene, const SceneConfig& config, engi
         return s.CreateObject("SoundSource", &parent).AddComponent<engine::AudioSource>();
     };
     t.ads = &managers.AddComponent<AdsManager>(AdsRefs(config));
-    t.messages = &managers.AddComponent<MessageHandler>();
+    t.messages = &managers.AddComponent<BasicLog>();
+    t.messages->isWorking = config.logMessages;
     t.statistics = &managers.AddComponent<KlondikeStatistics>();
     t.settings->msgHandler = t.messages;
 
@@ -120,8 +122,11 @@ TableScene BuildTableScene(engine::Scene& scene, const SceneConfig& config, engi
 
 WindowButtons AddTableWindows(engine::Scene& scene, TableScene& table) {
     // Last on the canvas, so that the windows draw over the bars and controls; the questions
-    // last of all, as the theme picker asks them too.
+    // last of all, as the screens ask them too.
     BuildThemeWindows(scene, table);
+    BuildSettingsScreen(scene, table);
+    BuildStatisticsWindow(scene, table);
+    BuildDebugPanel(scene, table);
     return BuildDialogs(scene, *table.canvasRoot, *table.layout);
 }
 

@@ -14,8 +14,8 @@ class HintCountForAds;
 class GameSettings;
 class KlondikeController;
 class KlondikeStatistics;
+class BasicLog;
 class LocalizationManager;
-class MessageHandler;
 class SoundManager;
 class ThemeManager;
 class ThemeSettings;
@@ -30,7 +30,7 @@ struct TableScene {
     AdsManager* ads = nullptr;
     HintCountForAds* hints = nullptr;
     UILayout* layout = nullptr;
-    MessageHandler* messages = nullptr;
+    BasicLog* messages = nullptr;
     KlondikeStatistics* statistics = nullptr;
     CardManager* cards = nullptr;
     KlondikeController* controller = nullptr;
@@ -43,7 +43,8 @@ struct TableScene {
 
 // eventSystem: the input dispatcher the controller may switch off (none in tests).
 TableScene BuildTableScene(engine::Scene& scene, const SceneConfig& config, engine::Component* eventSystem = nullptr);
-// The theme picker, the questions and the finish window, over whatever the canvas already holds.
+// The theme picker, the settings screen, the statistics window, the developer panel, the
+// questions and the finish window, over whatever the canvas already holds.
 WindowButtons AddTableWindows(engine::Scene& scene, TableScene& table);
 
 }  // namespace klondike

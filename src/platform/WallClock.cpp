@@ -8,6 +8,18 @@ std::function<int()>& Source() {
     static std::function<int()> source;
     return source;
 }
+
+std::function<Date()>& DateSource() {
+    static std::function<Date()> source;
+    return source;
+}
+
+std::tm LocalNow() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return local;
+}
 }  // namespace
 
 int WallClock::Second() {
@@ -17,5 +29,20 @@ int WallClock::Second() {
 }
 
 void WallClock::SetSource(std::function<int()> source) { Source() = std::move(source); }
+
+Date WallClock::Today() {
+    if (auto& s = DateSource()) return s();
+    const std::tm local = LocalNow();
+    return {local.tm_mday, local.tm_mon + 1, local.tm_year + 1900};
+}
+
+void WallClock::SetDateSource(std::function<Date()> source) { DateSource() = std::move(source); }
+
+std::string WallClock::SortableNow() {
+    const std::tm local = LocalNow();
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S", &local);
+    return text;
+}
 
 }  // namespace engine

@@ -247,6 +247,7 @@ void KlondikeController::NewGameStep(bool newShuffle) {
 }
 
 void KlondikeController::OnRestartClicked(bool newShuffle) {
+    GameSettings::Instance().Hide();
     // A second press while the cards are still flying is nearly always a double click: a second
     // deal over the running one would put cards in two places at once.
     if (IsDealingInProgress || _isInitInProgress) return;

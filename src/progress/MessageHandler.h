@@ -1,23 +1,14 @@
 #pragma once
-// The developer log of start-up and diagnostic messages, kept in order for the debug panel.
+// The developer log that start-up steps, saves and debug deals report to.
 #include <string>
-#include <vector>
 
 #include "platform/Component.h"
-#include "platform/Log.h"
 
 namespace klondike {
 
 class MessageHandler : public engine::Component {
 public:
-    void AddMsg(const std::string& text) {
-        _lines.push_back(text);
-        engine::Log::Info(text);
-    }
-    const std::vector<std::string>& Lines() const { return _lines; }
-
-private:
-    std::vector<std::string> _lines;
+    virtual void AddMsg(const std::string& msg) = 0;
 };
 
 }  // namespace klondike

@@ -1,13 +1,23 @@
 #pragma once
 // The settings component: owns the one current SettingsData, keeps it in "settings.json" in the
-// persistent data folder, and announces changes.
+// persistent data folder, and announces changes. It also runs the settings screen
+// (GameSettings_Screen.cpp): changes that alter the rules of the game in progress wait for the
+// player's yes, because the controller answers them with a new game; the others apply at once.
+#include <array>
 #include <cassert>
 #include <functional>
+#include <span>
 #include <string>
 
 #include "platform/Component.h"
 #include "platform/Event.h"
 #include "settings/SettingsData.h"
+
+namespace engine {
+class Dropdown;
+class Slider;
+class Toggle;
+}  // namespace engine
 
 namespace klondike {
 
@@ -19,6 +29,8 @@ struct GameConfig {
 
 using SettingsChanged = engine::Event<>;
 
+class ButtonSwitch;
+class GameWindow;
 class MessageHandler;
 
 class GameSettings : public engine::Component {
@@ -38,6 +50,51 @@ public:
     SettingsChanged BgAnimEnabledChanged;
     SettingsChanged BackgroundSelected;
     SettingsChanged CardStyleSelected;
+
+    // The settings screen, set by the scene: the toggles by GameType and ScoreType value, each
+    // set in one group, the switches, the language list, the volume bar and the window.
+    std::array<engine::Toggle*, 3> deckTypeToggles{};
+    std::array<engine::Toggle*, 2> scoreTypeToggles{};
+    ButtonSwitch* btnTimerSwitch = nullptr;
+    ButtonSwitch* btnTapMoveSwitch = nullptr;
+    ButtonSwitch* btnHintSwitch = nullptr;
+    ButtonSwitch* btnFinalAnimSwitch = nullptr;
+    ButtonSwitch* btnBgAnimSwitch = nullptr;
+    ButtonSwitch* btnThreeDecksSwitch = nullptr;
+    ButtonSwitch* btnChangeOrientation = nullptr;
+    engine::Dropdown* languagesDropdown = nullptr;
+    engine::Slider* soundScroll = nullptr;
+    GameWindow* window = nullptr;
+    // What the screen reaches beyond the settings, handed in by the scene: the controls' click
+    // and the screen's rotation.
+    std::function<void()> playClickSound;
+    std::function<void(bool)> setRotationEnabled;
+    // The hidden gesture: the changes of the orientation, win-animation and tap-move switches
+    // during one opening that flip the developer mode when the screen closes.
+    std::array<int, 3> developerModeCode{4, 2, 3};
+    // Raised with the new developer mode after the gesture flipped it.
+    engine::Event<bool> DeveloperModeChanged;
+
+    void Show();
+    void Hide();
+    bool IsShown() const { return _shown; }
+    void OnTimerEnabledChanged(bool value);
+    void OnTapEnabledChanged(bool value);
+    void OnHintEnabledChanged(bool value);
+    void OnFinalEnabledChanged(bool value);
+    void OnBgAnimEnabledChanged(bool value);
+    void OnThreeDecksEnabledChanged(bool value);
+    void OnOrientationEnabledChanged(bool value);
+    void OnTypeChanged(bool value);
+    void OnScoreTypeChanged(bool value);
+    void LanguageChanged();
+    // The scene binds it to the volume bar.
+    void OnVolumeChanged();
+    // The deal-mode controls follow the score rule: timed scoring plays three cards with at most
+    // three passes, and neither can be changed under it.
+    void ApplyDependentLayout();
+    // Which toggle of the group of arr's first toggle is on, as its place in arr.
+    static bool GetSelectedToggleId(std::span<engine::Toggle* const> arr, int& index);
 
     static GameSettings& Instance() {
         assert(_instance && "the scene has no GameSettings component");
@@ -77,7 +134,19 @@ public:
     }
 
 private:
+    void EnableListeners();
+    void DisableListeners();
+    std::array<ButtonSwitch*, 7> Switches() const;
+    void Click() const;
+    // Asks before a change that starts a new game; after a yes the screen closes.
+    void Confirm(std::function<void()> yes, std::function<void()> no);
+
     GameConfig _config;
+    float _soundOffThrees = 0.1f;
+    bool _shown = false;
+    int _screenRotationCounter = 0;
+    int _finalAnimationCounter = 0;
+    int _moveByTappingCounter = 0;
     static inline GameSettings* _instance = nullptr;
 };
 

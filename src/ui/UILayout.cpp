@@ -13,6 +13,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "play/KlondikeController.h"
+#include "progress/KlondikeStatistics.h"
 #include "progress/PlayerController.h"
 #include "progress/PlayerRating.h"
 #include "services/AnalyticsController.h"
@@ -76,6 +77,7 @@ void UILayout::Start() {
     GameSettings::Instance().HintsEnabledChanged.Subscribe([this] { OnHintEnabledChanged(); }, this);
     OrientationHandler::OnResolutionChange.Subscribe([this] { OnResolutionChange(); }, this);
     OnHintEnabledChanged();
+    if (debugButton) debugButton->SetActive(PlayerController::DebugMenuEnabled());
 }
 
 void UILayout::Update() {
@@ -217,6 +219,7 @@ void UILayout::OnThemeClicked() {
 }
 
 void UILayout::ShowFinishWindow(bool isSuccess) {
+    GameSettings::Instance().Hide();
     if (addPanel) addPanel->Hide();
     if (themeSettings) themeSettings->Hide();
     auto& controller = KlondikeController::Instance();
@@ -225,9 +228,8 @@ void UILayout::ShowFinishWindow(bool isSuccess) {
     if (auto* sound = SoundManager::Instance()) sound->PlaySound(isSuccess ? 9 : 10, 1.0f, 1.0f);
     if (!finishWindow) return;
     finishWindow->msg->text = LocalizationManager::GetText(isSuccess ? "winText" : "loseText");
-    // The day's counts come with the statistics; a fresh installation has none.
-    finishWindow->gamesToday->text = "0";
-    finishWindow->winsToday->text = "0";
+    finishWindow->gamesToday->text = std::to_string(KlondikeStatistics::Read(KlondikeStatistics::GAMES_TODAY_KEY));
+    finishWindow->winsToday->text = std::to_string(KlondikeStatistics::Read(KlondikeStatistics::WINS_TODAY_KEY));
     finishWindow->time->text = controller.ElapsedTimeString();
     finishWindow->score->text = std::to_string(controller.Score());
     finishWindow->Show(isSuccess);

@@ -22,8 +22,10 @@ namespace klondike {
 
 class AddPanelController;
 class BackgroundSpriteResizer;
+class DebugController;
 class DialogController;
 class FinishWindowController;
+class StatisticsWindow;
 class UI_LabeledDialog;
 class ThemeSettings;
 class TranslatableText;
@@ -52,6 +54,10 @@ public:
     FinishWindowController* finishWindow = nullptr;
     AddPanelController* addPanel = nullptr;
     ThemeSettings* themeSettings = nullptr;
+    StatisticsWindow* statisticsWindow = nullptr;
+    DebugController* debugPanel = nullptr;
+    // Opens the debug panel; shown only in the developer mode.
+    engine::GameObject* debugButton = nullptr;
 
     void Awake() override;
     void Start() override;

@@ -6,7 +6,7 @@ using namespace e2e;
 namespace {
 // Screen points at 1080 x 1920, where the canvas has the size of its 1080 x 1920 reference.
 const std::string StockTap = "tap 995 257\n";
-const std::string ReplayButton = "tap 405 1840\n";
+const std::string ReplayButton = "tap 231 1840\n";  // the second of seven
 // The titled question's box is 900 x 620 in the middle; its buttons sit 50 in and 40 up.
 const std::string Confirm = "tap 325 1165\n";
 const std::string Cancel = "tap 755 1165\n";

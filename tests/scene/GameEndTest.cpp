@@ -101,7 +101,9 @@ TEST_F(GameEndTest, NoShowsTheLossWindowAfterSixTenthsOfASecond) {
     Frames(5);
     EXPECT_TRUE(Finish().IsOpen());
     EXPECT_EQ(Finish().msg->text, LocalizationManager::GetText("loseText"));
-    EXPECT_EQ(table.statistics->losses, 1);  // the player had tapped the stock
+    // The player had tapped the stock, so the game counts, as a loss.
+    EXPECT_EQ(KlondikeStatistics::Read("gamesOneOnOne"), 1);
+    EXPECT_EQ(KlondikeStatistics::Read("winsOneOnOne"), 0);
 }
 
 TEST_F(GameEndTest, AutoPlayMovesACardEveryFifteenHundredthsScoresAndWins) {

@@ -11,6 +11,7 @@
 
 #include "app/TableScene.h"
 #include "platform/Files.h"
+#include "platform/KeyValueStore.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
 #include "platform/audio/FakeAudioDevice.h"
@@ -27,7 +28,7 @@
 #include "ui/UILayout.h"
 #include "ui/UI_LabeledDialog.h"
 #include "effects/SoundManager.h"
-#include "progress/MessageHandler.h"
+#include "progress/BasicLog.h"
 
 namespace klondike::testing {
 

@@ -11,6 +11,9 @@ public:
     Event<> onClick;
 
     void OnPointerClick(const PointerEventData&) override {
+        OnSubmit();
+    }
+    void OnSubmit() override {
         if (IsActiveAndEnabled() && IsInteractable()) onClick.Raise();
     }
 };

@@ -9,16 +9,14 @@
 
 namespace engine {
 namespace {
-void Walk(const GameObject& object, std::vector<Graphic*>& out) {
+void Walk(const GameObject& object, const std::function<void(const GameObject&)>& visit) {
     if (!object.ActiveSelf() || object.IsDestroyed()) return;
-    for (auto& c : object.Components())
-        if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->Enabled() && g->Rect()) out.push_back(g);
-    for (const GameObject* child : object.Children()) Walk(*child, out);
+    visit(object);
+    for (const GameObject* child : object.Children()) Walk(*child, visit);
 }
 }  // namespace
 
-void CollectCanvasGraphics(const Scene& scene, std::vector<Graphic*>& out) {
-    out.clear();
+void ForEachCanvasObject(const Scene& scene, const std::function<void(const GameObject&)>& visit) {
     std::vector<Canvas*> canvases;
     for (auto& o : scene.Objects()) {
         if (o->IsDestroyed()) continue;
@@ -31,7 +29,15 @@ void CollectCanvasGraphics(const Scene& scene, std::vector<Graphic*>& out) {
     }
     std::stable_sort(canvases.begin(), canvases.end(),
                      [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
-    for (Canvas* canvas : canvases) Walk(canvas->Object(), out);
+    for (Canvas* canvas : canvases) Walk(canvas->Object(), visit);
+}
+
+void CollectCanvasGraphics(const Scene& scene, std::vector<Graphic*>& out) {
+    out.clear();
+    ForEachCanvasObject(scene, [&out](const GameObject& object) {
+        for (auto& c : object.Components())
+            if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->Enabled() && g->Rect()) out.push_back(g);
+    });
 }
 
 }  // namespace engine

@@ -15,6 +15,10 @@ void Selectable::OnDisable() {
     ApplyTint();
 }
 
+void Selectable::OnDestroy() {
+    if (_focused == this) _focused = nullptr;
+}
+
 void Selectable::OnPointerDown(const PointerEventData&) {
     _pressed = IsInteractable();
     ApplyTint();
@@ -31,8 +35,10 @@ void Selectable::ApplyTint() {
     // A switched-off control looks the same as one that is not interactable: neither takes a press.
     if (!IsInteractable() || !Enabled())
         targetGraphic->stateTint = disabledColor;
+    else if (_pressed)
+        targetGraphic->stateTint = pressedColor;
     else
-        targetGraphic->stateTint = _pressed ? pressedColor : normalColor;
+        targetGraphic->stateTint = IsFocused() ? focusedColor : normalColor;
 }
 
 }  // namespace engine

@@ -2,6 +2,11 @@
 // The base of every control the player presses (button, toggle, ...): the interactable flag,
 // the graphic it tints and the tint of each state. A new control derives from it and reacts in
 // OnPointerClick (or down/up) after checking IsInteractable().
+//
+// One control at a time holds the keyboard focus (see KeyboardNavigator): it shows the focused
+// tint, Enter or Space submit it, and it may take further keys of its own (arrows on a slider).
+#include <string>
+
 #include "platform/Component.h"
 #include "platform/Pointer.h"
 
@@ -16,6 +21,7 @@ public:
     Color normalColor{1, 1, 1, 1};
     Color pressedColor{0.78f, 0.78f, 0.78f, 1};
     Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
+    Color focusedColor{1, 0.86f, 0.5f, 1};
 
     // Interactable here and in every canvas group above.
     bool IsInteractable() const;
@@ -26,12 +32,24 @@ public:
     void OnPointerDown(const PointerEventData& e) override;
     void OnPointerUp(const PointerEventData& e) override;
     void OnPointerClick(const PointerEventData&) override {}
+    void OnDestroy() override;
+
+    // The keyboard: Enter or Space on the focused control, and the keys it takes itself
+    // (true when it used the key, which then goes no further).
+    virtual void OnSubmit() {}
+    virtual bool OnKey(const std::string& /*key*/) { return false; }
+
+    static Selectable* Focused() { return _focused; }
+    // Null takes the focus away from every control.
+    static void SetFocused(Selectable* selectable) { _focused = selectable; }
+    bool IsFocused() const { return _focused == this; }
 
 protected:
     void ApplyTint();
 
 private:
     bool _pressed = false;
+    static inline Selectable* _focused = nullptr;
 };
 
 }  // namespace engine

@@ -22,10 +22,34 @@ void Toggle::SetGroup(ToggleGroup* group) {
     if (_group) _group->Add(this);
 }
 
-void Toggle::OnPointerClick(const PointerEventData&) {
+void Toggle::Update() {
+    Selectable::Update();
+    if (graphic && targetGraphic) graphic->stateTint = targetGraphic->stateTint;
+}
+
+void Toggle::OnPointerClick(const PointerEventData&) { OnSubmit(); }
+
+void Toggle::OnSubmit() {
     if (!IsActiveAndEnabled() || !IsInteractable()) return;
     if (_isOn && _group && !_group->allowSwitchOff) return;
     SetIsOn(!_isOn);
+}
+
+bool Toggle::OnKey(const std::string& key) {
+    if (!_group || (key != "Left" && key != "Right")) return false;
+    const auto& all = _group->Toggles();
+    const auto at = std::find(all.begin(), all.end(), this);
+    if (at == all.end()) return false;
+    const int step = key == "Left" ? -1 : 1;
+    // The next one that can be used; a greyed-out toggle is skipped, the ends do not wrap.
+    for (auto i = (at - all.begin()) + step; i >= 0 && i < static_cast<long>(all.size()); i += step) {
+        Toggle* next = all[static_cast<std::size_t>(i)];
+        if (!next->IsActiveAndEnabled() || !next->IsInteractable()) continue;
+        SetFocused(next);
+        next->SetIsOn(true);
+        break;
+    }
+    return true;
 }
 
 void Toggle::ShowGraphic() {

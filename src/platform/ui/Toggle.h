@@ -1,7 +1,7 @@
 #pragma once
 // An on/off control. A click flips it while it is interactable; in a group, the one that is on
 // stays on when clicked again (unless the group allows none) and turning one on turns the
-// others off. Every change of the value raises onValueChanged with the new value; SetIsOn with
+// others off. The keyboard's arrows walk along a group. Every change of the value raises onValueChanged with the new value; SetIsOn with
 // notify false changes it quietly, for code that marks a selection it made itself.
 #include <vector>
 
@@ -24,8 +24,16 @@ public:
     void SetGroup(ToggleGroup* group);
 
     void Start() override { ShowGraphic(); }
+    // The mark shares the toggle's tint, so that a greyed-out toggle greys its mark too.
+    void Update() override;
     void OnPointerClick(const PointerEventData&) override;
-    void OnDestroy() override { SetGroup(nullptr); }
+    void OnSubmit() override;
+    // Left and Right move to the previous or next toggle of the group and turn it on.
+    bool OnKey(const std::string& key) override;
+    void OnDestroy() override {
+        SetGroup(nullptr);
+        Selectable::OnDestroy();
+    }
 
 private:
     void ShowGraphic();

@@ -4,6 +4,7 @@
 // without an announcement. A switch made inactive shows at half opacity and takes no taps.
 #include "platform/Component.h"
 #include "platform/Event.h"
+#include "platform/Math.h"
 #include "platform/Sprite.h"
 
 namespace engine {
@@ -20,6 +21,9 @@ public:
     engine::Sprite onImage;
     engine::Sprite offImage;
     engine::Text* label = nullptr;  // may be absent
+    // Without pictures the state shows as the switch's colour.
+    engine::Color onTint{1, 1, 1, 1};
+    engine::Color offTint{1, 1, 1, 1};
 
     // Raised with the new state after a tap flipped it.
     engine::Event<bool> StateChanged;

@@ -1,4 +1,4 @@
-#include "ui/ButtonSwitch.h"
+#include "settings/ButtonSwitch.h"
 
 #include "platform/GameObject.h"
 #include "platform/ui/Button.h"
@@ -34,6 +34,7 @@ void ButtonSwitch::SetActive(bool value) {
 
 void ButtonSwitch::ApplyStateSprite(bool /*arg*/) {
     if (auto* image = SwitchImage()) image->sprite = state ? onImage : offImage;
+    if (auto* button = SwitchButton()) button->normalColor = state ? onTint : offTint;
 }
 
 void ButtonSwitch::UpdateLabel() {

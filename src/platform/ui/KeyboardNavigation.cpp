@@ -1,0 +1,73 @@
+#include "platform/ui/KeyboardNavigation.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/GameObject.h"
+#include "platform/ui/CanvasOrder.h"
+#include "platform/ui/Selectable.h"
+
+namespace engine {
+namespace {
+bool Inside(const GameObject& object, const GameObject* scope) {
+    if (!scope) return true;
+    for (const GameObject* o = &object; o; o = o->Parent())
+        if (o == scope) return true;
+    return false;
+}
+
+// The controls the focus may go to, in drawing order.
+std::vector<Selectable*> Usable(const Scene& scene, const GameObject* scope) {
+    std::vector<Selectable*> out;
+    ForEachCanvasObject(scene, [&](const GameObject& object) {
+        if (!Inside(object, scope)) return;
+        for (auto& c : object.Components())
+            if (auto* s = dynamic_cast<Selectable*>(c.get()); s && s->IsActiveAndEnabled() && s->IsInteractable())
+                out.push_back(s);
+    });
+    return out;
+}
+
+bool MoveFocus(const std::vector<Selectable*>& usable, int step) {
+    if (usable.empty()) return false;
+    const auto at = std::find(usable.begin(), usable.end(), Selectable::Focused());
+    const int count = static_cast<int>(usable.size());
+    int next = 0;
+    if (at != usable.end())
+        next = (static_cast<int>(at - usable.begin()) + step + count) % count;
+    else if (step < 0)
+        next = count - 1;
+    Selectable::SetFocused(usable[static_cast<std::size_t>(next)]);
+    return true;
+}
+}  // namespace
+
+NavigationScope* KeyboardNavigator::TopScope(const Scene& scene) {
+    NavigationScope* top = nullptr;
+    ForEachCanvasObject(scene, [&top](const GameObject& object) {
+        if (auto* s = object.GetComponent<NavigationScope>(); s && s->Enabled()) top = s;
+    });
+    return top;
+}
+
+bool KeyboardNavigator::HandleKey(const Scene& scene, const std::string& key) {
+    NavigationScope* scope = TopScope(scene);
+    const std::vector<Selectable*> usable = Usable(scene, scope ? &scope->Object() : nullptr);
+    // A control that went away, was greyed out or lies behind the window loses the focus.
+    if (std::find(usable.begin(), usable.end(), Selectable::Focused()) == usable.end()) Selectable::SetFocused(nullptr);
+    Selectable* focused = Selectable::Focused();
+    if (focused && focused->OnKey(key)) return true;
+    if (key == "Tab" || key == "Down") return MoveFocus(usable, 1);
+    if (key == "Up") return MoveFocus(usable, -1);
+    if ((key == "Return" || key == "Space" || key == "Keypad Enter") && focused) {
+        focused->OnSubmit();
+        return true;
+    }
+    if (key == "Escape" && scope && scope->onCancel.HasSubscribers()) {
+        scope->onCancel.Raise();
+        return true;
+    }
+    return false;
+}
+
+}  // namespace engine

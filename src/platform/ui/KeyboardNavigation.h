@@ -1,0 +1,30 @@
+#pragma once
+// The keyboard on the canvas. Tab or Down moves the focus to the next control that can be used,
+// Up to the previous one (both wrap round), Enter or Space submit the focused control, and the
+// focused control takes the keys it knows first (the arrows of a slider or a toggle group).
+// While a window marked with a NavigationScope is shown, only its controls take the focus and
+// Escape cancels it; the window drawn last is the one on top.
+#include <string>
+
+#include "platform/Component.h"
+#include "platform/Event.h"
+
+namespace engine {
+
+class Scene;
+
+class NavigationScope : public Component {
+public:
+    // What Escape does while the window is on top; nothing when no one listens.
+    Event<> onCancel;
+};
+
+class KeyboardNavigator {
+public:
+    // True when the key was used on the canvas.
+    static bool HandleKey(const Scene& scene, const std::string& key);
+    // The window on top, or null when none is shown.
+    static NavigationScope* TopScope(const Scene& scene);
+};
+
+}  // namespace engine
