@@ -40,7 +40,7 @@ engine::Button& Button(engine::Scene& scene, engine::GameObject& parent, const s
                        const std::string& caption, std::function<void()> onClick);
 
 constexpr engine::Color ShadeColor{0, 0, 0, 0.55f};
-constexpr engine::Color BoxColor{0.1f, 0.27f, 0.16f, 0.97f};
+constexpr engine::Color BoxColor{0.1f, 0.27f, 0.16f, 1};
 
 
 }  // namespace klondike::canvas

@@ -149,9 +149,15 @@ MovingElement& BuildControls(engine::Scene& scene, engine::GameObject& root, UIL
     layout.btnAutoPlay = &autoPlay.Object();
     autoPlay.Object().SetActive(false);
 
-    // The developer mode's way into the debug panel, under the top bar's left end.
-    auto& debug = canvas::Button(scene, root, "DebugButton", {{0, 1}, {0, 1}, {0, 1}, {20, -TopBarHeight - 20}, {200, 90}},
+    // The developer mode's way into the debug panel, in a corner the cards leave free: above the
+    // bar's left end in portrait, at the bottom right below the stock in landscape.
+    auto& debug = canvas::Button(scene, root, "DebugButton", {{0, 0}, {0, 0}, {0, 0}, {20, BottomBarHeight + 20}, {200, 90}},
                                  std::string("Debug"), [&layout] { layout.debugPanel->Show(); });
+    auto& debugVariant = debug.Object().AddComponent<UIVariant>();
+    debugVariant.originalLayout = CardLayout::Vertical;
+    debugVariant.minAnchor = debugVariant.maxAnchor = debugVariant.pivot = {1, 0};
+    debugVariant.pos1 = {-20, 20, 0};
+    debugVariant.pos2 = {200, 90};
     layout.debugButton = &debug.Object();
     debug.Object().SetActive(false);
     return slide;

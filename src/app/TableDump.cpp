@@ -24,6 +24,10 @@
 #include "theme/PreviewImageController.h"
 #include "theme/ThemeManager.h"
 #include "theme/ThemeSettings.h"
+#include "platform/ui/Text.h"
+#include "progress/DebugController.h"
+#include "progress/KlondikeStatistics.h"
+#include "progress/StatisticsWindow.h"
 
 namespace klondike {
 namespace {
@@ -122,6 +126,22 @@ nlohmann::json DumpTable(KlondikeController& controller, const engine::Camera& c
     const auto& layout = UILayout::Instance();
     auto& effects = EffectsManager::Instance();
     const std::string celebration = effects.PlayingName();
+    const auto& settings = GameSettings::Instance();
+    const auto& d = settings.Data;
+    nlohmann::json statistics = {{"open", layout.statisticsWindow && layout.statisticsWindow->IsShown()},
+                                 {"gamesToday", KlondikeStatistics::Read(KlondikeStatistics::GAMES_TODAY_KEY)},
+                                 {"winsToday", KlondikeStatistics::Read(KlondikeStatistics::WINS_TODAY_KEY)}};
+    if (const auto* w = layout.statisticsWindow) {
+        statistics["page"] = w->index;
+        for (auto [name, text] : {std::pair{"title", w->currentLabel}, {"games", w->gamesTxt}, {"wins", w->winsTxt},
+                                  {"winRate", w->winPrcTxt}, {"avgScore", w->avgScoreTxt}})
+            statistics[name] = text ? text->text : "";
+    }
+    nlohmann::json finishTexts = nlohmann::json::object();
+    if (const auto* f = layout.finishWindow)
+        for (auto [name, text] : {std::pair{"gamesToday", f->gamesToday}, {"winsToday", f->winsToday}, {"score", f->score},
+                                  {"time", f->time}})
+            finishTexts[name] = text ? text->text : "";
     return {{"slots", slots},
             {"celebration", celebration.empty() ? nlohmann::json(nullptr) : nlohmann::json(celebration)},
             {"effects", effects.LiveEffectCount()},
@@ -136,6 +156,19 @@ nlohmann::json DumpTable(KlondikeController& controller, const engine::Camera& c
             {"layout", layout.LayoutType() == CardLayout::Horizontal ? "Horizontal" : "Vertical"},
             {"camera", {{"size", camera.orthographicSize}, {"x", camera.Object().Position().x}, {"y", camera.Object().Position().y}}},
             {"finishWindow", layout.finishWindow && layout.finishWindow->IsOpen() ? (layout.LastFinishWasWin() ? "win" : "loss") : ""},
+            {"gameType", GameTypeName(controller.Deck()->DeckType())},
+            {"finishTexts", finishTexts},
+            {"settings", {{"open", settings.IsShown()},
+                          {"deckType", GameTypeName(d.DeckType)},
+                          {"scoreType", d.ScoreType == ScoreType::Windows ? "Windows" : "Standard"},
+                          {"threeFlips", d.ThreeFlips},
+                          {"timer", d.TimerEnabled},
+                          {"volume", d.Volume},
+                          {"soundEnabled", d.SoundEnabled},
+                          {"language", d.Language}}},
+            {"statistics", statistics},
+            {"debugPanel", {{"open", layout.debugPanel && layout.debugPanel->IsShown()},
+                            {"button", layout.debugButton && layout.debugButton->ActiveSelf()}}},
             {"dialogOpen", (layout.dialog && layout.dialog->Ready()) || (layout.labeledDialog && layout.labeledDialog->IsOpen())},
             {"sound", DumpSound()},
             {"ad", DumpAd()},

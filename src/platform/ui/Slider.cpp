@@ -19,7 +19,9 @@ void Slider::SetValue(float value, bool notify) {
 }
 
 float Slider::ValueAt(Vec2 screenPoint) const {
-    const auto* rect = Object().GetComponent<RectTransform>();
+    // The handle runs along its parent: the bar's own rectangle, or an inner one it keeps to.
+    const GameObject* area = handleRect ? handleRect->Object().Parent() : nullptr;
+    const auto* rect = (area ? area : &Object())->GetComponent<RectTransform>();
     if (!rect) return _value;
     const Rect r = rect->ScreenRect();
     return r.width > 0 ? (screenPoint.x - r.x) / r.width : _value;

@@ -2,7 +2,7 @@
 // A bar for a value from 0 to 1 (the volume): a press on the bar puts the value under the
 // pointer and dragging follows it; while the bar has the keyboard focus Left and Right step the
 // value by `step`. The fill grows from the left end to the value and the handle sits on it.
-// Every change of the value raises onValueChanged; SetValue with notify false is quiet.
+// The value under the pointer is measured along the handle's parent. Every change of the value raises onValueChanged; SetValue with notify false is quiet.
 #include "platform/Event.h"
 #include "platform/ui/Selectable.h"
 
