@@ -42,6 +42,10 @@ TEST_F(GameRun, ADealOfTheBaseIsWonThroughThePointerAndTheNextOneDealt) {
 
     const auto win = ReadJson(Path("win.json"));
     EXPECT_EQ(win["finishWindow"], "win");
+    // The day's counts come from the statistics: this was the first game of the day, and won.
+    EXPECT_EQ(win["finishTexts"]["gamesToday"], "1");
+    EXPECT_EQ(win["finishTexts"]["winsToday"], "1");
+    EXPECT_EQ(win["statistics"]["winsToday"], 1);
     for (const auto& slot : win["slots"]) {
         const std::string name = slot["name"];
         EXPECT_EQ(slot["cards"].size(), name.rfind("FreeSlot_", 0) == 0 ? 13u : 0u) << name;
