@@ -93,6 +93,43 @@ bool ConsentQuestionShown() {
     return consent && consent->IsFormShown();
 }
 
+// The settings screen and the record it edits.
+nlohmann::json DumpSettings() {
+    const auto& settings = GameSettings::Instance();
+    const auto& d = settings.Data;
+    return {{"open", settings.IsShown()},
+            {"deckType", GameTypeName(d.DeckType)},
+            {"scoreType", d.ScoreType == ScoreType::Windows ? "Windows" : "Standard"},
+            {"threeFlips", d.ThreeFlips},
+            {"timer", d.TimerEnabled},
+            {"volume", d.Volume},
+            {"soundEnabled", d.SoundEnabled},
+            {"language", d.Language}};
+}
+
+// The stored daily counts, and the window's page as it reads.
+nlohmann::json DumpStatistics(const UILayout& layout) {
+    nlohmann::json statistics = {{"open", layout.statisticsWindow && layout.statisticsWindow->IsShown()},
+                                 {"gamesToday", KlondikeStatistics::Read(KlondikeStatistics::GAMES_TODAY_KEY)},
+                                 {"winsToday", KlondikeStatistics::Read(KlondikeStatistics::WINS_TODAY_KEY)}};
+    if (const auto* w = layout.statisticsWindow) {
+        statistics["page"] = w->index;
+        for (auto [name, text] : {std::pair{"title", w->currentLabel}, {"games", w->gamesTxt}, {"wins", w->winsTxt},
+                                  {"winRate", w->winPrcTxt}, {"avgScore", w->avgScoreTxt}})
+            statistics[name] = text ? text->text : "";
+    }
+    return statistics;
+}
+
+nlohmann::json DumpFinishTexts(const UILayout& layout) {
+    nlohmann::json texts = nlohmann::json::object();
+    if (const auto* f = layout.finishWindow)
+        for (auto [name, text] : {std::pair{"gamesToday", f->gamesToday}, {"winsToday", f->winsToday}, {"score", f->score},
+                                  {"time", f->time}})
+            texts[name] = text ? text->text : "";
+    return texts;
+}
+
 }  // namespace
 
 nlohmann::json DumpTable(KlondikeController& controller, const engine::Camera& camera) {
@@ -126,22 +163,6 @@ nlohmann::json DumpTable(KlondikeController& controller, const engine::Camera& c
     const auto& layout = UILayout::Instance();
     auto& effects = EffectsManager::Instance();
     const std::string celebration = effects.PlayingName();
-    const auto& settings = GameSettings::Instance();
-    const auto& d = settings.Data;
-    nlohmann::json statistics = {{"open", layout.statisticsWindow && layout.statisticsWindow->IsShown()},
-                                 {"gamesToday", KlondikeStatistics::Read(KlondikeStatistics::GAMES_TODAY_KEY)},
-                                 {"winsToday", KlondikeStatistics::Read(KlondikeStatistics::WINS_TODAY_KEY)}};
-    if (const auto* w = layout.statisticsWindow) {
-        statistics["page"] = w->index;
-        for (auto [name, text] : {std::pair{"title", w->currentLabel}, {"games", w->gamesTxt}, {"wins", w->winsTxt},
-                                  {"winRate", w->winPrcTxt}, {"avgScore", w->avgScoreTxt}})
-            statistics[name] = text ? text->text : "";
-    }
-    nlohmann::json finishTexts = nlohmann::json::object();
-    if (const auto* f = layout.finishWindow)
-        for (auto [name, text] : {std::pair{"gamesToday", f->gamesToday}, {"winsToday", f->winsToday}, {"score", f->score},
-                                  {"time", f->time}})
-            finishTexts[name] = text ? text->text : "";
     return {{"slots", slots},
             {"celebration", celebration.empty() ? nlohmann::json(nullptr) : nlohmann::json(celebration)},
             {"effects", effects.LiveEffectCount()},
@@ -157,16 +178,9 @@ nlohmann::json DumpTable(KlondikeController& controller, const engine::Camera& c
             {"camera", {{"size", camera.orthographicSize}, {"x", camera.Object().Position().x}, {"y", camera.Object().Position().y}}},
             {"finishWindow", layout.finishWindow && layout.finishWindow->IsOpen() ? (layout.LastFinishWasWin() ? "win" : "loss") : ""},
             {"gameType", GameTypeName(controller.Deck()->DeckType())},
-            {"finishTexts", finishTexts},
-            {"settings", {{"open", settings.IsShown()},
-                          {"deckType", GameTypeName(d.DeckType)},
-                          {"scoreType", d.ScoreType == ScoreType::Windows ? "Windows" : "Standard"},
-                          {"threeFlips", d.ThreeFlips},
-                          {"timer", d.TimerEnabled},
-                          {"volume", d.Volume},
-                          {"soundEnabled", d.SoundEnabled},
-                          {"language", d.Language}}},
-            {"statistics", statistics},
+            {"finishTexts", DumpFinishTexts(layout)},
+            {"settings", DumpSettings()},
+            {"statistics", DumpStatistics(layout)},
             {"debugPanel", {{"open", layout.debugPanel && layout.debugPanel->IsShown()},
                             {"button", layout.debugButton && layout.debugButton->ActiveSelf()}}},
             {"dialogOpen", (layout.dialog && layout.dialog->Ready()) || (layout.labeledDialog && layout.labeledDialog->IsOpen())},
