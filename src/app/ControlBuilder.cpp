@@ -90,6 +90,8 @@ engine::Dropdown& Dropdown(engine::Scene& scene, engine::GameObject& parent, eng
     list.rowTemplate = [&scene](engine::GameObject& rowParent) -> engine::Button& {
         return Button(scene, rowParent, "Row", Place{}, std::string(), nullptr);
     };
+    dropdown.rowColor = Cream;
+    dropdown.chosenRowColor = Gold;
     dropdown.listRoot = &shade;
     dropdown.list = &list;
     shade.SetActive(false);

@@ -15,7 +15,7 @@ using engine::TextAnchor;
 
 void BuildStatisticsWindow(engine::Scene& scene, const TableScene& table) {
     UILayout& layout = *table.layout;
-    Window w = MakeWindow(scene, *table.canvasRoot, "StatisticsWindow", {960, 800});
+    Window w = MakeWindow(scene, *table.canvasRoot, "StatisticsWindow", {960, 860});
     auto& stats = w.shade->AddComponent<StatisticsWindow>();
     canvas::Caption(scene, *w.box, "Title", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -30}, {-60, 90}}, "statistics", "Statistics",
                     60, TextAnchor::MiddleCenter, true);

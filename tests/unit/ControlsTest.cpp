@@ -207,6 +207,8 @@ TEST_F(DropdownBoard, ATapOpensTheListAndARowChoosesAndClosesIt) {
     EXPECT_TRUE(dropdown->listRoot->ActiveSelf());
     ASSERT_NE(Row(2), nullptr);
     EXPECT_EQ(FocusName(), "none");  // opened by a tap: no focus
+    EXPECT_TRUE(Row(0)->Object().GetComponent<Image>()->color == dropdown->chosenRowColor);
+    EXPECT_TRUE(Row(2)->Object().GetComponent<Image>()->color == dropdown->rowColor);
     Row(2)->OnPointerClick({});
     EXPECT_FALSE(dropdown->IsExpanded());
     EXPECT_FALSE(dropdown->listRoot->ActiveSelf());

@@ -2,6 +2,7 @@
 
 #include "platform/GameObject.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/ScrollList.h"
 #include "platform/ui/Text.h"
 
@@ -39,6 +40,7 @@ void Dropdown::Show() {
     if (!list->bindRow) {
         list->bindRow = [this](GameObject& row, int item) {
             if (auto* text = row.GetComponentInChildren<Text>()) text->text = _options[static_cast<std::size_t>(item)];
+            if (auto* image = row.GetComponent<Image>()) image->color = item == _value ? chosenRowColor : rowColor;
             // The chosen option is the one the keyboard starts from.
             if (_focusChosenRow && item == _value) SetFocused(row.GetComponent<Button>());
         };

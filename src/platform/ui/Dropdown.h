@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/Event.h"
+#include "platform/Math.h"
 #include "platform/ui/Selectable.h"
 
 namespace engine {
@@ -22,6 +23,9 @@ public:
     Text* captionText = nullptr;       // shows the chosen option
     GameObject* listRoot = nullptr;    // shown while the list is open
     ScrollList* list = nullptr;        // its rows are buttons with a text child
+    // The colours of the rows' images: the chosen option stands out.
+    Color rowColor{1, 1, 1, 1};
+    Color chosenRowColor{1, 0.86f, 0.5f, 1};
 
     void ClearOptions();
     void AddOptions(const std::vector<std::string>& options);
