@@ -6,7 +6,7 @@ using namespace e2e;
 
 namespace {
 // Screen points at 1080 x 1920, where the canvas has the size of its 1080 x 1920 reference.
-const std::string SettingsButton = "tap 810 1845\n";  // the fifth of six in the bottom bar
+const std::string SettingsButton = "tap 694 1845\n";  // the fifth of seven in the bottom bar
 // The screen's box is 1000 x 1540 in the middle; the deal-mode toggles are a row of three,
 // 204 below its top.
 const std::string DrawThree = "tap 840 444\n";
