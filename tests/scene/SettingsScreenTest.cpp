@@ -173,8 +173,9 @@ TEST_F(SettingsScreenTest, ImmediateSwitchesApplyAndAnnounceWithoutAQuestion) {
     EXPECT_FALSE(QuestionOpen());
     EXPECT_FALSE(S().Data.HintsEnabled);
     EXPECT_FALSE(S().Data.TapMoveEnabled);
-    EXPECT_FALSE(S().Data.FinalAnimEnabled);
-    EXPECT_TRUE(S().Data.BgAnimEnabled);  // animations start off in these tests
+    // Animations and the win celebration start off in these tests.
+    EXPECT_TRUE(S().Data.FinalAnimEnabled);
+    EXPECT_TRUE(S().Data.BgAnimEnabled);
     EXPECT_FALSE(S().Data.ChangeOrient);
     EXPECT_EQ(raised, 4);
     S().Hide();
