@@ -1,16 +1,24 @@
 #include "app/ControlBuilder.h"
 
+#include "platform/ResourceStore.h"
 #include "platform/ui/KeyboardNavigation.h"
 #include "platform/ui/ScrollList.h"
 #include "settings/ButtonSwitch.h"
 
 namespace klondike::canvas {
 namespace {
-constexpr engine::Color Cream{0.96f, 0.93f, 0.82f, 1};
 constexpr engine::Color Ink{0.13f, 0.18f, 0.14f, 1};
 constexpr engine::Color Gold{0.98f, 0.76f, 0.26f, 1};
 
 Place Fill(engine::Vec2 inset = {0, 0}) { return {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, inset}; }
+
+// The raised face the table's buttons have, in `tint`.
+engine::GameObject& Face(engine::Scene& scene, engine::GameObject& parent, const std::string& name, const Place& place,
+                         engine::Color tint) {
+    auto& object = Panel(scene, parent, name, place, tint);
+    object.GetComponent<engine::Image>()->sprite = engine::ResourceStore::Instance().LoadSprite("ui/button", 100);
+    return object;
+}
 
 // Takes a tap without being a control the keyboard can reach.
 class TapCatcher : public engine::Component, public engine::IPointerClickHandler {
@@ -25,9 +33,9 @@ private:
 
 engine::Toggle& Toggle(engine::Scene& scene, engine::GameObject& parent, const std::string& name, const Place& place,
                        const std::string& key, const std::string& fallback, engine::ToggleGroup& group) {
-    auto& object = Panel(scene, parent, name, place, Cream);
+    auto& object = Face(scene, parent, name, place, {1, 1, 1, 1});
     auto& toggle = object.AddComponent<engine::Toggle>();
-    auto& mark = Panel(scene, object, "Checkmark", Fill({-12, -12}), Gold);
+    auto& mark = Face(scene, object, "Checkmark", Fill({-10, -10}), Gold);
     mark.GetComponent<engine::Image>()->raycastTarget = false;
     toggle.graphic = mark.GetComponent<engine::Image>();
     Caption(scene, object, "Label", Fill({-20, -8}), key, fallback, 40, engine::TextAnchor::MiddleCenter, true).color = Ink;
@@ -36,11 +44,11 @@ engine::Toggle& Toggle(engine::Scene& scene, engine::GameObject& parent, const s
 }
 
 ButtonSwitch& Switch(engine::Scene& scene, engine::GameObject& parent, const std::string& name, const Place& place) {
-    auto& object = scene.CreateObject(name, &parent);
-    Rect(object, place);
-    object.AddComponent<engine::Image>();
+    auto& object = Face(scene, parent, name, place, {1, 1, 1, 1});
     auto& button = object.AddComponent<engine::Button>();
     auto& control = object.AddComponent<ButtonSwitch>();
+    // One picture for both states; the colour tells them apart.
+    control.onImage = control.offImage = object.GetComponent<engine::Image>()->sprite;
     control.onTint = {0.22f, 0.62f, 0.34f, 1};
     control.offTint = {0.45f, 0.45f, 0.45f, 1};
     control.label = &Label(scene, object, "Label", Fill({-16, -8}), "", 40, engine::TextAnchor::MiddleCenter, true);
@@ -58,7 +66,7 @@ engine::Slider& Slider(engine::Scene& scene, engine::GameObject& parent, const s
     track.GetComponent<engine::Image>()->raycastTarget = false;
     auto& fill = Panel(scene, track, "Fill", Fill(), Gold);
     fill.GetComponent<engine::Image>()->raycastTarget = false;
-    auto& handle = Panel(scene, track, "Handle", {{0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {0, 0}, {44, 76}}, Cream);
+    auto& handle = Face(scene, track, "Handle", {{0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {0, 0}, {48, 76}}, {1, 1, 1, 1});
     handle.GetComponent<engine::Image>()->raycastTarget = false;
     slider.fillRect = fill.GetComponent<engine::RectTransform>();
     slider.handleRect = handle.GetComponent<engine::RectTransform>();
@@ -68,7 +76,7 @@ engine::Slider& Slider(engine::Scene& scene, engine::GameObject& parent, const s
 
 engine::Dropdown& Dropdown(engine::Scene& scene, engine::GameObject& parent, engine::GameObject& overlay,
                            const std::string& name, const Place& place) {
-    auto& object = Panel(scene, parent, name, place, Cream);
+    auto& object = Face(scene, parent, name, place, {1, 1, 1, 1});
     auto& dropdown = object.AddComponent<engine::Dropdown>();
     dropdown.captionText = &Label(scene, object, "Label", {{0, 0}, {1, 1}, {0, 0.5f}, {24, 0}, {-100, -8}}, "", 40,
                                   engine::TextAnchor::MiddleLeft, true);
@@ -90,7 +98,7 @@ engine::Dropdown& Dropdown(engine::Scene& scene, engine::GameObject& parent, eng
     list.rowTemplate = [&scene](engine::GameObject& rowParent) -> engine::Button& {
         return Button(scene, rowParent, "Row", Place{}, std::string(), nullptr);
     };
-    dropdown.rowColor = Cream;
+    dropdown.rowColor = {1, 1, 1, 1};
     dropdown.chosenRowColor = Gold;
     dropdown.listRoot = &shade;
     dropdown.list = &list;

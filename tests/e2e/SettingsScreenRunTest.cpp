@@ -7,8 +7,8 @@ using namespace e2e;
 namespace {
 // Screen points at 1080 x 1920, where the canvas has the size of its 1080 x 1920 reference.
 const std::string SettingsButton = "tap 694 1845\n";  // the fifth of seven in the bottom bar
-// The screen's box is 1000 x 1540 in the middle; the deal-mode toggles are a row of three,
-// 204 below its top.
+// The screen's box is 1000 x 1560 in the middle; the deal-mode toggles are a row of three,
+// 224 below its top and 100 high.
 const std::string DrawThree = "tap 840 444\n";
 // The question's box is 900 x 560 in the middle; its yes button sits 50 in and 40 up.
 const std::string Yes = "tap 325 1135\n";
