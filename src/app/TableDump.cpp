@@ -177,7 +177,8 @@ nlohmann::json DumpTable(KlondikeController& controller, const engine::Camera& c
             {"layout", layout.LayoutType() == CardLayout::Horizontal ? "Horizontal" : "Vertical"},
             {"camera", {{"size", camera.orthographicSize}, {"x", camera.Object().Position().x}, {"y", camera.Object().Position().y}}},
             {"finishWindow", layout.finishWindow && layout.finishWindow->IsOpen() ? (layout.LastFinishWasWin() ? "win" : "loss") : ""},
-            {"gameType", GameTypeName(controller.Deck()->DeckType())},
+            // The stock holds the running game's type; there is none before the table is built.
+            {"gameType", controller.Deck() ? nlohmann::json(GameTypeName(controller.Deck()->DeckType())) : nlohmann::json()},
             {"finishTexts", DumpFinishTexts(layout)},
             {"settings", DumpSettings()},
             {"statistics", DumpStatistics(layout)},

@@ -195,6 +195,14 @@ inline int Rank(int index) { return index % 13 == 12 ? 1 : index % 13 + 2; }
 inline int Suit(int index) { return index / 13; }
 inline bool Red(int index) { return Suit(index) < 2; }
 
+// A full-screen window over the table: the theme picker, the settings screen, the statistics or
+// the developer panel.
+inline bool AScreenOpen(const nlohmann::json& dump) {
+    const bool picker = dump["theme"].is_object() && dump["theme"]["pickerOpen"].get<bool>();
+    return picker || dump["settings"]["open"].get<bool>() || dump["statistics"]["open"].get<bool>() ||
+           dump["debugPanel"]["open"].get<bool>();
+}
+
 // The rules of a table; empty when it keeps them all, else the first broken one.
 inline std::string Broken(const nlohmann::json& dump) {
     std::vector<int> places(52, 0);
@@ -235,12 +243,12 @@ inline std::string Broken(const nlohmann::json& dump) {
                    " places";
     if (dump["finishWindow"] == "win" && home != 52) return "a win with " + std::to_string(home) + " cards home";
     // A pause belongs to a window (or to the end of a game) and goes with it.
-    const bool picker = dump["theme"].is_object() && dump["theme"]["pickerOpen"].get<bool>();
     if (dump["paused"].get<bool>() && dump["playable"].get<bool>() && dump["finishWindow"] == "" &&
-        !dump["dialogOpen"].get<bool>() && !picker)
+        !dump["dialogOpen"].get<bool>() && !AScreenOpen(dump))
         return "paused with nothing open";
-    // Standard scoring without auto-play: the score is what the recorded moves gave.
-    if (dump["playable"].get<bool>() && !dump["dealing"].get<bool>()) {
+    // Standard scoring without auto-play: the score is what the recorded moves gave. (Timed
+    // scoring, which a run may pick on the settings screen, also charges for the time.)
+    if (dump["playable"].get<bool>() && !dump["dealing"].get<bool>() && dump["settings"]["scoreType"] == "Standard") {
         int given = 0;
         for (const auto& price : dump["history"]) given -= price.get<int>();
         if (given != dump["score"].get<int>())
@@ -255,13 +263,15 @@ inline bool FreeToUndo(const nlohmann::json& dump) {
     bool control = false;
     for (const auto& e : dump["canvas"]) control = control || (e["name"] == "UndoButton" && e["interactable"].get<bool>());
     return control && dump["playable"].get<bool>() && !dump["dealing"].get<bool>() && dump["finishWindow"] == "" &&
-           !dump["dialogOpen"].get<bool>();
+           !dump["dialogOpen"].get<bool>() && !AScreenOpen(dump);
 }
 
 // After every move was undone: the table exactly as dealt, with the score back at zero.
 inline std::string NotAsDealt(const nlohmann::json& dump) {
     if (!dump["history"].empty()) return std::to_string(dump["history"].size()) + " moves left after undoing all";
-    if (dump["score"] != 0) return "score " + std::to_string(dump["score"].get<int>()) + " after undoing all";
+    // Timed scoring keeps what the clock took; undo gives back only what the moves gave.
+    if (dump["score"] != 0 && dump["settings"]["scoreType"] == "Standard")
+        return "score " + std::to_string(dump["score"].get<int>()) + " after undoing all";
     const auto& dealt = dump["dealt"];
     for (const auto& slot : dump["slots"]) {
         const std::string name = slot["name"];

@@ -8,7 +8,7 @@ using namespace e2e;
 namespace {
 // At 360 x 640 the canvas scale is 1/3 and the bar's controls lie along the bottom.
 const std::string StockTap = "tap 332 87\n";
-const std::string ReplayButton = "tap 135 615\n";
+const std::string ReplayButton = "tap 77 615\n";  // the second of seven
 
 int TurnedCards(const nlohmann::json& dump) {
     for (const auto& slot : dump["slots"])
