@@ -20,7 +20,7 @@
 #include "platform/Scene.h"
 #include "play/KlondikeController.h"
 #include "progress/JSONStateManager.h"
-#include "progress/MessageHandler.h"
+#include "progress/BasicLog.h"
 #include "progress/PlayerController.h"
 #include "progress/PlayerRating.h"
 #include "settings/GameSettings.h"
