@@ -22,7 +22,7 @@ constexpr const char* AppVersion = "1.0";
 void BuildDebugPanel(engine::Scene& scene, const TableScene& table) {
     UILayout& layout = *table.layout;
     KlondikeController& controller = *table.controller;
-    Window w = MakeWindow(scene, *table.canvasRoot, "DebugPanel", {960, 900});
+    Window w = MakeWindow(scene, *table.canvasRoot, "DebugPanel", {960, 980});
     auto& debug = w.shade->AddComponent<DebugController>();
     canvas::Label(scene, *w.box, "Title", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -30}, {-60, 90}}, "Debug", 56,
                   TextAnchor::MiddleCenter, true);
@@ -32,19 +32,30 @@ void BuildDebugPanel(engine::Scene& scene, const TableScene& table) {
     };
     const Line lines[] = {{"Game type", &debug.shuffleType},
                           {"Score rule", &debug.scoreType},
+                          {"Difficulty", &debug.currentShuffleDifficulty},
+                          {"Range", &debug.difficultyRange},
                           {"Player stage", &debug.currentPlayerStage},
+                          {"Rating", &debug.currentPlayerPointsV2},
+                          {"Draw", &debug.currentInkWlValue},
+                          {"Stage range", &debug.kWLRangeValue},
+                          {"Deals", &debug.shufflesInCollection},
+                          {"Deal", &debug.txtShuffleNumber},
+                          {"Database", &debug.dbData},
+                          {"Rating rules", &debug.irDataText},
+                          {"Stages", &debug.mSTDataText},
                           {"App", &debug.txtAppVersion}};
-    float top = 150;
+    float top = 130;
     for (const Line& l : lines) {
-        canvas::Label(scene, *w.box, std::string(l.caption) + "Caption", {{0, 1}, {0, 1}, {0, 0.5f}, {60, -top}, {300, 70}},
-                      l.caption, 40, TextAnchor::MiddleLeft);
-        *l.value = &canvas::Label(scene, *w.box, std::string(l.caption) + "Value", {{0, 1}, {1, 1}, {0, 0.5f}, {380, -top}, {-440, 70}},
-                                  "", 40, TextAnchor::MiddleLeft, true);
-        top += 85;
+        canvas::Label(scene, *w.box, std::string(l.caption) + "Caption", {{0, 1}, {0, 1}, {0, 0.5f}, {50, -top}, {260, 46}},
+                      l.caption, 30, TextAnchor::MiddleLeft);
+        *l.value = &canvas::Label(scene, *w.box, std::string(l.caption) + "Value", {{0, 1}, {1, 1}, {0, 0.5f}, {320, -top}, {-370, 46}},
+                                  "", 30, TextAnchor::MiddleLeft, true);
+        top += 48;
     }
-    canvas::Label(scene, *w.box, "DealCaption", {{0, 1}, {0, 1}, {0, 0.5f}, {60, -top - 20}, {300, 90}}, "Deal Id", 40,
+    // The deal to play and the way out share the bottom row.
+    canvas::Label(scene, *w.box, "DealCaption", {{0, 0}, {0, 0}, {0, 0}, {50, 50}, {190, 100}}, "Deal Id", 36,
                   TextAnchor::MiddleLeft);
-    auto& field = canvas::Panel(scene, *w.box, "ShuffleNumber", {{0, 1}, {0, 1}, {0, 0.5f}, {380, -top - 20}, {300, 90}},
+    auto& field = canvas::Panel(scene, *w.box, "ShuffleNumber", {{0, 0}, {0, 0}, {0, 0}, {250, 55}, {230, 90}},
                                 {0.96f, 0.93f, 0.82f, 1});
     debug.shuffleNumber = &field.AddComponent<engine::InputField>();
     debug.shuffleNumber->digitsOnly = true;
@@ -52,9 +63,9 @@ void BuildDebugPanel(engine::Scene& scene, const TableScene& table) {
     debug.shuffleNumber->textComponent = &canvas::Label(scene, field, "Text", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-30, -10}},
                                                         "", 44, TextAnchor::MiddleLeft, true);
     debug.shuffleNumber->textComponent->color = {0.13f, 0.18f, 0.14f, 1};
-    canvas::Button(scene, *w.box, "Deal", {{1, 1}, {1, 1}, {1, 0.5f}, {-60, -top - 20}, {200, 90}}, std::string("Deal"),
+    canvas::Button(scene, *w.box, "Deal", {{0, 0}, {0, 0}, {0, 0}, {500, 50}, {190, 100}}, std::string("Deal"),
                    [&debug] { debug.SetShuffle(); });
-    canvas::Button(scene, *w.box, "Close", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 40}, {400, 130}}, "close", "Close",
+    canvas::Button(scene, *w.box, "Close", {{1, 0}, {1, 0}, {1, 0}, {-50, 50}, {200, 100}}, "close", "Close",
                    [&debug] { debug.Hide(); });
     w.scope->onCancel.Subscribe([&debug] { debug.Hide(); });
     debug.window = &w.shade->AddComponent<TableWindow>(*w.animation, controller, layout.dialog);

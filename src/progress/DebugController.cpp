@@ -4,6 +4,8 @@
 
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
+#include "progress/FloatText.h"
+#include "progress/PlayerController.h"
 #include "progress/PlayerRating.h"
 #include "settings/GameSettings.h"
 #include "settings/GameWindow.h"
@@ -43,8 +45,24 @@ void DebugController::UpdateDataInPanel() {
     const auto& data = GameSettings::Instance().Data;
     Write(shuffleType, GameTypeName(data.DeckType));
     Write(scoreType, data.ScoreType == klondike::ScoreType::Windows ? "Windows" : "Standard");
+    Write(currentShuffleDifficulty, std::to_string(PlayerController::ShuffleDifficulty()));
     Write(currentPlayerStage, std::to_string(PlayerRating::PlayerStage()));
+    Write(currentPlayerPointsV2, std::to_string(PlayerRating::RatingPointsV2()));
+    Write(currentInkWlValue, FloatText(PlayerRating::PlayerRandomInInkWl()));
+    Write(shufflesInCollection, std::to_string(PlayerController::ShufflesInCollection()));
     Write(txtAppVersion, "version: " + appVersion + ", build: 64");
+    Write(dbData, "ID:" + std::to_string(PlayerController::DatabaseId()));
+    Write(txtShuffleNumber, std::to_string(PlayerController::CurrentShuffleNumber()));
+    const auto ir = PlayerRating::irData.load();
+    Write(irDataText, "Default:" + std::to_string(ir->Default) + ", Max:" + std::to_string(ir->Max) +
+                          ", Min:" + std::to_string(ir->Min) + ", Win:" + std::to_string(ir->WinGame) +
+                          ", Lose:" + std::to_string(ir->LoseGame) + ", Hint:" + std::to_string(ir->TakeHint) +
+                          ", Undo:" + std::to_string(ir->UndoMove));
+    const auto mst = PlayerRating::mstData.load();
+    Write(kWLRangeValue, FloatText(mst->range));
+    Write(mSTDataText, "1: " + FloatText(mst->Stage1) + ", 2:" + FloatText(mst->Stage2) + ", 3:" + FloatText(mst->Stage3) +
+                           ", 4:" + FloatText(mst->Stage4) + ", 5:" + FloatText(mst->Stage5));
+    Write(difficultyRange, PlayerController::DifficultyRange());
 }
 
 }  // namespace klondike

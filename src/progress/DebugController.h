@@ -22,8 +22,18 @@ public:
     engine::InputField* shuffleNumber = nullptr;
     engine::Text* shuffleType = nullptr;
     engine::Text* scoreType = nullptr;
+    engine::Text* currentShuffleDifficulty = nullptr;
     engine::Text* currentPlayerStage = nullptr;
+    engine::Text* currentPlayerPointsV2 = nullptr;
+    engine::Text* currentInkWlValue = nullptr;
+    engine::Text* shufflesInCollection = nullptr;
     engine::Text* txtAppVersion = nullptr;
+    engine::Text* dbData = nullptr;
+    engine::Text* txtShuffleNumber = nullptr;
+    engine::Text* irDataText = nullptr;
+    engine::Text* kWLRangeValue = nullptr;
+    engine::Text* mSTDataText = nullptr;
+    engine::Text* difficultyRange = nullptr;
     // Deals the deal with that Id of the base (the game controller's debug new game).
     std::function<void(int)> newGameDebug;
     // The app's version as the panel shows it.

@@ -63,6 +63,10 @@ TEST_F(DebugPanelTest, OpensOnceClosesOnceAndShowsTheRunningGame) {
     EXPECT_EQ(Panel().scoreType->text, "Windows");
     EXPECT_EQ(Panel().currentPlayerStage->text, "3");
     EXPECT_EQ(Panel().txtAppVersion->text.rfind("version: ", 0), 0u);
+    EXPECT_EQ(Panel().irDataText->text, "Default:500, Max:1000, Min:1, Win:13, Lose:5, Hint:1, Undo:1");
+    EXPECT_EQ(Panel().mSTDataText->text, "1: 1.3, 2:1.5, 3:1.7, 4:1.9, 5:2.1");
+    EXPECT_EQ(Panel().kWLRangeValue->text, "0.6");
+    EXPECT_EQ(Panel().dbData->text, "ID:" + std::to_string(PlayerController::DatabaseId()));
     Panel().Hide();
     EXPECT_FALSE(Controller().IsGamePaused);
     // A closed panel does not resume a game something else paused.
