@@ -71,7 +71,15 @@ TexturePtr ResourceStore::LoadFile(const std::string& key, const std::string& fi
     const auto bytes = Files::ReadAll(file);
     if (!bytes) return nullptr;
     TexturePtr texture = Images::Decode(*bytes, key);
-    if (texture) _cache.emplace(key, texture);
+    if (!texture) return nullptr;
+    // Drawn pictures let their pixels go once the renderer has its copy; a new renderer (or
+    // whoever reads them) decodes the file again.
+    texture->reload = [file, key] {
+        const auto again = Files::ReadAll(file);
+        const TexturePtr decoded = again ? Images::Decode(*again, key) : nullptr;
+        return decoded ? std::move(decoded->pixels) : std::vector<std::uint8_t>{};
+    };
+    _cache.emplace(key, texture);
     return texture;
 }
 

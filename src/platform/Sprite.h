@@ -2,6 +2,7 @@
 // Pictures. A Texture holds pixels (and, once drawn, the renderer's copy of them); a Sprite is a
 // region of a texture with a size in world units. A missing picture is an empty Sprite.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,6 +19,40 @@ struct Texture {
     std::string name;
     // The drawing backend's copy, made on first draw and released with the texture.
     std::shared_ptr<void> native;
+    // Reads the pixels again from where they came from (a packaged picture's file), so that they
+    // need not stay in memory once the renderer holds its copy. Empty for pictures made at run
+    // time, which keep their pixels. A picture whose pixels are changed must drop it.
+    std::function<std::vector<std::uint8_t>()> reload;
+
+    bool HasPixels() const {
+        return width > 0 && height > 0 && pixels.size() >= static_cast<std::size_t>(width) * height * 4;
+    }
+    // Whoever reads the pixels calls this first: they may have been let go. False when there are
+    // none to be had (an empty picture, or its file is gone or changed size).
+    bool EnsurePixels() {
+        if (HasPixels()) return true;
+        if (!reload || width <= 0 || height <= 0) return false;
+        pixels = reload();
+        if (HasPixels()) return true;
+        pixels.clear();
+        return false;
+    }
+    // Calls read(texture) with the pixels in memory, and lets them go again afterwards if they
+    // had been let go before. False, without a call, when there are none to be had.
+    template <typename Read>
+    bool ReadPixels(Read&& read) {
+        const bool had = HasPixels();
+        if (!EnsurePixels()) return false;
+        read(static_cast<const Texture&>(*this));
+        if (!had) ReleasePixels();
+        return true;
+    }
+    // Lets the pixels go when they can be read again; a picture made at run time keeps them.
+    void ReleasePixels() {
+        if (!reload) return;
+        pixels.clear();
+        pixels.shrink_to_fit();
+    }
 };
 
 using TexturePtr = std::shared_ptr<Texture>;

@@ -113,7 +113,8 @@ void BackPreviewController::Apply() {
         TextureScaler::Crop(*preview->SourceImage().sprite.texture, at.x, at.y, size.x, size.y));
     TextureScaler::Scale(*back, textureWidth, textureHeight, FilterMode::Bilinear);
     TextureScaler::RoundCorners(*back, CornerRadius);
-    if (const engine::TexturePtr border = ThemeManager::CardBorder()) TextureScaler::Merge(*back, *border);
+    if (const engine::TexturePtr border = ThemeManager::CardBorder())
+        border->ReadPixels([&](const engine::Texture& pixels) { TextureScaler::Merge(*back, pixels); });
     ResultCallback done = std::move(resultCallback);
     resultCallback = nullptr;
     done(true, std::move(back));

@@ -128,13 +128,24 @@ engine::Task ThemeManager::LoadTheme(std::string themeName) {
 }
 
 engine::Task ThemeManager::LoadBackground(int bgIndex) {
-    std::vector<engine::Sprite> previous{_backgroundSpriteV, _backgroundSpriteH};
-    const std::string path = "background/bg" + std::to_string(bgIndex);
-    _backgroundSpriteV = Store().LoadSprite(path + "Vert", BackgroundPixelsPerUnit);
-    _backgroundSpriteH = Store().LoadSprite(path + "Hor", BackgroundPixelsPerUnit);
-    BackgroundLoaded.Raise();
-    UnloadReplaced(previous, {_backgroundSpriteV, _backgroundSpriteH});
+    std::vector<engine::Sprite> previous;
+    for (const auto* slot : {&_backgroundSpriteV, &_backgroundSpriteH})
+        if (*slot) previous.push_back(**slot);
+    _background = bgIndex;
+    _backgroundSpriteV.reset();
+    _backgroundSpriteH.reset();
+    BackgroundLoaded.Raise();  // whoever shows it asks for the orientation it needs
+    std::vector<engine::Sprite> current;
+    for (const auto* slot : {&_backgroundSpriteV, &_backgroundSpriteH})
+        if (*slot) current.push_back(**slot);
+    UnloadReplaced(previous, current);
     co_await engine::NextFrame{};
+}
+
+engine::Sprite ThemeManager::Background(std::optional<engine::Sprite>& slot, const char* orientation) {
+    if (!slot && _background >= 0)
+        slot = Store().LoadSprite("background/bg" + std::to_string(_background) + orientation, BackgroundPixelsPerUnit);
+    return slot.value_or(engine::Sprite{});
 }
 
 engine::Task ThemeManager::LoadSimpleCardBacks() {
@@ -218,7 +229,9 @@ engine::Sprite ThemeManager::SymbolSprite(int index) {
 }
 
 engine::Color ThemeManager::TextureAvgColor(const engine::TexturePtr& texture) {
-    return texture ? TextureAvgColor(*texture) : engine::Color{1, 1, 1, 1};
+    engine::Color result{1, 1, 1, 1};
+    if (texture) texture->ReadPixels([&](const engine::Texture& t) { result = TextureAvgColor(t); });
+    return result;
 }
 
 engine::Color ThemeManager::TextureAvgColor(const engine::Texture& texture) {

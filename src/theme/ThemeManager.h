@@ -3,6 +3,7 @@
 // the card faces and the background are reloaded when the player picks another style or table.
 // Main thread only: the loads are frame tasks that each wait at least one frame.
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -63,8 +64,10 @@ public:
     static engine::Sprite StopSprite() { return Get()._stopSprite; }
     static engine::Sprite ShadowSprite() { return Get()._shadowSprite; }
     static engine::TexturePtr CardBorder() { return Get()._cardBorder; }
-    static engine::Sprite BGSpriteVert() { return Get()._backgroundSpriteV; }
-    static engine::Sprite BGSpriteHor() { return Get()._backgroundSpriteH; }
+    // The chosen background for a tall and for a wide table. Each is read from its file the first
+    // time it is asked for, so the orientation the screen never takes costs no memory.
+    static engine::Sprite BGSpriteVert() { return Get().Background(Get()._backgroundSpriteV, "Vert"); }
+    static engine::Sprite BGSpriteHor() { return Get().Background(Get()._backgroundSpriteH, "Hor"); }
 
     // The colour the table is cleared with around a background: a running blend of every tenth
     // pixel, bottom row first, so it leans towards the top rows. White for no pixels.
@@ -92,6 +95,7 @@ public:
 private:
     static ThemeManager& Get();
     void Unsubscribe();
+    engine::Sprite Background(std::optional<engine::Sprite>& slot, const char* orientation);
 
     std::vector<engine::Sprite> _cardSprites;
     std::array<engine::Sprite, CardsBackStyleCount> _simpleBackSprites;
@@ -101,9 +105,9 @@ private:
     std::array<engine::Sprite, 3> _recyclePassSprites;
     std::vector<engine::Sprite> _cardSymbols;
     std::vector<engine::Sprite> _suitSymbols;
-    engine::Sprite _backgroundSpriteV;
+    int _background = -1;  // the loaded background's number; none before the first load
+    std::optional<engine::Sprite> _backgroundSpriteV, _backgroundSpriteH;  // unset until first asked for
     engine::TexturePtr _cardBorder;
-    engine::Sprite _backgroundSpriteH;
     GameSettings* _subscribedSettings = nullptr;
 };
 

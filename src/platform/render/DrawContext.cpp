@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 #include <vector>
 
 namespace engine {
@@ -20,7 +21,7 @@ struct ScaledVariant {
     SDL_Rect source{};
     int width = 0, height = 0;
     int flip = SDL_FLIP_NONE;
-    long long lastUse = 0;
+    long long lastFrame = 0;  // the frame it was last drawn or asked for in
 };
 
 struct NativeTexture {
@@ -30,6 +31,7 @@ struct NativeTexture {
     bool opaque = false;  // every pixel opaque: drawn without blending when not faded
     std::shared_ptr<void> life;
     std::vector<ScaledVariant> scaled;
+    std::vector<ScaledVariant> asked;  // sizes asked for lately that have no copy yet
     std::vector<ScaledVariant> particleSizes;  // kept for good: particles come back to every size
     ~NativeTexture() {
         if (!life || !*static_cast<bool*>(life.get())) return;
@@ -39,10 +41,46 @@ struct NativeTexture {
     }
 };
 
-// A face-down card, its flip and its place in a fan rarely need more sizes at once.
+// A card rarely needs more sizes at once than its place on the table and in a fan.
 constexpr std::size_t MaxScaledVariants = 3;
+// Two seconds of drawn frames.
+constexpr long long UnusedFrames = 120;
 
 bool SameRect(const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
+
+// One axis of ClipToScreen: the drawn span [start, start + length) and the source span
+// [from, from + count), mirrored when `flipped`, cut to [0, limit). False when nothing is left.
+bool ClipAxis(float& start, float& length, int& from, int& count, bool flipped, float limit) {
+    const float end = start + length;
+    const float visibleStart = std::max(start, 0.0f), visibleEnd = std::min(end, limit);
+    if (visibleEnd <= visibleStart || count <= 0) return false;
+    if (visibleStart == start && visibleEnd == end) return true;
+    float f0 = (visibleStart - start) / length, f1 = (visibleEnd - start) / length;
+    if (flipped) std::tie(f0, f1) = std::pair{1 - f1, 1 - f0};
+    // Whole source pixels, rounded outwards, and the drawn span that matches them exactly.
+    const int s0 = static_cast<int>(std::floor(from + f0 * count)), s1 = static_cast<int>(std::ceil(from + f1 * count));
+    float g0 = static_cast<float>(s0 - from) / count, g1 = static_cast<float>(s1 - from) / count;
+    if (flipped) std::tie(g0, g1) = std::pair{1 - g1, 1 - g0};
+    from = s0;
+    count = s1 - s0;
+    start += g0 * length;
+    length = (g1 - g0) * length;
+    return count > 0;
+}
+
+// Cuts an unturned draw to the part that lands on the screen. The software renderer scales the
+// whole picture into a buffer of its drawn size first, so a picture drawn far larger than the
+// screen (the background before the first layout) would cost that much memory for a frame.
+bool ClipToScreen(SDL_Rect& source, Vec2& center, Vec2& size, Vec2 screen) {
+    float x = center.x - std::abs(size.x) / 2, w = std::abs(size.x);
+    float y = center.y - std::abs(size.y) / 2, h = std::abs(size.y);
+    if (!ClipAxis(x, w, source.x, source.w, size.x < 0, screen.x) ||
+        !ClipAxis(y, h, source.y, source.h, size.y < 0, screen.y))
+        return false;
+    center = {x + w / 2, y + h / 2};
+    size = {size.x < 0 ? -w : w, size.y < 0 ? -h : h};
+    return true;
+}
 
 Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 }  // namespace
@@ -91,9 +129,7 @@ SDL_Texture* DrawContext::Attach(Texture& texture, SDL_Texture* made, bool targe
 
 SDL_Texture* DrawContext::Native(Texture& texture) {
     if (SDL_Texture* t = Cached(texture, false)) return t;
-    if (texture.width <= 0 || texture.height <= 0 ||
-        texture.pixels.size() < static_cast<std::size_t>(texture.width) * texture.height * 4)
-        return nullptr;
+    if (!texture.EnsurePixels()) return nullptr;
     // ARGB8888 is what every SDL renderer, the software one included, blits fastest.
     SDL_Texture* made =
         SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, texture.width, texture.height);
@@ -106,6 +142,8 @@ SDL_Texture* DrawContext::Native(Texture& texture) {
     for (std::size_t i = 3; i < texture.pixels.size() && opaque; i += 4) opaque = texture.pixels[i] == 255;
     Attach(texture, made, false);
     static_cast<NativeTexture*>(texture.native.get())->opaque = opaque;
+    // The renderer's copy is all drawing needs from now on.
+    texture.ReleasePixels();
     return made;
 }
 
@@ -171,12 +209,35 @@ void DrawContext::Blit(SDL_Texture* texture, const SDL_Rect* source, Vec2 center
 SDL_Texture* DrawContext::ScaledCopy(Texture& texture, SDL_Texture* native, const SDL_Rect& source, int width,
                                      int height, int flip) {
     auto* n = static_cast<NativeTexture*>(texture.native.get());
-    ++_useClock;
+    const auto same = [&](const ScaledVariant& v) {
+        return v.width == width && v.height == height && v.flip == flip && SameRect(v.source, source);
+    };
+    // A copy not drawn for a while is of a size the table has left: the picture as it was before
+    // the first layout, the size before a resize.
+    std::erase_if(n->scaled, [&](const ScaledVariant& v) {
+        if (_frame - v.lastFrame <= UnusedFrames) return false;
+        SDL_DestroyTexture(v.texture);
+        return true;
+    });
     for (auto& v : n->scaled)
-        if (v.width == width && v.height == height && v.flip == flip && SameRect(v.source, source)) {
-            v.lastUse = _useClock;
+        if (same(v)) {
+            v.lastFrame = _frame;
             return v.texture;
         }
+    // A size asked for in one frame only is passing (a card in its flip turns through a new width
+    // every frame) and is drawn scaled on the fly; a size asked for again in the next frame stays.
+    std::erase_if(n->asked, [&](const ScaledVariant& v) { return _frame - v.lastFrame > 1; });
+    const auto asked = std::find_if(n->asked.begin(), n->asked.end(), same);
+    if (asked == n->asked.end()) {
+        n->asked.push_back({nullptr, source, width, height, flip, _frame});
+        return nullptr;
+    }
+    if (asked->lastFrame == _frame) return nullptr;  // the same back on many cards is still one frame
+    n->asked.erase(asked);
+    // Larger than the screen (the background before the first layout): a copy would cost more
+    // memory than the screen itself for a picture that mostly falls outside it.
+    const Vec2 output = OutputSize();
+    if (static_cast<double>(width) * height > static_cast<double>(output.x) * output.y) return nullptr;
     SDL_Texture* made = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
     if (!made) return nullptr;
     SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
@@ -192,12 +253,12 @@ SDL_Texture* DrawContext::ScaledCopy(Texture& texture, SDL_Texture* native, cons
     SDL_SetTextureBlendMode(native, SDL_BLENDMODE_BLEND);
     SDL_SetRenderTarget(_renderer, previous);
 
-    ScaledVariant variant{made, source, width, height, flip, _useClock};
+    ScaledVariant variant{made, source, width, height, flip, _frame};
     if (n->scaled.size() < MaxScaledVariants) {
         n->scaled.push_back(variant);
     } else {
         auto oldest = std::min_element(n->scaled.begin(), n->scaled.end(),
-                                       [](const ScaledVariant& a, const ScaledVariant& b) { return a.lastUse < b.lastUse; });
+                                       [](const ScaledVariant& a, const ScaledVariant& b) { return a.lastFrame < b.lastFrame; });
         SDL_DestroyTexture(oldest->texture);
         *oldest = variant;
     }
@@ -208,9 +269,9 @@ void DrawContext::Draw(Texture& texture, const Rect* source, Vec2 center, Vec2 s
     SDL_Texture* native = Native(texture);
     if (!native || tint.a <= 0) return;
     const SDL_Rect whole{0, 0, texture.width, texture.height};
-    const SDL_Rect src = source ? SDL_Rect{static_cast<int>(source->x), static_cast<int>(source->y),
-                                           static_cast<int>(source->width), static_cast<int>(source->height)}
-                                : whole;
+    SDL_Rect src = source ? SDL_Rect{static_cast<int>(source->x), static_cast<int>(source->y),
+                                     static_cast<int>(source->width), static_cast<int>(source->height)}
+                          : whole;
     if (_fingerprinting) {
         Blit(native, &src, center, size, angle, tint);
         return;
@@ -229,6 +290,7 @@ void DrawContext::Draw(Texture& texture, const Rect* source, Vec2 center, Vec2 s
             Blit(scaled, nullptr, snapped, {float(w), float(h)}, 0, tint);
             return;
         }
+        if (!ClipToScreen(src, center, size, OutputSize())) return;
     }
     SDL_SetTextureBlendMode(native, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     Blit(native, &src, center, size, angle, tint);
@@ -288,22 +350,28 @@ void DrawContext::DrawDissolved(const TexturePtr& texture, const Material& mater
         // The cut-off with a soft band above it, so the edge of what remains frays.
         constexpr float Band = 0.08f;
         const float threshold = static_cast<float>(step) / DissolveSteps;
-        const Texture& noise = *material.noise;
-        auto picture = std::make_shared<Texture>(*texture);
-        picture->native.reset();
-        const bool noiseOk = noise.width > 0 && noise.height > 0 &&
-                             noise.pixels.size() >= static_cast<std::size_t>(noise.width) * noise.height * 4;
-        for (int y = 0; y < picture->height && noiseOk; ++y)
-            for (int x = 0; x < picture->width; ++x) {
-                const int nx = x * noise.width / picture->width, ny = y * noise.height / picture->height;
-                const float n = noise.pixels[(static_cast<std::size_t>(ny) * noise.width + nx) * 4] / 255.0f;
-                const float keep = std::clamp((n - threshold) / Band, 0.0f, 1.0f);
-                auto& alpha = picture->pixels[(static_cast<std::size_t>(y) * picture->width + x) * 4 + 3];
-                alpha = static_cast<Uint8>(std::lround(alpha * keep));
-            }
+        TexturePtr picture;
+        texture->ReadPixels([&](const Texture& source) {
+            picture = std::make_shared<Texture>(source);
+            picture->native.reset();
+            picture->reload = nullptr;  // its pixels are its own now
+        });
+        if (!picture) return;
+        material.noise->ReadPixels([&](const Texture& noise) {
+            for (int y = 0; y < picture->height; ++y)
+                for (int x = 0; x < picture->width; ++x) {
+                    const int nx = x * noise.width / picture->width, ny = y * noise.height / picture->height;
+                    const float n = noise.pixels[(static_cast<std::size_t>(ny) * noise.width + nx) * 4] / 255.0f;
+                    const float keep = std::clamp((n - threshold) / Band, 0.0f, 1.0f);
+                    auto& alpha = picture->pixels[(static_cast<std::size_t>(y) * picture->width + x) * 4 + 3];
+                    alpha = static_cast<Uint8>(std::lround(alpha * keep));
+                }
+        });
         entry = {texture, std::move(picture)};
     }
     Draw(*entry.picture, source, center, size, angle, tint);
+    // The step lives and dies with this context, so its renderer's copy is all it will need.
+    if (Cached(*entry.picture, false)) std::vector<Uint8>().swap(entry.picture->pixels);
 }
 
 void DrawContext::FillRect(Vec2 center, Vec2 size, Color color) {
@@ -342,6 +410,10 @@ void DrawContext::SetTarget(SDL_Texture* target) {
         Mix(target);
     else
         SDL_SetRenderTarget(_renderer, target);
+}
+
+void DrawContext::EndFrame() {
+    if (!_fingerprinting) ++_frame;
 }
 
 void DrawContext::BeginFingerprint() {

@@ -4,6 +4,7 @@
 // rotated, possibly mirrored copy of a texture region.
 //
 // A game that changes a texture's pixels resets `native` so that the next draw uploads again.
+// A texture that can read its pixels again (Texture::reload) lets them go once uploaded.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -63,6 +64,9 @@ public:
     // Draws into `target` (a texture from RenderTarget), or into the screen when null.
     void SetTarget(SDL_Texture* target);
 
+    // Called after each drawn frame.
+    void EndFrame();
+
     // A frame walked between these two calls is not drawn: each call only adds its arguments to
     // a fingerprint of the frame, so a window can skip a frame that would look like the last one.
     // Uploads still happen (a new or changed picture changes the fingerprint too).
@@ -83,6 +87,8 @@ private:
     void Mix(const T& value) {
         Mix(&value, sizeof value);
     }
+    // The kept copy of `source` at that size, made when the size is asked for a second time in a
+    // row; null while it is not (the caller draws scaled on the fly).
     SDL_Texture* ScaledCopy(Texture& texture, SDL_Texture* native, const SDL_Rect& source, int width, int height, int flip);
 
     struct Dissolved {
@@ -98,7 +104,7 @@ private:
     bool _software = false;
     bool _fingerprinting = false;
     std::uint64_t _fingerprint = 0;
-    long long _useClock = 0;
+    long long _frame = 0;  // frames drawn, which is the clock kept copies age by
     int _uploads = 0;
     int _blits = 0;
 };

@@ -21,6 +21,7 @@ public:
     void Draw(const Scene& scene) {
         _world.Draw(scene, _context);
         _canvas.Draw(scene, _painter);
+        _context.EndFrame();
     }
     // Draws only when the frame would differ from the one drawn last (or after Invalidate);
     // returns whether it drew. A window that is not redrawn keeps showing its last picture.
