@@ -151,7 +151,22 @@ nlohmann::json DumpTable(KlondikeController& controller, const engine::Camera& c
         }
         const engine::Vec3 p = slot->Position();
         const engine::Vec2 screen = engine::WorldToScreenPixels(camera, p);
-        slots.push_back({{"name", name}, {"position", {p.x, p.y, p.z}}, {"screen", {screen.x, screen.y}}, {"cards", cards}});
+        const engine::Sprite& mark = slot->Mark();
+        slots.push_back({{"name", name},
+                         {"position", {p.x, p.y, p.z}},
+                         {"screen", {screen.x, screen.y}},
+                         {"mark", mark.texture ? mark.texture->name : ""},
+                         {"cards", cards}});
+    }
+    // The stock's mark: the recycle sign (with the passes left under the three-passes rule) or
+    // the stop sign, shown once the stock is empty.
+    nlohmann::json stock;
+    if (const KlondikeDeck* deck = controller.Deck()) {
+        const engine::SpriteRenderer& icon = deck->Icon();
+        stock = {{"mark", icon.sprite.texture ? icon.sprite.texture->name : ""},
+                 {"markShown", icon.Object().ActiveInHierarchy()},
+                 {"passesLeft", GameSettings::Instance().Data.ThreeFlips ? nlohmann::json(deck->PassesLeft())
+                                                                         : nlohmann::json(nullptr)}};
     }
     nlohmann::json history = nlohmann::json::array();
     for (const auto& move : controller.History()) history.push_back(move->Price());
@@ -164,6 +179,7 @@ nlohmann::json DumpTable(KlondikeController& controller, const engine::Camera& c
     auto& effects = EffectsManager::Instance();
     const std::string celebration = effects.PlayingName();
     return {{"slots", slots},
+            {"stock", stock},
             {"celebration", celebration.empty() ? nlohmann::json(nullptr) : nlohmann::json(celebration)},
             {"effects", effects.LiveEffectCount()},
             {"score", controller.Score()},

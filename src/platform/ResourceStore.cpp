@@ -70,10 +70,15 @@ TexturePtr ResourceStore::LoadFile(const std::string& key, const std::string& fi
     if (auto it = _cache.find(key); it != _cache.end()) return it->second;
     const auto bytes = Files::ReadAll(file);
     if (!bytes) return nullptr;
-    TexturePtr texture = Images::Decode(*bytes, key);
-    if (!texture) return nullptr;
-    // Drawn pictures let their pixels go once the renderer has its copy; a new renderer (or
-    // whoever reads them) decodes the file again.
+    // Only the size for now: the pixels are decoded when the picture is first drawn or read, and
+    // let go again once the renderer has its copy, so the faces of cards lying face down and
+    // pictures never shown cost no memory. A new renderer, or whoever reads them, decodes again.
+    const auto header = Images::ReadHeader(*bytes);
+    if (!header) return nullptr;
+    auto texture = std::make_shared<Texture>();
+    texture->width = header->width;
+    texture->height = header->height;
+    texture->name = key;
     texture->reload = [file, key] {
         const auto again = Files::ReadAll(file);
         const TexturePtr decoded = again ? Images::Decode(*again, key) : nullptr;

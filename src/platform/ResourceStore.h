@@ -4,9 +4,11 @@
 // program first, then the build's and the source tree's). A missing asset is an empty result and
 // nothing reports it; the game draws what it has.
 //
-// Decoded pictures stay cached by path, so a second scene in the same process (tests, benchmarks)
-// shares the first one's textures instead of decoding again. Whoever replaces a picture calls
-// Unload on the old one so that its pixels go as soon as nobody else holds them.
+// Pictures stay cached by path, so a second scene in the same process (tests, benchmarks) shares
+// the first one's textures. A loaded texture knows its size; its pixels are decoded from the file
+// when first needed (Texture::EnsurePixels, which drawing calls) and let go once the renderer has
+// its copy. A file whose header is not a picture's is a missing asset. Whoever replaces a
+// picture calls Unload on the old one so that it goes as soon as nobody else holds it.
 #include <map>
 #include <optional>
 #include <string>

@@ -33,7 +33,7 @@ struct Texture {
         if (HasPixels()) return true;
         if (!reload || width <= 0 || height <= 0) return false;
         pixels = reload();
-        if (HasPixels()) return true;
+        if (pixels.size() == static_cast<std::size_t>(width) * height * 4) return true;
         pixels.clear();
         return false;
     }

@@ -106,6 +106,11 @@ void Slot::SetSprite(const engine::Sprite& sprite) {
     if (slotObject) mainSprite->sprite = sprite;
 }
 
+const engine::Sprite& Slot::Mark() const {
+    static const engine::Sprite none;
+    return slotObject && mainSprite ? mainSprite->sprite : none;
+}
+
 SlotState Slot::GetState() const {
     SlotState state;
     state.SlotName = Name();

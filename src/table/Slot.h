@@ -48,6 +48,8 @@ public:
     virtual void RestoreGroupPos(CardGroup& cg, engine::Vec3 pos, bool withAnimation);
     virtual void UpdateOrder();
     virtual void SetSprite(const engine::Sprite& sprite);
+    // The picture the place shows under its cards (the empty foundation's faint Ace, say).
+    const engine::Sprite& Mark() const;
     virtual SlotState GetState() const;
     virtual bool SetState(const SlotState& state);
     virtual void StopHintAnimation();

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <set>
 
+#include "CaseName.h"
 #include "e2e/GameRun.h"
 
 using namespace e2e;
@@ -56,3 +57,54 @@ TEST_P(StockTapTest, ThreeTapsTurnAndFanByTheGameType) {
 INSTANTIATE_TEST_SUITE_P(GameTypes, StockTapTest,
                          ::testing::Values(TapCase{0, 3, 1}, TapCase{1, 3, 3}, TapCase{2, 9, 3}),
                          GameTypeName);
+
+namespace {
+struct MarkCase {
+    const char* why;
+    bool threePasses;
+    const char* markWhenGoneThrough;
+    int passesLeft;  // -1: no count under this rule
+    friend void PrintTo(const MarkCase& c, std::ostream* os) { *os << c.why; }
+};
+
+class StockMarkTest : public GameRun, public ::testing::WithParamInterface<MarkCase> {};
+}  // namespace
+
+// Gone through once, three cards at a time: the empty stock shows the recycle sign, which under
+// the three-passes rule counts the passes left; the empty foundations show their faint Ace.
+TEST_P(StockMarkTest, TheEmptyStockShowsItsMarkAndTheEmptyFoundationsTheirs) {
+    const MarkCase c = GetParam();
+    fs::create_directories(Path("data"));
+    std::ofstream(Path("data") / "settings.json")
+        << R"({"DeckType":2,"ThreeFlips":)" << (c.threePasses ? "true" : "false") << "}";
+    const std::string tap = TapStock() + "wait 0.4\n";
+    std::string script = "wait 2\ndump " + Path("dealt.json").string() + "\n";
+    for (int i = 0; i < 8; ++i) script += tap;
+    script += "dump " + Path("through.json").string() + "\n" + tap + "dump " + Path("again.json").string() + "\nquit\n";
+    ASSERT_EQ(RunScript(script, "--headless --seed 5 --size 1080x1920"), 0) << Stderr();
+
+    const auto dealt = ReadJson(Path("dealt.json")), through = ReadJson(Path("through.json")),
+               again = ReadJson(Path("again.json"));
+    EXPECT_FALSE(dealt["stock"]["markShown"].get<bool>());
+    EXPECT_TRUE(through["stock"]["markShown"].get<bool>());
+    EXPECT_EQ(through["stock"]["mark"], c.markWhenGoneThrough);
+    EXPECT_FALSE(again["stock"]["markShown"].get<bool>()) << "the turned cards are back in the stock";
+    if (c.passesLeft < 0) {
+        EXPECT_TRUE(through["stock"]["passesLeft"].is_null());
+    } else {
+        EXPECT_EQ(dealt["stock"]["passesLeft"], c.passesLeft + 1);
+        EXPECT_EQ(through["stock"]["passesLeft"], c.passesLeft);
+    }
+    int foundations = 0;
+    for (const auto& slot : through["slots"])
+        if (slot["name"].get<std::string>().rfind("FreeSlot_", 0) == 0) {
+            ++foundations;
+            EXPECT_EQ(slot["mark"], "default/foundation") << slot["name"];
+        }
+    EXPECT_EQ(foundations, 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rules, StockMarkTest,
+                         ::testing::Values(MarkCase{"three passes", true, "default/recycle2", 2},
+                                           MarkCase{"no pass limit", false, "default/recycle", -1}),
+                         testcase::ReadableName());

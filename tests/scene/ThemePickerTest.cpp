@@ -119,7 +119,7 @@ TEST_F(ThemePickerTest, TheAcceptedFrameIsWrittenSelectedAndWornByEveryFaceDownC
     EXPECT_GT(at(72, 160)[2], 200);
     // The theme's border lies over the picture where it is opaque, and the corners are cut away.
     const engine::TexturePtr border = ThemeManager::CardBorder();
-    ASSERT_TRUE(border);
+    ASSERT_TRUE(border && border->EnsurePixels());
     const std::uint8_t* rim = border->pixels.data() + (110 * 144 + 3) * 4;
     ASSERT_EQ(rim[3], 255);
     EXPECT_EQ(std::vector<int>(at(3, 110), at(3, 110) + 3), std::vector<int>(rim, rim + 3));

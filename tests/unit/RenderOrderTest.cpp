@@ -40,6 +40,16 @@ public:
         SDL_FreeSurface(_surface);
     }
     void Draw(Scene& scene) { _world.Draw(scene, *_context); }
+    // A whole drawn frame, as the window's loop ends it.
+    void DrawFrame(Scene& scene) {
+        Draw(scene);
+        _context->EndFrame();
+    }
+    std::uint64_t Fingerprint(Scene& scene) {
+        _context->BeginFingerprint();
+        Draw(scene);
+        return _context->EndFingerprint();
+    }
     Rgb At(int x, int y) {
         Uint32 p = 0;
         SDL_Rect r{x, y, 1, 1};
@@ -265,3 +275,142 @@ TEST(RenderTextureTest, ACameraWithATargetTextureDrawsIntoIt) {
     EXPECT_EQ(canvas.At(50, 50), Green);
     EXPECT_EQ(canvas.At(5, 5), Background);
 }
+
+// A picture that can be read again from elsewhere, counting how often it is.
+TexturePtr Reloadable(Rgb c, int& reads) {
+    auto t = Solid(c);
+    t->reload = [c, &reads] {
+        ++reads;
+        return Solid(c)->pixels;
+    };
+    return t;
+}
+
+TEST(RenderTextureTest, APictureThatCanBeReadAgainLetsItsPixelsGoOnceUploaded) {
+    Scene scene;
+    AddCamera(scene);
+    int reads = 0;
+    auto packaged = Reloadable(Red, reads);
+    auto made = Solid(Blue);  // made at run time: nothing to read it again from
+    AddSprite(scene, packaged, {-3, 0, 0});
+    AddSprite(scene, made, {3, 0, 0});
+    Canvas100 canvas;
+    canvas.Draw(scene);
+    EXPECT_TRUE(packaged->pixels.empty());
+    EXPECT_EQ(made->pixels.size(), 4u * 4 * 4);
+
+    // A reader gets them back for the time it reads, and they go again after.
+    Rgb first{};
+    EXPECT_TRUE(packaged->ReadPixels([&](const Texture& t) { first = {t.pixels[0], t.pixels[1], t.pixels[2]}; }));
+    EXPECT_EQ(first, Red);
+    EXPECT_TRUE(packaged->pixels.empty());
+
+    // A new renderer reads them again for its own copy.
+    canvas.Recreate();
+    canvas.Draw(scene);
+    EXPECT_EQ(reads, 2);
+    EXPECT_EQ(canvas.At(20, 50), Red);
+    EXPECT_EQ(canvas.At(80, 50), Blue);
+    EXPECT_TRUE(packaged->pixels.empty());
+
+    // Gone from where it came (or changed size there): nothing is drawn, nothing breaks.
+    packaged->native.reset();
+    packaged->reload = [] { return std::vector<std::uint8_t>(7, 0); };
+    canvas.Draw(scene);
+    EXPECT_FALSE(packaged->HasPixels());
+}
+
+TEST(RenderTextureTest, AScaledPictureAtRestDrawsFromItsCopyAndReadsThePictureAgainForANewSize) {
+    Scene scene;
+    AddCamera(scene);
+    int reads = 0;
+    auto& sprite = AddSprite(scene, Reloadable(Red, reads), {0, 0, 0});  // 4 px drawn at 40
+    Canvas100 canvas;
+    for (int frame = 0; frame < 200; ++frame) canvas.DrawFrame(scene);
+    EXPECT_EQ(reads, 0);  // its own pixels served the first upload
+    EXPECT_EQ(canvas.At(50, 50), Red);
+
+    // The full-size picture went while the copy served. A size seen in one frame only (a card in
+    // its flip) is drawn from the copy; one that stays needs the picture again.
+    sprite.Object().SetLocalScale({1.5f, 1.5f, 1});
+    canvas.DrawFrame(scene);
+    EXPECT_EQ(reads, 0);
+    EXPECT_EQ(canvas.At(50, 22), Red);  // 60 px tall now: rows 20..79
+    EXPECT_EQ(canvas.At(50, 18), Background);
+    canvas.DrawFrame(scene);
+    EXPECT_EQ(reads, 1);
+    EXPECT_EQ(canvas.At(50, 22), Red);
+    EXPECT_EQ(canvas.At(50, 18), Background);
+}
+
+struct HugeCase {
+    const char* why;
+    float scaleX;
+    Rgb leftOfCentre, rightOfCentre;
+    friend void PrintTo(const HugeCase& c, std::ostream* os) { *os << c.why; }
+};
+
+class HugePictureTest : public ::testing::TestWithParam<HugeCase> {};
+
+// A hundred times the screen's width, only a sliver of the picture lands on the screen; the
+// part drawn must be the part that would be there, mirrored or not.
+TEST_P(HugePictureTest, OnlyTheVisiblePartIsDrawnAndItIsTheRightPart) {
+    const HugeCase& c = GetParam();
+    // 1000 units wide, each picture pixel 10 screen pixels: red, then blue from 400, green from 600.
+    auto wide = Solid(Red, 1000, 2);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 400; x < 1000; ++x) {
+            std::uint8_t* p = &wide->pixels[(y * 1000 + x) * 4];
+            p[0] = 0;
+            p[x < 600 ? 2 : 1] = 255;
+        }
+    Scene scene;
+    AddCamera(scene);
+    // Its centre 100 units right of the screen's: the screen shows the picture around 400, or,
+    // mirrored, around 600.
+    AddSprite(scene, wide, {100, 0, 0}).Object().SetLocalScale({c.scaleX, 10, 1});
+    Canvas100 canvas;
+    for (int frame = 0; frame < 3; ++frame) canvas.DrawFrame(scene);
+    EXPECT_EQ(canvas.At(20, 50), c.leftOfCentre);
+    EXPECT_EQ(canvas.At(80, 50), c.rightOfCentre);
+    EXPECT_EQ(canvas.At(2, 2), c.leftOfCentre);
+    EXPECT_EQ(canvas.At(97, 97), c.rightOfCentre);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, HugePictureTest,
+                         ::testing::Values(HugeCase{"upright", 1, Red, Blue}, HugeCase{"mirrored", -1, Green, Blue}),
+                         testcase::ReadableName());
+
+struct FingerprintCase {
+    const char* why;
+    void (*change)(SpriteRenderer&);
+    friend void PrintTo(const FingerprintCase& c, std::ostream* os) { *os << c.why; }
+};
+
+class FrameFingerprintTest : public ::testing::TestWithParam<FingerprintCase> {};
+
+TEST_P(FrameFingerprintTest, TheSameSceneGivesTheSameFingerprintAndAChangeAnother) {
+    Scene scene;
+    AddCamera(scene);
+    AddSprite(scene, Solid(Blue), {-3, 0, 0});
+    auto& sprite = AddSprite(scene, Solid(Red), {3, 0, 0});
+    Canvas100 canvas;
+    canvas.DrawFrame(scene);
+    const std::uint64_t first = canvas.Fingerprint(scene);
+    const int blits = canvas.Context().Blits();
+    EXPECT_EQ(canvas.Fingerprint(scene), first);
+    EXPECT_EQ(canvas.Context().Blits(), blits);  // taking it draws nothing
+
+    GetParam().change(sprite);
+    EXPECT_NE(canvas.Fingerprint(scene), first) << GetParam().why;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FrameFingerprintTest,
+    ::testing::Values(
+        FingerprintCase{"a moved sprite", [](SpriteRenderer& s) { s.Object().SetLocalPosition({2, 1, 0}); }},
+        FingerprintCase{"a changed tint", [](SpriteRenderer& s) { s.color = {1, 1, 1, 0.5f}; }},
+        FingerprintCase{"another picture", [](SpriteRenderer& s) { s.sprite = Sprite::FromTexture(Solid(Green), 1); }},
+        FingerprintCase{"changed pixels to upload again", [](SpriteRenderer& s) { s.sprite.texture->native.reset(); }},
+        FingerprintCase{"a hidden sprite", [](SpriteRenderer& s) { s.SetEnabled(false); }}),
+    testcase::ReadableName());

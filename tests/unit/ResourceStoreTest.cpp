@@ -61,7 +61,9 @@ TEST_P(BuiltArt, ResolvesToPicturesOfTheDrawnSize) {
         ASSERT_TRUE(sprites[i]) << c.path << " #" << i;
         EXPECT_EQ(sprites[i].texture->width, c.width) << c.path << " #" << i;
         EXPECT_EQ(sprites[i].texture->height, c.height) << c.path << " #" << i;
+        ASSERT_TRUE(sprites[i].texture->EnsurePixels()) << c.path << " #" << i;
         EXPECT_EQ(sprites[i].texture->pixels.size(), static_cast<std::size_t>(c.width) * c.height * 4);
+        sprites[i].texture->ReleasePixels();  // the store is the game's, shared by later tests
     }
 }
 
@@ -79,7 +81,11 @@ struct StoreFixture : ::testing::Test {
     ResourceStore store{{build.Path(), source.Path()}};
 
     static std::string Numbered(int n) { return Png(2, 3, {static_cast<std::uint8_t>(n), 0, 0, 255}); }
-    static int NumberOf(const engine::Sprite& s) { return s.texture ? s.texture->pixels[0] : -1; }
+    static int NumberOf(const engine::Sprite& s) {
+        int number = -1;
+        if (s.texture) s.texture->ReadPixels([&](const engine::Texture& t) { number = t.pixels[0]; });
+        return number;
+    }
 };
 
 TEST_F(StoreFixture, FolderPicturesComeInNumericOrderAndOtherFilesAreLeftOut) {
@@ -122,6 +128,29 @@ TEST_F(StoreFixture, MissingOrUnreadableAssetsAreEmptyAndNotCached) {
     // Written later, it is found: a miss is not remembered.
     build.Write("nothing.png", Numbered(7));
     EXPECT_EQ(NumberOf(store.LoadSprite("nothing", 100)), 7);
+}
+
+TEST_F(StoreFixture, PixelsAreDecodedWhenWantedAndReadAgainAfterTheyWereLetGo) {
+    build.Write("face.png", Numbered(5));
+    const engine::TexturePtr face = store.LoadTexture("face");
+    ASSERT_TRUE(face);
+    EXPECT_EQ(face->width, 2);
+    EXPECT_EQ(face->height, 3);
+    EXPECT_TRUE(face->pixels.empty());  // a card lying face down costs no pixels yet
+    ASSERT_TRUE(face->EnsurePixels());
+    EXPECT_EQ(face->pixels[0], 5);
+    face->ReleasePixels();
+    EXPECT_TRUE(face->pixels.empty());
+
+    // Cut short after its header, or swapped for a picture of another size: no pixels, no crash.
+    const std::string whole = Numbered(6);
+    build.Write("face.png", whole.substr(0, 40));
+    EXPECT_FALSE(face->EnsurePixels());
+    build.Write("face.png", Png(4, 4, {6, 0, 0, 255}));
+    EXPECT_FALSE(face->EnsurePixels());
+    build.Write("face.png", whole);
+    ASSERT_TRUE(face->EnsurePixels());
+    EXPECT_EQ(face->pixels[0], 6);
 }
 
 TEST_F(StoreFixture, TextAssetsAreFoundWithoutTheirExtension) {

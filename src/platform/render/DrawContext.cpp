@@ -15,8 +15,7 @@ struct DrawContext::Life {
     bool alive = true;
 };
 
-namespace {
-struct ScaledVariant {
+struct DrawContext::ScaledVariant {
     SDL_Texture* texture = nullptr;
     SDL_Rect source{};
     int width = 0, height = 0;
@@ -24,22 +23,25 @@ struct ScaledVariant {
     long long lastFrame = 0;  // the frame it was last drawn or asked for in
 };
 
-struct NativeTexture {
+struct DrawContext::NativeEntry {
     SDL_Texture* texture = nullptr;
     const void* owner = nullptr;
     bool target = false;
     bool opaque = false;  // every pixel opaque: drawn without blending when not faded
+    long long fullUsed = 0;  // the frame the full-size copy was last drawn from or copied
     std::shared_ptr<void> life;
     std::vector<ScaledVariant> scaled;
     std::vector<ScaledVariant> asked;  // sizes asked for lately that have no copy yet
     std::vector<ScaledVariant> particleSizes;  // kept for good: particles come back to every size
-    ~NativeTexture() {
+    ~NativeEntry() {
         if (!life || !*static_cast<bool*>(life.get())) return;
         for (auto& v : scaled) SDL_DestroyTexture(v.texture);
         for (auto& v : particleSizes) SDL_DestroyTexture(v.texture);
         if (texture) SDL_DestroyTexture(texture);
     }
 };
+
+namespace {
 
 // A card rarely needs more sizes at once than its place on the table and in a fan.
 constexpr std::size_t MaxScaledVariants = 3;
@@ -105,10 +107,8 @@ Vec2 DrawContext::OutputSize() const {
 }
 
 SDL_Texture* DrawContext::Cached(Texture& texture, bool target) const {
-    if (!texture.native) return nullptr;
-    auto* n = static_cast<NativeTexture*>(texture.native.get());
-    if (n->owner != this || !*static_cast<bool*>(n->life.get())) return nullptr;
-    if (target && !n->target) return nullptr;
+    const NativeEntry* n = Entry(texture);
+    if (!n || (target && !n->target)) return nullptr;
     return n->texture;
 }
 
@@ -116,7 +116,7 @@ SDL_Texture* DrawContext::Attach(Texture& texture, SDL_Texture* made, bool targe
     if (!made) return nullptr;
     SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(made, SDL_ScaleModeLinear);
-    auto n = std::make_shared<NativeTexture>();
+    auto n = std::make_shared<NativeEntry>();
     n->texture = made;
     n->owner = this;
     n->target = target;
@@ -127,8 +127,15 @@ SDL_Texture* DrawContext::Attach(Texture& texture, SDL_Texture* made, bool targe
     return made;
 }
 
+DrawContext::NativeEntry* DrawContext::Entry(Texture& texture) const {
+    if (!texture.native) return nullptr;
+    auto* n = static_cast<NativeEntry*>(texture.native.get());
+    return n->owner == this && *static_cast<bool*>(n->life.get()) ? n : nullptr;
+}
+
 SDL_Texture* DrawContext::Native(Texture& texture) {
-    if (SDL_Texture* t = Cached(texture, false)) return t;
+    NativeEntry* entry = Entry(texture);
+    if (entry && (entry->texture || entry->target)) return entry->texture;
     if (!texture.EnsurePixels()) return nullptr;
     // ARGB8888 is what every SDL renderer, the software one included, blits fastest.
     SDL_Texture* made =
@@ -140,8 +147,18 @@ SDL_Texture* DrawContext::Native(Texture& texture) {
     SDL_UpdateTexture(made, nullptr, converted.data(), texture.width * 4);
     bool opaque = true;
     for (std::size_t i = 3; i < texture.pixels.size() && opaque; i += 4) opaque = texture.pixels[i] == 255;
-    Attach(texture, made, false);
-    static_cast<NativeTexture*>(texture.native.get())->opaque = opaque;
+    if (entry) {
+        // Made again for a new size after it was let go; the kept copies stay.
+        SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(made, SDL_ScaleModeLinear);
+        entry->texture = made;
+        ++_uploads;
+    } else {
+        Attach(texture, made, false);
+        entry = Entry(texture);
+    }
+    entry->opaque = opaque;
+    entry->fullUsed = _frame;
     // The renderer's copy is all drawing needs from now on.
     texture.ReleasePixels();
     return made;
@@ -171,7 +188,7 @@ SDL_Texture* DrawContext::FromSurface(Texture& texture, SDL_Surface* surface) {
 }
 
 SDL_Texture* DrawContext::White() {
-    if (_white) return static_cast<NativeTexture*>(_white.get())->texture;
+    if (_white) return static_cast<NativeEntry*>(_white.get())->texture;
     Texture white;
     white.width = white.height = 1;
     white.pixels = {255, 255, 255, 255};
@@ -206,38 +223,60 @@ void DrawContext::Blit(SDL_Texture* texture, const SDL_Rect* source, Vec2 center
         SDL_RenderCopyExF(_renderer, texture, source, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
 }
 
-SDL_Texture* DrawContext::ScaledCopy(Texture& texture, SDL_Texture* native, const SDL_Rect& source, int width,
-                                     int height, int flip) {
-    auto* n = static_cast<NativeTexture*>(texture.native.get());
-    const auto same = [&](const ScaledVariant& v) {
-        return v.width == width && v.height == height && v.flip == flip && SameRect(v.source, source);
-    };
+bool DrawContext::SameSize(const ScaledVariant& v, const SDL_Rect& source, int width, int height, int flip) {
+    return v.width == width && v.height == height && v.flip == flip && SameRect(v.source, source);
+}
+
+SDL_Texture* DrawContext::KeptCopy(Texture& texture, NativeEntry& entry, const SDL_Rect& source, int width, int height,
+                                   int flip) {
     // A copy not drawn for a while is of a size the table has left: the picture as it was before
     // the first layout, the size before a resize.
-    std::erase_if(n->scaled, [&](const ScaledVariant& v) {
+    std::erase_if(entry.scaled, [&](const ScaledVariant& v) {
         if (_frame - v.lastFrame <= UnusedFrames) return false;
         SDL_DestroyTexture(v.texture);
         return true;
     });
-    for (auto& v : n->scaled)
-        if (same(v)) {
+    for (auto& v : entry.scaled)
+        if (SameSize(v, source, width, height, flip)) {
             v.lastFrame = _frame;
+            // Drawn from its copies alone for a while (a card at rest): the full-size picture goes
+            // until a new size needs it, and comes back from the texture's pixels or its file.
+            if (entry.texture && _frame - entry.fullUsed > UnusedFrames && (texture.reload || texture.HasPixels())) {
+                SDL_DestroyTexture(entry.texture);
+                entry.texture = nullptr;
+            }
             return v.texture;
         }
+    return nullptr;
+}
+
+bool DrawContext::AskedAgain(NativeEntry& entry, const SDL_Rect& source, int width, int height, int flip) {
     // A size asked for in one frame only is passing (a card in its flip turns through a new width
     // every frame) and is drawn scaled on the fly; a size asked for again in the next frame stays.
-    std::erase_if(n->asked, [&](const ScaledVariant& v) { return _frame - v.lastFrame > 1; });
-    const auto asked = std::find_if(n->asked.begin(), n->asked.end(), same);
-    if (asked == n->asked.end()) {
-        n->asked.push_back({nullptr, source, width, height, flip, _frame});
-        return nullptr;
+    std::erase_if(entry.asked, [&](const ScaledVariant& v) { return _frame - v.lastFrame > 1; });
+    const auto asked = std::find_if(entry.asked.begin(), entry.asked.end(),
+                                    [&](const ScaledVariant& v) { return SameSize(v, source, width, height, flip); });
+    if (asked == entry.asked.end()) {
+        entry.asked.push_back({nullptr, source, width, height, flip, _frame});
+        return false;
     }
-    if (asked->lastFrame == _frame) return nullptr;  // the same back on many cards is still one frame
-    n->asked.erase(asked);
+    return asked->lastFrame != _frame;  // the same back on many cards is still one frame
+}
+
+SDL_Texture* DrawContext::MakeCopy(NativeEntry& entry, const SDL_Rect& source, int width, int height, int flip) {
+    std::erase_if(entry.asked, [&](const ScaledVariant& v) { return SameSize(v, source, width, height, flip); });
     // Larger than the screen (the background before the first layout): a copy would cost more
     // memory than the screen itself for a picture that mostly falls outside it.
     const Vec2 output = OutputSize();
     if (static_cast<double>(width) * height > static_cast<double>(output.x) * output.y) return nullptr;
+    // A new size for the same part replaces one that is no longer drawn (the layout moved on),
+    // rather than waiting for it to age.
+    std::erase_if(entry.scaled, [&](const ScaledVariant& v) {
+        if (!SameRect(v.source, source) || v.flip != flip || _frame - v.lastFrame <= 1) return false;
+        SDL_DestroyTexture(v.texture);
+        return true;
+    });
+    SDL_Texture* native = entry.texture;
     SDL_Texture* made = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
     if (!made) return nullptr;
     SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
@@ -254,11 +293,12 @@ SDL_Texture* DrawContext::ScaledCopy(Texture& texture, SDL_Texture* native, cons
     SDL_SetRenderTarget(_renderer, previous);
 
     ScaledVariant variant{made, source, width, height, flip, _frame};
-    if (n->scaled.size() < MaxScaledVariants) {
-        n->scaled.push_back(variant);
+    if (entry.scaled.size() < MaxScaledVariants) {
+        entry.scaled.push_back(variant);
     } else {
-        auto oldest = std::min_element(n->scaled.begin(), n->scaled.end(),
-                                       [](const ScaledVariant& a, const ScaledVariant& b) { return a.lastFrame < b.lastFrame; });
+        auto oldest = std::min_element(entry.scaled.begin(), entry.scaled.end(), [](const ScaledVariant& a, const ScaledVariant& b) {
+            return a.lastFrame < b.lastFrame;
+        });
         SDL_DestroyTexture(oldest->texture);
         *oldest = variant;
     }
@@ -266,30 +306,66 @@ SDL_Texture* DrawContext::ScaledCopy(Texture& texture, SDL_Texture* native, cons
 }
 
 void DrawContext::Draw(Texture& texture, const Rect* source, Vec2 center, Vec2 size, float angle, Color tint) {
-    SDL_Texture* native = Native(texture);
-    if (!native || tint.a <= 0) return;
-    const SDL_Rect whole{0, 0, texture.width, texture.height};
+    if (tint.a <= 0 || texture.width <= 0 || texture.height <= 0) return;
     SDL_Rect src = source ? SDL_Rect{static_cast<int>(source->x), static_cast<int>(source->y),
                                      static_cast<int>(source->width), static_cast<int>(source->height)}
-                          : whole;
+                          : SDL_Rect{0, 0, texture.width, texture.height};
     if (_fingerprinting) {
-        Blit(native, &src, center, size, angle, tint);
+        // What the frame shows, not how: a picture that was let go is not made again for this.
+        // A changed picture (its renderer's copy reset) changes the entry's address.
+        if (std::abs(size.x) < 0.01f || std::abs(size.y) < 0.01f) return;
+        Mix(&texture);
+        Mix(texture.native.get());
+        Mix(src);
+        Mix(center);
+        Mix(size);
+        Mix(angle);
+        Mix(tint);
         return;
     }
-    const auto* entry = static_cast<NativeTexture*>(texture.native.get());
-    const bool opaque = entry->opaque && tint.a >= 1;
     const int w = static_cast<int>(std::lround(std::abs(size.x))), h = static_cast<int>(std::lround(std::abs(size.y)));
-    // A camera's target changes every frame, so a copy of it would show an old picture.
     const int flip = (size.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (size.y < 0 ? SDL_FLIP_VERTICAL : 0);
-    if (_software && !entry->target && angle == 0 && (w != src.w || h != src.h || flip != SDL_FLIP_NONE)) {
+    NativeEntry* entry = Entry(texture);
+    // A camera's target changes every frame, so a copy of it would show an old picture.
+    const bool copied = _software && !(entry && entry->target) && angle == 0 &&
+                        (w != src.w || h != src.h || flip != SDL_FLIP_NONE);
+    if (copied) {
         if (w <= 0 || h <= 0) return;
-        if (SDL_Texture* scaled = ScaledCopy(texture, native, src, w, h, flip)) {
+        SDL_Texture* kept = entry ? KeptCopy(texture, *entry, src, w, h, flip) : nullptr;
+        if (kept) {
             // Whole pixels: the copy is drawn one to one, without another scaling pass.
             const Vec2 snapped{std::round(center.x - w / 2.0f) + w / 2.0f, std::round(center.y - h / 2.0f) + h / 2.0f};
-            SDL_SetTextureBlendMode(scaled, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-            Blit(scaled, nullptr, snapped, {float(w), float(h)}, 0, tint);
+            SDL_SetTextureBlendMode(kept, entry->opaque && tint.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            Blit(kept, nullptr, snapped, {float(w), float(h)}, 0, tint);
             return;
         }
+    }
+    const bool known = entry != nullptr;
+    bool again = copied && known && AskedAgain(*entry, src, w, h, flip);
+    if (copied && known && !again && !entry->texture) {
+        // Passing through a size (a card in its flip) while the full-size picture is let go: a
+        // kept copy of the same part, scaled on the fly, rather than reading the file again.
+        for (const ScaledVariant& v : entry->scaled)
+            if (SameRect(v.source, src) && v.flip == flip) {
+                SDL_SetTextureBlendMode(v.texture, SDL_BLENDMODE_BLEND);
+                Blit(v.texture, nullptr, center, {float(w), float(h)}, 0, tint);
+                return;
+            }
+    }
+    SDL_Texture* native = Native(texture);
+    if (!native) return;
+    entry = Entry(texture);
+    entry->fullUsed = _frame;
+    const bool opaque = entry->opaque && tint.a >= 1;
+    if (copied) {
+        if (!known) again = AskedAgain(*entry, src, w, h, flip);  // the first time: only noted
+        if (again)
+            if (SDL_Texture* made = MakeCopy(*entry, src, w, h, flip)) {
+                const Vec2 snapped{std::round(center.x - w / 2.0f) + w / 2.0f, std::round(center.y - h / 2.0f) + h / 2.0f};
+                SDL_SetTextureBlendMode(made, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+                Blit(made, nullptr, snapped, {float(w), float(h)}, 0, tint);
+                return;
+            }
         if (!ClipToScreen(src, center, size, OutputSize())) return;
     }
     SDL_SetTextureBlendMode(native, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
@@ -309,7 +385,7 @@ void DrawContext::DrawStretched(Texture& texture, const Rect* source, Vec2 cente
     SDL_SetTextureBlendMode(native, SDL_BLENDMODE_BLEND);
     // Scaling, and turning most of all, while blending is what the software renderer does
     // slowly; a particle is drawn unturned from a copy at a size rounded to a few steps.
-    auto* n = static_cast<NativeTexture*>(texture.native.get());
+    auto* n = static_cast<NativeEntry*>(texture.native.get());
     const auto rounded = [](float v) {
         const int px = std::max(1, static_cast<int>(std::lround(std::abs(v))));
         const int step = std::max(1, px / 12);

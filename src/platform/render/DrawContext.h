@@ -80,16 +80,25 @@ public:
 
 private:
     struct Life;
+    struct ScaledVariant;
+    struct NativeEntry;
     SDL_Texture* Attach(Texture& texture, SDL_Texture* made, bool target);
+    // The texture's entry made by this context (its full-size copy may have been let go).
+    NativeEntry* Entry(Texture& texture) const;
     SDL_Texture* Cached(Texture& texture, bool target) const;
     void Mix(const void* data, std::size_t size);
     template <typename T>
     void Mix(const T& value) {
         Mix(&value, sizeof value);
     }
-    // The kept copy of `source` at that size, made when the size is asked for a second time in a
-    // row; null while it is not (the caller draws scaled on the fly).
-    SDL_Texture* ScaledCopy(Texture& texture, SDL_Texture* native, const SDL_Rect& source, int width, int height, int flip);
+    // The software renderer's copies of a picture at the sizes it is drawn at.
+    static bool SameSize(const ScaledVariant& v, const SDL_Rect& source, int width, int height, int flip);
+    // The kept copy at that size, if any; lets go of the full-size picture once it is idle.
+    SDL_Texture* KeptCopy(Texture& texture, NativeEntry& entry, const SDL_Rect& source, int width, int height, int flip);
+    // Whether that size was asked for in the frame before too; notes the request.
+    bool AskedAgain(NativeEntry& entry, const SDL_Rect& source, int width, int height, int flip);
+    // A new kept copy from the full-size picture; null when none is made.
+    SDL_Texture* MakeCopy(NativeEntry& entry, const SDL_Rect& source, int width, int height, int flip);
 
     struct Dissolved {
         std::weak_ptr<Texture> source;
