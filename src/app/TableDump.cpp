@@ -158,28 +158,27 @@ nlohmann::json DumpTable(KlondikeController& controller, const engine::Camera& c
                          {"mark", mark.texture ? mark.texture->name : ""},
                          {"cards", cards}});
     }
-    // The stock's mark: the recycle sign (with the passes left under the three-passes rule) or
-    // the stop sign, shown once the stock is empty.
-    nlohmann::json stock;
-    if (const KlondikeDeck* deck = controller.Deck()) {
-        const engine::SpriteRenderer& icon = deck->Icon();
-        stock = {{"mark", icon.sprite.texture ? icon.sprite.texture->name : ""},
-                 {"markShown", icon.Object().ActiveInHierarchy()},
-                 {"passesLeft", GameSettings::Instance().Data.ThreeFlips ? nlohmann::json(deck->PassesLeft())
-                                                                         : nlohmann::json(nullptr)}};
-    }
     nlohmann::json history = nlohmann::json::array();
     for (const auto& move : controller.History()) history.push_back(move->Price());
     // Before the first frames of start-up there is no table yet, nor a stock.
     nlohmann::json stock = nlohmann::json::object();
-    if (const KlondikeDeck* deck = controller.Deck()) stock = {{"cursor", deck->Cursor()}, {"passes", deck->Flips()}};
+    if (const KlondikeDeck* deck = controller.Deck()) {
+        // Its mark: the recycle sign (with the passes left under the three-passes rule) or the
+        // stop sign, shown once the stock is gone through.
+        const engine::SpriteRenderer& icon = deck->Icon();
+        stock = {{"cursor", deck->Cursor()},
+                 {"passes", deck->Flips()},
+                 {"mark", icon.sprite.texture ? icon.sprite.texture->name : ""},
+                 {"markShown", icon.Object().ActiveInHierarchy()},
+                 {"passesLeft", GameSettings::Instance().Data.ThreeFlips ? nlohmann::json(deck->PassesLeft())
+                                                                         : nlohmann::json(nullptr)}};
+    }
     nlohmann::json dealt = nlohmann::json::array();
     for (const Card* c : controller.shuffleManager->ShuffledCards) dealt.push_back(c->Index);
     const auto& layout = UILayout::Instance();
     auto& effects = EffectsManager::Instance();
     const std::string celebration = effects.PlayingName();
     return {{"slots", slots},
-            {"stock", stock},
             {"celebration", celebration.empty() ? nlohmann::json(nullptr) : nlohmann::json(celebration)},
             {"effects", effects.LiveEffectCount()},
             {"score", controller.Score()},
