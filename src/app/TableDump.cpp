@@ -163,13 +163,13 @@ nlohmann::json DumpTable(KlondikeController& controller, const engine::Camera& c
     // Before the first frames of start-up there is no table yet, nor a stock.
     nlohmann::json stock = nlohmann::json::object();
     if (const KlondikeDeck* deck = controller.Deck()) {
-        // Its mark: the recycle sign (with the passes left under the three-passes rule) or the
-        // stop sign, shown once the stock is gone through.
+        // The mark it shows once gone through: the recycle sign (with the passes left under the
+        // three-passes rule) or the stop sign; "" while cards cover it.
         const engine::SpriteRenderer& icon = deck->Icon();
+        const bool shown = icon.Object().ActiveInHierarchy() && icon.sprite.texture;
         stock = {{"cursor", deck->Cursor()},
                  {"passes", deck->Flips()},
-                 {"mark", icon.sprite.texture ? icon.sprite.texture->name : ""},
-                 {"markShown", icon.Object().ActiveInHierarchy()},
+                 {"mark", shown ? icon.sprite.texture->name : ""},
                  {"passesLeft", GameSettings::Instance().Data.ThreeFlips ? nlohmann::json(deck->PassesLeft())
                                                                          : nlohmann::json(nullptr)}};
     }

@@ -85,10 +85,9 @@ TEST_P(StockMarkTest, TheEmptyStockShowsItsMarkAndTheEmptyFoundationsTheirs) {
 
     const auto dealt = ReadJson(Path("dealt.json")), through = ReadJson(Path("through.json")),
                again = ReadJson(Path("again.json"));
-    EXPECT_FALSE(dealt["stock"]["markShown"].get<bool>());
-    EXPECT_TRUE(through["stock"]["markShown"].get<bool>());
+    EXPECT_EQ(dealt["stock"]["mark"], "");
     EXPECT_EQ(through["stock"]["mark"], c.markWhenGoneThrough);
-    EXPECT_FALSE(again["stock"]["markShown"].get<bool>()) << "the turned cards are back in the stock";
+    EXPECT_EQ(again["stock"]["mark"], "") << "the turned cards are back in the stock";
     if (c.passesLeft < 0) {
         EXPECT_TRUE(through["stock"]["passesLeft"].is_null());
     } else {
