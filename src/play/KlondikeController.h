@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/AnalyticsService.h"
 #include "platform/Component.h"
 #include "platform/Event.h"
 #include "table/GameTypes.h"
@@ -63,6 +64,12 @@ public:
     void OnGameTypeChanged();
     void NewGameDebug(int number);
     void ApplyTheme();
+
+    // Analytics: the game parameters as they are now, and the entries controls may call.
+    engine::AnalyticsParameters BuildParameters() const;
+    void LogNewGameEvent() const;
+    void LogResetGameEvent() const;
+    void LogReplayEvent() const;
     engine::Task DealCards(bool withDelay, float delay);
 
     // The interstitial policy: whether one is due, and the continuation run at once or after it.

@@ -9,6 +9,7 @@
 #include "progress/PlayerRating.h"
 #include "table/Card.h"
 #include "table/CardManager.h"
+#include "services/AnalyticsController.h"
 #include "settings/GameSettings.h"
 #include "lang/LocalizationManager.h"
 #include "ui/OrientationHandler.h"
@@ -55,6 +56,7 @@ void KlondikeController::AskToContinue() {
             }
             PlayerController::SetIsContinueGame(true);
             UILayout::Instance().HintButtonEnabled(false);
+            AnalyticsController::ContinueEvent(BuildParameters());
             PlayerController::SetIsLastGameWin(false);
         },
         LocalizationManager::GetText("continue"), LocalizationManager::GetText("restart"));
@@ -83,6 +85,9 @@ void KlondikeController::OnLose() {
         self->SetInputEnabled(true);
         self->ShowSandwatch(false);
     }(this));
+    const auto parameters = BuildParameters();
+    AnalyticsController::LoseGameEvent(parameters);
+    AnalyticsController::LevelEndEvent(parameters);
 }
 
 void KlondikeController::AddLoseStat() {
@@ -99,6 +104,7 @@ void KlondikeController::OnWin() {
     PlayerController::GameEndCountPerSession += 1;
     IsGamePlayable = false;
     if (statManager) statManager->AddStat(true, Score());
+    AnalyticsController::WinGameEvent(BuildParameters());
     if (IsCardsPressed()) OnInvalidMove();
     IsGamePaused = true;
     _stateManager->saveShuffleHistory();

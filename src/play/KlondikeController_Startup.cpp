@@ -15,6 +15,7 @@
 #include "progress/PlayerController.h"
 #include "progress/PlayerRating.h"
 #include "services/AdsManager.h"
+#include "services/AnalyticsController.h"
 #include "table/Card.h"
 #include "table/CardAnimationSettings.h"
 #include "table/CardManager.h"
@@ -222,6 +223,10 @@ void KlondikeController::NewGame(bool newShuffle, AdsCase adsCase) {
     OnNewGame.Raise();
     EffectsManager::Instance().SkipFinalAnimation();
     if (PlayerController::TotalGames() > 10) PlayerController::SetGamesToWin(PlayerController::GamesToWin() + 1);
+    // Taken before the new deal: the score, clock and deal are still those of the game left.
+    const auto parameters = BuildParameters();
+    AnalyticsController::StartGameEvent(parameters);
+    AnalyticsController::LevelStartEvent(parameters);
     if (adsCase == AdsCase::None) {
         NewGameStep(newShuffle);
         return;
@@ -287,6 +292,8 @@ void KlondikeController::RestartStep(bool newShuffle, bool yes) {
 
 void KlondikeController::OnGameTypeChanged() {
     PlayerController::RestartCountPerSession += 1;
+    // The settings hold the new type already; the stock takes it with the new deal.
+    AnalyticsController::GameTypeChangedEvent(GameTypeName(GameSettings::Instance().Data.DeckType));
     NewGame(true, AdsCase::Restart);
 }
 
