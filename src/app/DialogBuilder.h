@@ -2,6 +2,7 @@
 // The windows of the table's canvas: the yes/no question, the titled question, the finish
 // window, the extra panel and the hourglass. Each starts hidden.
 #include <string>
+#include <vector>
 
 #include "platform/Scene.h"
 
@@ -33,6 +34,9 @@ struct WindowButtons {
     engine::Button* confirm = nullptr;
     engine::Button* cancel = nullptr;
     engine::Button* finishNewGame = nullptr;
+    // The rate prompt's two windows: their yes and their no.
+    std::vector<engine::Button*> rateAnswers;
+    std::vector<engine::Button*> rateOtherAnswers;
 };
 
 // Builds them under the canvas root and hands them to the layout.

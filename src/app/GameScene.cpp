@@ -24,6 +24,8 @@
 #include "platform/ui/Canvas.h"
 #include "play/KlondikeController.h"
 #include "table/ShuffleDatabase.h"
+#include "services/RateGameDialog.h"
+#include "services/AdsManager.h"
 #include "ui/BackgroundSpriteResizer.h"
 #include "ui/MovingElement.h"
 #include "lang/LocalizationManager.h"
@@ -235,13 +237,22 @@ void BuildGameScene(engine::Scene& scene, engine::DesktopApp& desktop, const eng
     keys.mainAnswers = {answers.yes, answers.confirm, answers.finishNewGame};
     // A question with a single button closes with either key.
     keys.otherAnswers = {answers.no, answers.cancel, answers.yes};
+    // The rate prompt comes after a new deal, under every other window.
+    keys.mainAnswers.insert(keys.mainAnswers.end(), answers.rateAnswers.begin(), answers.rateAnswers.end());
+    keys.otherAnswers.insert(keys.otherAnswers.end(), answers.rateOtherAnswers.begin(), answers.rateOtherAnswers.end());
     layout.loadingScreen = &BuildLoadingScreen(scene, root);
 
     // A scripted run reads its clock from the frames it has played, so it runs the same every time.
     scene.CreateObject("DesktopBindings").AddComponent<DesktopBindings>(options.FixedStep(), std::move(keys));
-    desktop.dumpHook = [&controller, &camera, &scene, &eventSystem] {
+    RateGameDialog* ratePrompt = table.ratePrompt;
+    desktop.dumpHook = [&controller, &camera, &scene, &eventSystem, ratePrompt] {
         nlohmann::json dump = DumpTable(controller, camera);
         dump["canvas"] = DumpCanvas(scene, eventSystem);
+        dump["ratePrompt"] = {{"isRated", ratePrompt->rateGameData.isRated},
+                              {"rejectedAmount", ratePrompt->rateGameData.rejectedAmount},
+                              {"gamesPlayedAfterRated", ratePrompt->rateGameData.gamesPlayedAfterRated},
+                              {"shownThisSession", ratePrompt->dialogShownThisSession},
+                              {"adsEnabled", AdsManager::AdsEnabled()}};
         return dump;
     };
 }

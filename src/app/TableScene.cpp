@@ -3,6 +3,7 @@
 #include "app/CardTemplate.h"
 #include "app/DialogBuilder.h"
 #include "app/EffectTemplates.h"
+#include "app/RatePromptBuilder.h"
 #include "effects/EffectsManager.h"
 #include "app/ThemeBuilder.h"
 #include "app/ScreenBuilders.h"
@@ -127,7 +128,12 @@ WindowButtons AddTableWindows(engine::Scene& scene, TableScene& table) {
     BuildSettingsScreen(scene, table);
     BuildStatisticsWindow(scene, table);
     BuildDebugPanel(scene, table);
-    return BuildDialogs(scene, *table.canvasRoot, *table.layout);
+    const RatePrompt rate = BuildRatePrompt(scene, table);
+    table.ratePrompt = rate.dialog;
+    WindowButtons buttons = BuildDialogs(scene, *table.canvasRoot, *table.layout);
+    buttons.rateAnswers = {rate.likeYes, rate.rateYes};
+    buttons.rateOtherAnswers = {rate.likeNo, rate.rateNo};
+    return buttons;
 }
 
 }  // namespace klondike

@@ -21,6 +21,8 @@ class ThemeManager;
 class ThemeSettings;
 class UILayout;
 
+class RateGameDialog;
+
 struct TableScene {
     GameSettings* settings = nullptr;
     LocalizationManager* localization = nullptr;
@@ -37,6 +39,7 @@ struct TableScene {
     engine::GameObject* canvasRoot = nullptr;  // the screen canvas, with the table's windows
     ThemeSettings* themeSettings = nullptr;
     engine::GalleryPicker* galleryPicker = nullptr;
+    RateGameDialog* ratePrompt = nullptr;
     // Makes the picture picker; the desktop's file browser when empty.
     GalleryFactory galleryFactory;
 };

@@ -22,6 +22,8 @@ public:
     virtual void SetFloat(const std::string& key, float value) = 0;
     virtual void SetString(const std::string& key, const std::string& value) = 0;
     virtual bool HasKey(const std::string& key) const = 0;
+    // Forgets the key; a key that is not there is no fault.
+    virtual void DeleteKey(const std::string& key) = 0;
 
     static KeyValueStore& Instance();
     // Replaces the store; null goes back to a fresh one in memory. Returns the previous one.

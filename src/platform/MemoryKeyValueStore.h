@@ -18,6 +18,7 @@ public:
     void SetFloat(const std::string& key, float value) override { _values[key] = value; }
     void SetString(const std::string& key, const std::string& value) override { _values[key] = value; }
     bool HasKey(const std::string& key) const override { return _values.count(key) > 0; }
+    void DeleteKey(const std::string& key) override { _values.erase(key); }
 
 private:
     template <class T>

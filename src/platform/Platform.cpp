@@ -1,8 +1,17 @@
 #include "platform/Platform.h"
 
+#include <spawn.h>
+#include <sys/wait.h>
+
 #include <cctype>
+#include <cstdio>
 #include <cstdlib>
+#include <thread>
 #include <utility>
+
+#include "platform/Log.h"
+
+extern char** environ;
 
 namespace engine {
 namespace {
@@ -10,6 +19,27 @@ namespace {
 std::optional<std::string>& Override() {
     static std::optional<std::string> name;
     return name;
+}
+
+Platform::UrlOpener& Opener() {
+    static Platform::UrlOpener opener;
+    return opener;
+}
+
+bool SpawnOpener(const std::string& url) {
+    std::string program = "xdg-open";
+    char* argv[] = {program.data(), const_cast<char*>(url.c_str()), nullptr};
+    pid_t pid = 0;
+    if (::posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv, environ) != 0) {
+        Log::Warning("cannot start xdg-open for " + url);
+        return false;
+    }
+    // Reaped on the side, so that the frame loop never waits for the browser to come up.
+    std::thread([pid] {
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+    }).detach();
+    return true;
 }
 
 struct LanguageCode {
@@ -56,5 +86,27 @@ std::string Platform::SystemLanguage() {
 }
 
 void Platform::SetSystemLanguage(std::optional<std::string> name) { Override() = std::move(name); }
+
+bool Platform::OpenUrl(const std::string& url) {
+    if (const auto& opener = Opener()) return opener(url);
+    return SpawnOpener(url);
+}
+
+void Platform::SetUrlOpener(UrlOpener opener) { Opener() = std::move(opener); }
+
+std::string Platform::EncodeQueryValue(std::string_view value) {
+    std::string out;
+    for (const unsigned char c : value) {
+        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
+            c == '_' || c == '~') {
+            out += static_cast<char>(c);
+        } else {
+            char hex[4];
+            std::snprintf(hex, sizeof hex, "%%%02X", c);
+            out += hex;
+        }
+    }
+    return out;
+}
 
 }  // namespace engine

@@ -22,7 +22,8 @@ SqliteKeyValueStore::SqliteKeyValueStore(std::unique_ptr<SqliteDatabase> db)
     : _db(std::move(db)),
       _read(_db->Prepare("SELECT Value FROM KeyValues WHERE Key = ?1")),
       _write(_db->Prepare("INSERT INTO KeyValues (Key, Value) VALUES (?1, ?2) "
-                          "ON CONFLICT (Key) DO UPDATE SET Value = excluded.Value")) {}
+                          "ON CONFLICT (Key) DO UPDATE SET Value = excluded.Value")),
+      _delete(_db->Prepare("DELETE FROM KeyValues WHERE Key = ?1")) {}
 
 template <class T, class Read>
 T SqliteKeyValueStore::Get(const std::string& key, SqliteStatement::Type type, const T& defaultValue, Read read) const {
@@ -54,6 +55,12 @@ bool SqliteKeyValueStore::HasKey(const std::string& key) const {
     const bool found = _read.Step();
     _read.Reset();
     return found;
+}
+
+void SqliteKeyValueStore::DeleteKey(const std::string& key) {
+    _delete.Reset();
+    _delete.Bind(1, key);
+    _delete.Run();
 }
 
 template <class Bind>

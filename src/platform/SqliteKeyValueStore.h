@@ -20,6 +20,7 @@ public:
     void SetFloat(const std::string& key, float value) override;
     void SetString(const std::string& key, const std::string& value) override;
     bool HasKey(const std::string& key) const override;
+    void DeleteKey(const std::string& key) override;
 
 private:
     explicit SqliteKeyValueStore(std::unique_ptr<SqliteDatabase> db);
@@ -31,6 +32,7 @@ private:
     std::unique_ptr<SqliteDatabase> _db;
     mutable SqliteStatement _read;
     SqliteStatement _write;
+    SqliteStatement _delete;
 };
 
 }  // namespace engine

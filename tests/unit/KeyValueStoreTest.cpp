@@ -79,6 +79,12 @@ TEST_P(EveryStore, KeepsEachTypeAndAnswersTheDefaultForAnotherTypeOrNoKey) {
     store->SetString("n", "text");
     EXPECT_EQ(store->GetInt("n", 7), 7);
     EXPECT_EQ(store->GetString("n", ""), "text");
+    // A deleted key is gone, the others stay, and deleting it again is no fault.
+    store->DeleteKey("n");
+    store->DeleteKey("n");
+    EXPECT_FALSE(store->HasKey("n"));
+    EXPECT_EQ(store->GetString("n", "none"), "none");
+    EXPECT_TRUE(store->HasKey("f"));
 }
 
 INSTANTIATE_TEST_SUITE_P(

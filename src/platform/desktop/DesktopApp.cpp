@@ -11,6 +11,7 @@
 #include "platform/Application.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
+#include "platform/Platform.h"
 #include "platform/Scene.h"
 #include "platform/Screen.h"
 #include "platform/audio/AudioDevice.h"
@@ -64,6 +65,7 @@ DesktopApp::DesktopApp(AppOptions options) : _options(std::move(options)) { curr
 
 DesktopApp::~DesktopApp() {
     Screen::SetResizeHandler(nullptr);
+    Platform::SetUrlOpener(nullptr);
     AudioDevice::Install(nullptr);
     _device.reset();
     _fonts.reset();
@@ -102,6 +104,12 @@ int DesktopApp::Open() {
     _sdlStarted = true;
     // After SDL's start, which puts its own handlers in otherwise.
     CatchTerminationSignals();
+    // A run without a person at the screen (tests, scripts) opens no browser; it says where.
+    if (_headless || !_options.script.empty())
+        Platform::SetUrlOpener([](const std::string& url) {
+            Log::Info("would open " + url);
+            return true;
+        });
     _fonts = std::make_unique<FontCache>();
     OpenSound();
 
