@@ -15,8 +15,9 @@ struct Badge {
 };
 
 Badge AddBadge(engine::Scene& scene, engine::GameObject& button) {
-    // In the control's top right corner, beside its icon and inside the bar in both layouts.
-    auto& badge = canvas::Panel(scene, button, "Counter", {{1, 1}, {1, 1}, {0.5f, 0.5f}, {-34, -32}, {56, 56}},
+    // On the top right corner of the icon, which sits centred in the control: placed from the
+    // middle, so that a narrow control (the landscape bar) does not push it over the icon.
+    auto& badge = canvas::Panel(scene, button, "Counter", {{0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {50, -26}, {50, 50}},
                                 {0.78f, 0.16f, 0.14f, 1});
     badge.GetComponent<engine::Image>()->raycastTarget = false;
     auto& text = canvas::Label(scene, badge, "Count", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-6, -6}}, "", 32,
