@@ -10,7 +10,7 @@ namespace artgen {
 namespace {
 
 // The frame sits between the two index columns and is symmetric under a half turn.
-constexpr double kFrameX = 66, kFrameY = 24;
+constexpr double kFrameX = kIndexColumnRight + kIndexToFrameGap, kFrameY = 24;
 constexpr double kFrameW = kCardW - 2 * kFrameX, kFrameH = kCardH - 2 * kFrameY;
 
 // The split between the two heads is slanted on the Slavic cards, as on their printed decks.

@@ -14,7 +14,7 @@ namespace {
 constexpr double kIndexCx = 36;
 constexpr double kRankTop = 16;
 constexpr double kRankCap = 58;
-constexpr double kIndexMaxW = 56;
+constexpr double kIndexMaxW = 2 * (kIndexColumnRight - kIndexCx);
 constexpr double kIndexSuitCy = 108;
 constexpr double kIndexSuitH = 40;
 

@@ -16,6 +16,10 @@ constexpr std::array<CardsStyle, 4> kAllStyles = {CardsStyle::European, CardsSty
 
 // Card geometry in pixels. The game shows faces at 360 pixels per world unit: 0.8 x 1.2222 units.
 constexpr int kCardW = 288;
+// The corner index column ends here; the court frame keeps a clear gap to it, so that the widest
+// rank letter (the Queen's) never touches the frame in any style.
+constexpr double kIndexColumnRight = 62;
+constexpr double kIndexToFrameGap = 6;
 constexpr int kCardH = 440;
 constexpr double kCornerRadius = 20;
 
