@@ -105,6 +105,17 @@ inline std::pair<std::uint32_t, std::uint32_t> PngSize(const fs::path& path) {
     return {be(16), be(20)};
 }
 
+// How many cards of the stock lie face up (turned onto the waste); -1 without a stock.
+inline int TurnedCards(const nlohmann::json& dump) {
+    for (const auto& slot : dump["slots"])
+        if (slot["name"] == "KlondikeDeck") {
+            int n = 0;
+            for (const auto& c : slot["cards"]) n += c["faceUp"].get<bool>() ? 1 : 0;
+            return n;
+        }
+    return -1;
+}
+
 inline nlohmann::json ReadJson(const fs::path& path) {
     std::ifstream in(path);
     return nlohmann::json::parse(in);

@@ -10,16 +10,6 @@ namespace {
 const std::string StockTap = "tap 332 87\n";
 const std::string ReplayButton = "tap 77 615\n";  // the second of seven
 
-int TurnedCards(const nlohmann::json& dump) {
-    for (const auto& slot : dump["slots"])
-        if (slot["name"] == "KlondikeDeck") {
-            int n = 0;
-            for (const auto& c : slot["cards"]) n += c["faceUp"].get<bool>() ? 1 : 0;
-            return n;
-        }
-    return -1;
-}
-
 class GuardsTest : public GameRun {
 protected:
     // Runs `steps` after the first deal, dumping to 0.json, 1.json, ... at each "DUMP".

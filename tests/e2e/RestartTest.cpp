@@ -11,16 +11,6 @@ const std::string ReplayButton = "tap 231 1840\n";  // the second of seven
 const std::string Confirm = "tap 325 1165\n";
 const std::string Cancel = "tap 755 1165\n";
 
-int TurnedCards(const nlohmann::json& dump) {
-    for (const auto& slot : dump["slots"])
-        if (slot["name"] == "KlondikeDeck") {
-            int n = 0;
-            for (const auto& c : slot["cards"]) n += c["faceUp"].get<bool>() ? 1 : 0;
-            return n;
-        }
-    return -1;
-}
-
 class RestartTest : public GameRun {
 protected:
     nlohmann::json Play(const std::string& answer) {
