@@ -160,9 +160,10 @@ engine::Task ThemeManager::LoadCustomCardBacks() {
         const auto bytes = engine::Files::ReadAll(
             engine::Files::Join(engine::Files::PersistentDataPath(), CustomBackFileName(i)));
         if (!bytes || bytes->empty()) continue;
-        // A file that does not decode (cut short, not a picture, absurdly large) counts as absent:
-        // the slot keeps what it had and the back choice falls back as for a missing file.
-        engine::TexturePtr texture = engine::Images::Decode(*bytes, CustomBackFileName(i));
+        // A file that does not decode (cut short, not a picture, larger than a back we write)
+        // counts as absent: the slot keeps what it had and the back choice falls back as for a
+        // missing file.
+        engine::TexturePtr texture = engine::Images::Decode(*bytes, CustomBackFileName(i), CustomBackLimits);
         if (!texture) continue;
         _customBackSprites[static_cast<std::size_t>(i)] =
             engine::Sprite::FromTexture(std::move(texture), CustomBackPixelsPerUnit, {0.5f, 0.5f});

@@ -9,6 +9,7 @@
 
 #include "platform/Component.h"
 #include "platform/Event.h"
+#include "platform/Images.h"
 #include "platform/Math.h"
 #include "platform/Sprite.h"
 #include "theme/ThemeTypes.h"
@@ -31,6 +32,10 @@ public:
     static constexpr float CardPixelsPerUnit = 360;
     // Custom backs are half-size pictures (144 x 220) shown at the size of a face.
     static constexpr float CustomBackPixelsPerUnit = 180;
+    // The game writes its custom backs at 144 x 220, so a saved back far larger than that was
+    // not written by us; refusing it from the header keeps a tiny file that claims a huge
+    // picture from costing hundreds of megabytes at every start.
+    static constexpr engine::ImageLimits CustomBackLimits{1024, 1024LL * 1024};
     static constexpr float SymbolPixelsPerUnit = 360;
     // The layout scales the background to the view, so its scale only has to be sensible.
     static constexpr float BackgroundPixelsPerUnit = 100;

@@ -247,6 +247,9 @@ std::vector<CustomBackFile> UnusableFiles() {
         {"not_an_image", "this is a note, not a picture"},
         {"png_claims_20000_square", WithPngSize(png, 20000, 20000)},
         {"jpeg_claims_20000_square", WithJpegSize(jpeg, 20000, 20000)},
+        // Inside what the engine decodes in general, far beyond any back the game writes.
+        {"jpeg_claims_3000_square", WithJpegSize(jpeg, 3000, 3000)},
+        {"png_2000_wide_whole", Png(2000, 10, {200, 30, 30, 255})},
     };
 }
 
