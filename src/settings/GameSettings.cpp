@@ -1,5 +1,6 @@
 #include "settings/GameSettings.h"
 
+#include <algorithm>
 #include <climits>
 #include <filesystem>
 
@@ -87,6 +88,9 @@ SettingsData FromJson(const nlohmann::json& j) {
     if (static_cast<int>(d.Effect) < 0 || static_cast<int>(d.Effect) > 1) d.Effect = EffectStyle::Dust;
     if (static_cast<int>(d.DeckType) < 0 || static_cast<int>(d.DeckType) > 2) d.DeckType = GameType::OneOnOne;
     if (static_cast<int>(d.ScoreType) < 0 || static_cast<int>(d.ScoreType) > 1) d.ScoreType = klondike::ScoreType::Standard;
+    // Every sound multiplies its volume by this one as a float: a huge value would not even
+    // convert, and a volume outside 0..1 is nothing the volume bar can show.
+    d.Volume = std::clamp(d.Volume, 0.0, 1.0);
     return d;
 }
 }  // namespace
@@ -116,6 +120,8 @@ std::string GameSettings::SettingsPath() const {
     return engine::Files::Join(engine::Files::PersistentDataPath(), FileName);
 }
 
+SettingsData GameSettings::FromText(const std::string& text) { return FromJson(nlohmann::json::parse(text)); }
+
 engine::Task GameSettings::Load() {
     const std::string path = SettingsPath();
     if (!engine::Files::Exists(path)) {
@@ -134,7 +140,7 @@ SettingsData GameSettings::ParseSettings(const std::string& path) {
     try {
         const auto text = engine::Files::ReadAll(path, MaxFileBytes, &why);
         if (text) {
-            Data = FromJson(nlohmann::json::parse(*text));
+            Data = FromText(*text);
             return Data;
         }
     } catch (const std::exception& e) {

@@ -108,6 +108,9 @@ public:
     engine::Task Load();
     // Reads the file into a new record that replaces Data; any fault gives the defaults.
     SettingsData ParseSettings(const std::string& path);
+    // The record of a settings file's text, out-of-range choices put back to their defaults;
+    // throws when the text is not such a record.
+    static SettingsData FromText(const std::string& text);
     // Writes Data when it was modified.
     void Save();
     // Store a new value; the callback gets whether it changed.

@@ -49,6 +49,39 @@ TEST_F(SettingsTest, UnreadableFilesGiveTheDefaultsAndAreKeptAside) {
     }
 }
 
+// Values of the right kind but outside what the game offers: only that member goes back to its
+// default, the rest of the player's choices stay.
+TEST(SettingsRanges, OutOfRangeChoicesFallBackAloneAndHugeNumbersMakeTheFileUnreadable) {
+    struct Case {
+        const char* text;
+        std::string expected;  // the record's file text, or "" for an unreadable file
+    };
+    const auto with = [](auto change) {
+        SettingsData d;
+        d.CardStyle = 2;
+        change(d);
+        return GameSettings::Serialise(d);
+    };
+    const Case cases[] = {
+        {R"({"CardStyle":2,"CardBack":-2147483648})", with([](SettingsData&) {})},
+        {R"({"CardStyle":2,"CardBack":2147483647})", with([](SettingsData&) {})},
+        {R"({"CardStyle":2,"Effect":-2147483648,"DeckType":7,"ScoreType":-1})", with([](SettingsData&) {})},
+        {R"({"CardStyle":2,"Volume":1e300})", with([](SettingsData& d) { d.Volume = 1.0; })},
+        {R"({"CardStyle":2,"Volume":-1e300})", with([](SettingsData& d) { d.Volume = 0.0; })},
+        {R"({"CardStyle":2,"Volume":0.25})", with([](SettingsData& d) { d.Volume = 0.25; })},
+        {R"({"CardStyle":2,"CardBack":1e300})", ""},
+        {R"({"CardStyle":2,"Background":-2147483649})", ""},
+        {R"({"CardStyle":2,"DeckType":18446744073709551615})", ""},
+    };
+    for (const Case& c : cases) {
+        if (c.expected.empty()) {
+            EXPECT_ANY_THROW(GameSettings::FromText(c.text)) << c.text;
+        } else {
+            EXPECT_EQ(GameSettings::Serialise(GameSettings::FromText(c.text)), c.expected) << c.text;
+        }
+    }
+}
+
 TEST_F(SettingsTest, AFileThatIsNoRegularFileNeitherHangsNorLoads) {
     const std::string aside = FilePath() + ".bad";
     engine::Files::Delete(FilePath());
