@@ -1,6 +1,8 @@
 #include "progress/RatingRecords.h"
 
+#include <cfloat>
 #include <climits>
+#include <cmath>
 
 #include <nlohmann/json.hpp>
 
@@ -51,16 +53,19 @@ std::optional<Record> FromJson(const std::string& text, std::string& why, std::i
             why = std::string("member ") + m.name + " is not a number of its kind";
             return std::nullopt;
         }
-        if (m.integer) {
-            const auto value = it->template get<long long>();
-            if (value < INT_MIN || value > INT_MAX) {
-                why = std::string("member ") + m.name + " is out of range";
-                return std::nullopt;
-            }
-            record.*m.integer = static_cast<int>(value);
-        } else {
-            record.*m.real = it->template get<float>();
+        // A number the member cannot hold is refused, not wrapped or turned into infinity.
+        const bool inRange = m.integer ? it->is_number_unsigned() ? it->template get<unsigned long long>() <= INT_MAX
+                                                                  : it->template get<long long>() >= INT_MIN &&
+                                                                        it->template get<long long>() <= INT_MAX
+                                       : std::abs(it->template get<double>()) <= FLT_MAX;
+        if (!inRange) {
+            why = std::string("member ") + m.name + " is out of range";
+            return std::nullopt;
         }
+        if (m.integer)
+            record.*m.integer = it->template get<int>();
+        else
+            record.*m.real = static_cast<float>(it->template get<double>());
     }
     return record;
 }

@@ -2,6 +2,7 @@
 // unavailable services, and the flag published after the records.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <map>
 #include <memory>
 #include <string>
@@ -12,6 +13,7 @@
 #include "platform/MemoryRemoteConfig.h"
 #include "platform/Scene.h"
 #include "progress/PlayerRating.h"
+#include "progress/RatingRecords.h"
 #include "progress/ServicesInit.h"
 
 namespace klondike {
@@ -97,6 +99,7 @@ TEST_F(ServicesInitTest, AValueThatIsNoRecordKeepsTheBuiltInRecordAndSaysWhy) {
         {"not JSON", "{Stage1: 2"},
         {"not an object", "[2.0, 2.0]"},
         {"a member of the wrong type", R"({"Stage1":"2.5"})"},
+        {"a number no float holds", R"({"Stage1":1e39})"},
     };
     for (const auto& [why, text] : bad) {
         SCOPED_TRACE(why);
@@ -108,6 +111,19 @@ TEST_F(ServicesInitTest, AValueThatIsNoRecordKeepsTheBuiltInRecordAndSaysWhy) {
         EXPECT_TRUE(Logged("mStV2")) << "the log names the key";
         EXPECT_TRUE(PlayerRating::isAssigned.load());
     }
+}
+
+TEST(RatingRecords, IntegersBeyondTheirRangeAreRefusedNotWrapped) {
+    for (const char* text : {R"({"Max":18446744073709551615})", R"({"Max":2147483648})", R"({"Max":-2147483649})"}) {
+        std::string why;
+        EXPECT_FALSE(IRData::FromJson(text, why)) << text;
+        EXPECT_NE(why.find("out of range"), std::string::npos) << text;
+    }
+    std::string why;
+    const auto edge = IRData::FromJson(R"({"Min":-2147483648,"Max":2147483647})", why);
+    ASSERT_TRUE(edge) << why;
+    EXPECT_EQ(edge->Min, INT_MIN);
+    EXPECT_EQ(edge->Max, INT_MAX);
 }
 
 TEST_F(ServicesInitTest, WithTheServicesUnavailableStartUpStillGetsTheDefaults) {
