@@ -26,11 +26,14 @@ std::optional<RemoteConfig::Values> LocalRemoteConfig::ReadFile(const std::strin
         return std::nullopt;
     }
     const auto text = Files::ReadAll(path);
-    const auto json = nlohmann::json::parse(text ? *text : std::string(), nullptr, false);
-    if (!json.is_object()) {
-        Log::Warning("remote configuration " + path + " is not a JSON object");
-        return std::nullopt;
-    }
+    auto values = ParseValues(text ? *text : std::string());
+    if (!values) Log::Warning("remote configuration " + path + " is not a JSON object");
+    return values;
+}
+
+std::optional<RemoteConfig::Values> LocalRemoteConfig::ParseValues(const std::string& text) {
+    const auto json = nlohmann::json::parse(text, nullptr, false);
+    if (!json.is_object()) return std::nullopt;
     Values values;
     for (const auto& [key, value] : json.items()) values[key] = value.is_string() ? value.get<std::string>() : value.dump();
     return values;

@@ -27,6 +27,8 @@ public:
 
     // Reads a configuration file: its values, or nothing (logged) when it does not hold them.
     static std::optional<Values> ReadFile(const std::string& path);
+    // The values of a configuration file's text; nothing when it is not one JSON object.
+    static std::optional<Values> ParseValues(const std::string& text);
 
 private:
     std::string _path;

@@ -30,7 +30,7 @@ CardManager& KlondikeSavedTable::CardSet() const { return *_controller.shuffleMa
 
 std::vector<std::unique_ptr<IUndoableUserMove>>& KlondikeSavedTable::Moves() { return _controller.History(); }
 
-std::unique_ptr<IUndoableUserMove> KlondikeSavedTable::MakeMove(const std::string& moveType) const {
+std::unique_ptr<IUndoableUserMove> KlondikeSavedTable::MoveOfKind(const std::string& moveType) {
     if (moveType == "card") return std::make_unique<Move>();
     if (moveType == "deck") return std::make_unique<DeckMove>();
     return nullptr;

@@ -21,7 +21,10 @@ public:
     Slot* SlotNamed(const std::string& name) const override;
     CardManager& CardSet() const override;
     std::vector<std::unique_ptr<IUndoableUserMove>>& Moves() override;
-    std::unique_ptr<IUndoableUserMove> MakeMove(const std::string& moveType) const override;
+    std::unique_ptr<IUndoableUserMove> MakeMove(const std::string& moveType) const override { return MoveOfKind(moveType); }
+    // An empty move of a saved kind, as MakeMove gives; also what a reader of saved games
+    // without a table uses.
+    static std::unique_ptr<IUndoableUserMove> MoveOfKind(const std::string& moveType);
 
 private:
     KlondikeController& _controller;
