@@ -2,14 +2,18 @@
 // each burst the rules of the table (see Chaos.h). A failing seed prints its script, which the
 // binary replays as it is. KLONDIKE_CHAOS_SEEDS, KLONDIKE_CHAOS_FIRST and KLONDIKE_CHAOS_JOBS set
 // how many seeds, from which, on how many processes at once (scripts/chaos sets them for long
-// runs).
+// runs). The same play, paused and resumed often so that it saves, is also killed at random
+// moments: KLONDIKE_KILL_ROUNDS and KLONDIKE_KILL_JOBS (scripts/kills sets them).
 #include <atomic>
 #include <cstdio>
 #include <mutex>
+#include <random>
+#include <sstream>
 #include <thread>
 
 #include "e2e/Chaos.h"
 #include "e2e/GameRun.h"
+#include "settings/GameSettings.h"
 
 using namespace e2e;
 
@@ -95,6 +99,73 @@ protected:
         std::printf("chaos: %zu seeds, %zu failed\n", seeds.size(), failures.size());
     }
 
+    // The chaos script of `seed` without its dumps, and with a pause and resume (a save of the
+    // game) after about one action in three.
+    std::string SavingPlay(std::uint32_t seed, std::mt19937& rng) {
+        std::vector<std::string> dumps;
+        std::stringstream in(chaos::ScriptMaker(seed, _portrait, _landscape, "unused").Make(12, dumps));
+        std::string out, line;
+        while (std::getline(in, line)) {
+            if (line.rfind("dump ", 0) == 0) continue;
+            out += line + "\n";
+            if (rng() % 3 == 0) out += "pause\nresume\n";
+        }
+        return out;
+    }
+
+    // Rounds on one data folder, each a start of the game on what the last kill left, killed
+    // after a random time. Empty when every round found whole files; else what it found.
+    std::string KillRounds(const fs::path& dir, int first, int rounds, const std::string& settings) {
+        fs::create_directories(dir / "data");
+        std::ofstream(dir / "data" / "settings.json") << settings;
+        std::mt19937 rng(static_cast<std::uint32_t>(first));
+        for (int r = first; r < first + rounds; ++r) {
+            const std::string round = "round " + std::to_string(r) + ": ";
+            std::ofstream(dir / "script.txt") << SavingPlay(static_cast<std::uint32_t>(r), rng);
+            const double after = std::uniform_real_distribution<double>(0.1, 2.5)(rng);
+            const std::string command = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout -s KILL " + std::to_string(after) +
+                                        " '" + _binary + "' --headless --size 360x640 --seed " + std::to_string(r) +
+                                        " --data-dir '" + (dir / "data").string() + "' --script '" +
+                                        (dir / "script.txt").string() + "' >/dev/null 2>'" + (dir / "stderr").string() + "'";
+            const int status = std::system(command.c_str());
+            // 137 is the kill; anything but that or a clean end is the game failing by itself.
+            if (!WIFEXITED(status) || (WEXITSTATUS(status) != 0 && WEXITSTATUS(status) != 137))
+                return round + "the game failed, status " + std::to_string(status);
+            std::ifstream log(dir / "stderr");
+            for (std::string line; std::getline(log, line);)
+                if (line.find("unreadable") != std::string::npos || line.find("not read") != std::string::npos ||
+                    line.find("no whole deal") != std::string::npos)
+                    return round + "the start found a broken file: " + line;
+            std::string problem = FilesProblem(dir / "data", settings);
+            if (!problem.empty()) return round + problem;
+        }
+        return "";
+    }
+
+    // What is wrong with the files a killed game left: the settings must be there and hold what
+    // they held; a saved game may be missing but never cut short.
+    static std::string FilesProblem(const fs::path& data, const std::string& settings) {
+        const auto text = [](const fs::path& p) {
+            std::ifstream in(p);
+            std::stringstream s;
+            s << in.rdbuf();
+            return s.str();
+        };
+        if (!fs::exists(data / "settings.json")) return "the settings file is gone";
+        try {
+            if (klondike::GameSettings::Serialise(klondike::GameSettings::FromText(text(data / "settings.json"))) !=
+                klondike::GameSettings::Serialise(klondike::GameSettings::FromText(settings)))
+                return "the settings changed: " + text(data / "settings.json");
+        } catch (const std::exception& e) {
+            return std::string("the settings file is torn: ") + e.what();
+        }
+        if (!fs::exists(data / "states.json")) return "";
+        const auto saved = nlohmann::json::parse(text(data / "states.json"), nullptr, false);
+        if (!saved.is_object() || !saved.contains("statesArray") || !saved.contains("history"))
+            return "the saved game is torn: " + text(data / "states.json");
+        return "";
+    }
+
     chaos::Places _portrait, _landscape;
 };
 
@@ -112,3 +183,28 @@ TEST_F(ChaosTest, RandomPlayKeepsEveryRuleOfTheTable) {
 // two places, face-down cards over face-up ones, the waste mixed into the stock), taps during a
 // deal (106: a King tapped into a column still being dealt), and a crash (72).
 TEST_F(ChaosTest, TheSeedsThatFoundFaultsStayClean) { RunSeeds({2, 4, 11, 19, 68, 72, 106}, 3); }
+
+// Killed while it plays and saves, the game leaves a whole saved game or none, and the settings
+// as they were; the next start reads both without a complaint. Each job has a data folder of its
+// own, as a player has.
+TEST_F(ChaosTest, KilledAtRandomMomentsItLeavesWholeFilesOrNoneAndKeepsTheSettings) {
+    const int rounds = EnvInt("KLONDIKE_KILL_ROUNDS", 12);
+    const int jobs = std::max(1, EnvInt("KLONDIKE_KILL_JOBS", 3));
+    const std::string settings = R"({"CardStyle":2,"Background":1,"ThreeFlips":true,"TimerEnabled":false,"Volume":0.5})";
+    std::vector<std::string> failures(static_cast<std::size_t>(jobs));
+    std::vector<std::thread> workers;
+    const int each = (rounds + jobs - 1) / jobs;
+    for (int j = 0; j < jobs; ++j)
+        workers.emplace_back([&, j] {
+            const int first = 1 + j * each;
+            const int count = std::min(each, rounds - j * each);
+            if (count > 0) failures[static_cast<std::size_t>(j)] = KillRounds(Path("kill" + std::to_string(j)), first, count, settings);
+        });
+    for (auto& w : workers) w.join();
+    for (const auto& f : failures) EXPECT_EQ(f, "");
+    std::size_t leftovers = 0;
+    for (int j = 0; j < jobs; ++j)
+        for (const auto& e : fs::directory_iterator(Path("kill" + std::to_string(j)) / "data"))
+            if (e.path().filename().string().find(".tmp.") != std::string::npos) ++leftovers;
+    std::printf("kills: %d rounds on %d folders, %zu temporary files left by killed writes\n", rounds, jobs, leftovers);
+}
