@@ -31,8 +31,8 @@ std::string DeckMove::ToJSON() {
 }
 
 void DeckMove::FromJSON(const nlohmann::json& data) {
-    CursorState = data.value("cursor", 0);
-    showStateIndexes = data.value("shown", std::vector<int>{});
+    CursorState = SavedInt(data, "cursor", 0);
+    showStateIndexes = SavedInts(data, "shown");
     for (int i : *showStateIndexes)
         if (i < 0 || i >= CardManager::CardCount) throw std::invalid_argument("a shown card that does not exist");
 }

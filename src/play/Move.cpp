@@ -106,10 +106,10 @@ std::string Move::ToJSON() {
 }
 
 void Move::FromJSON(const nlohmann::json& data) {
-    score = data.value("score", 0);
+    score = SavedInt(data, "score", 0);
     showNewCard = data.value("showNewCard", false);
-    _rootId = data.value("mainCard", -1);
-    _elemIds = data.value("elements", std::vector<int>{});
+    _rootId = SavedInt(data, "mainCard", -1);
+    _elemIds = SavedInts(data, "elements");
     // A move of cards that do not exist could not be undone; the saved game refuses it.
     auto isCard = [](int i) { return i >= 0 && i < CardManager::CardCount; };
     if (!isCard(_rootId) || !std::all_of(_elemIds.begin(), _elemIds.end(), isCard))

@@ -1,11 +1,37 @@
 #pragma once
 // An entry of the move history: a card move or a stock action that can undo itself and be
 // written to, and read back from, the saved game.
+#include <climits>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
 namespace klondike {
+
+// A whole number of a saved entry, `fallback` when absent. A fraction, a huge number or another
+// kind throws: converting them would be undefined, and no game of ours writes them.
+inline int SavedInt(const nlohmann::json& value) {
+    const bool fits = value.is_number_unsigned() ? value.get<unsigned long long>() <= INT_MAX
+                      : value.is_number_integer()
+                          ? value.get<long long>() >= INT_MIN && value.get<long long>() <= INT_MAX
+                          : false;
+    if (!fits) throw std::invalid_argument("a saved number that is not a whole number of the game's size");
+    return value.get<int>();
+}
+inline int SavedInt(const nlohmann::json& data, const char* key, int fallback) {
+    const auto it = data.find(key);
+    return it == data.end() ? fallback : SavedInt(*it);
+}
+inline std::vector<int> SavedInts(const nlohmann::json& data, const char* key) {
+    const auto it = data.find(key);
+    if (it == data.end()) return {};
+    if (!it->is_array()) throw std::invalid_argument(std::string(key) + " is not a list");
+    std::vector<int> out;
+    for (const auto& v : *it) out.push_back(SavedInt(v));
+    return out;
+}
 
 class IUndoableUserMove {
 public:

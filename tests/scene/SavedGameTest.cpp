@@ -328,6 +328,11 @@ TEST_F(SavedGameTest, ASavedGameThatDoesNotMakeAWholeTableDealsANewOne) {
         member("timeInSeconds", -5),
         member("history", nlohmann::ordered_json::array({R"({"moveType":"card","mainCard":60,"elements":[],"fromSlot":"Stack_0","toSlot":"Stack_1","score":0,"showNewCard":false})"})),
         member("history", nlohmann::ordered_json::array({R"({"moveType":"deck","cursor":"x","shown":[]})"})),
+        // Numbers no int holds, found by fuzzing: their conversion was undefined.
+        member("history", nlohmann::ordered_json::array({R"({"moveType":"card","mainCard":3,"elements":[],"fromSlot":"Stack_0","toSlot":"Stack_1","score":1.2e119,"showNewCard":false})"})),
+        member("history", nlohmann::ordered_json::array({R"({"moveType":"card","mainCard":3,"elements":[4.5],"fromSlot":"Stack_0","toSlot":"Stack_1","score":0,"showNewCard":false})"})),
+        member("history", nlohmann::ordered_json::array({R"({"moveType":"deck","cursor":4294967296,"shown":[]})"})),
+        member("history", nlohmann::ordered_json::array({R"({"moveType":"deck","cursor":0,"shown":[1e300]})"})),
     };
     for (const std::string& text : spoiled) {
         engine::Files::WriteAll(StatesPath(), text);
