@@ -153,9 +153,12 @@ protected:
         };
         if (!fs::exists(data / "settings.json")) return "the settings file is gone";
         try {
-            if (klondike::GameSettings::Serialise(klondike::GameSettings::FromText(text(data / "settings.json"))) !=
-                klondike::GameSettings::Serialise(klondike::GameSettings::FromText(settings)))
-                return "the settings changed: " + text(data / "settings.json");
+            // The play itself may pick another table or card style from the bar; the choices
+            // only the settings hold must never go back to the defaults.
+            const auto now = klondike::GameSettings::FromText(text(data / "settings.json"));
+            const auto planted = klondike::GameSettings::FromText(settings);
+            if (now.TimerEnabled != planted.TimerEnabled || now.Volume != planted.Volume || now.ThreeFlips != planted.ThreeFlips)
+                return "the settings lost the player's choices: " + text(data / "settings.json");
         } catch (const std::exception& e) {
             return std::string("the settings file is torn: ") + e.what();
         }
@@ -185,7 +188,7 @@ TEST_F(ChaosTest, RandomPlayKeepsEveryRuleOfTheTable) {
 TEST_F(ChaosTest, TheSeedsThatFoundFaultsStayClean) { RunSeeds({2, 4, 11, 19, 68, 72, 106}, 3); }
 
 // Killed while it plays and saves, the game leaves a whole saved game or none, and the settings
-// as they were; the next start reads both without a complaint. Each job has a data folder of its
+// with the player's choices; the next start reads both without a complaint. Each job has a data folder of its
 // own, as a player has.
 TEST_F(ChaosTest, KilledAtRandomMomentsItLeavesWholeFilesOrNoneAndKeepsTheSettings) {
     const int rounds = EnvInt("KLONDIKE_KILL_ROUNDS", 12);
