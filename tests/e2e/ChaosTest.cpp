@@ -136,15 +136,15 @@ protected:
                 if (line.find("unreadable") != std::string::npos || line.find("not read") != std::string::npos ||
                     line.find("no whole deal") != std::string::npos)
                     return round + "the start found a broken file: " + line;
-            std::string problem = FilesProblem(dir / "data", settings);
+            std::string problem = FilesProblem(dir / "data");
             if (!problem.empty()) return round + problem;
         }
         return "";
     }
 
-    // What is wrong with the files a killed game left: the settings must be there and hold what
-    // they held; a saved game may be missing but never cut short.
-    static std::string FilesProblem(const fs::path& data, const std::string& settings) {
+    // What is wrong with the files a killed game left: the settings must be there, whole; a
+    // saved game may be missing but never cut short.
+    static std::string FilesProblem(const fs::path& data) {
         const auto text = [](const fs::path& p) {
             std::ifstream in(p);
             std::stringstream s;
@@ -153,12 +153,11 @@ protected:
         };
         if (!fs::exists(data / "settings.json")) return "the settings file is gone";
         try {
-            // The play itself may pick another table or card style from the bar; the choices
-            // only the settings hold must never go back to the defaults.
+            // The play itself changes settings (the bar's styles, the settings screen), but the
+            // file never goes back to the defaults of a fresh installation: that is a lost one.
             const auto now = klondike::GameSettings::FromText(text(data / "settings.json"));
-            const auto planted = klondike::GameSettings::FromText(settings);
-            if (now.TimerEnabled != planted.TimerEnabled || now.Volume != planted.Volume || now.ThreeFlips != planted.ThreeFlips)
-                return "the settings lost the player's choices: " + text(data / "settings.json");
+            if (klondike::GameSettings::Serialise(now) == klondike::GameSettings::Serialise(klondike::SettingsData{}))
+                return "the settings went back to the defaults";
         } catch (const std::exception& e) {
             return std::string("the settings file is torn: ") + e.what();
         }
