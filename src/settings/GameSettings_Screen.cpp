@@ -71,8 +71,11 @@ void GameSettings::EnableListeners() {
         {btnBgAnimSwitch, &GameSettings::OnBgAnimEnabledChanged},
         {btnThreeDecksSwitch, &GameSettings::OnThreeDecksEnabledChanged},
         {btnChangeOrientation, &GameSettings::OnOrientationEnabledChanged}};
-    for (auto [control, handler] : switches)
-        if (control) control->StateChanged.Subscribe([this, handler](bool v) { (this->*handler)(v); }, this);
+    for (const auto& [control, handler] : switches) {
+        // A copy of its own for the lambda: not every compiler of ours captures a structured binding.
+        const Handler method = handler;
+        if (control) control->StateChanged.Subscribe([this, method](bool v) { (this->*method)(v); }, this);
+    }
     if (languagesDropdown) languagesDropdown->onValueChanged.Subscribe([this](int) { LanguageChanged(); }, this);
     for (auto* t : scoreTypeToggles)
         if (t) t->onValueChanged.Subscribe([this](bool v) { OnScoreTypeChanged(v); }, this);
