@@ -6,14 +6,10 @@
 #include <pugixml.hpp>
 
 #include "lang/LocalizationManager.h"
-#include "platform/Log.h"
+#include "Quiet.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const bool quiet = [] {
-        engine::Log::SetSink([](engine::LogLevel, const std::string&) {});
-        return true;
-    }();
-    (void)quiet;
+    fuzz::SilenceLog();
     pugi::xml_document doc;
     if (!doc.load_buffer(data, size)) return 0;
     const pugi::xml_node texts = doc.child("texts");

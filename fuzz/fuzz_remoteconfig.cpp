@@ -7,10 +7,10 @@
 #include <string>
 
 #include "platform/LocalRemoteConfig.h"
-#include "platform/Log.h"
 #include "platform/MemoryRemoteConfig.h"
 #include "progress/PlayerRating.h"
 #include "progress/ServicesInit.h"
+#include "Quiet.h"
 
 namespace {
 template <class Record>
@@ -22,11 +22,7 @@ void ExpectRereads(const Record& record) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const bool quiet = [] {
-        engine::Log::SetSink([](engine::LogLevel, const std::string&) {});
-        return true;
-    }();
-    (void)quiet;
+    fuzz::SilenceLog();
     auto values = engine::LocalRemoteConfig::ParseValues(std::string(reinterpret_cast<const char*>(data), size));
     if (!values) return 0;
     engine::MemoryRemoteConfig service;

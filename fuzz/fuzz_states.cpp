@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/Log.h"
 #include "play/KlondikeSavedTable.h"
 #include "progress/JSONStateManager.h"
+#include "Quiet.h"
 
 namespace {
 // Only what the reader asks of the table: the kinds of moves it knows.
@@ -42,11 +42,7 @@ std::string Reread(klondike::JSONStateManager& reader, const std::string& text) 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const bool quiet = [] {
-        engine::Log::SetSink([](engine::LogLevel, const std::string&) {});
-        return true;
-    }();
-    (void)quiet;
+    fuzz::SilenceLog();
     MovesOnlyTable table;
     klondike::JSONStateManager reader(table, nullptr);
     const std::string written = Reread(reader, std::string(reinterpret_cast<const char*>(data), size));

@@ -89,7 +89,7 @@ void RateGameDialog::OnGameWon() { _lastGameWon = true; }
 void RateGameDialog::OnNewGame() {
     if (!rateGameData.isRated) return;
     rateGameData.gamesPlayedAfterRated += 1;
-    SetAdsEnabled(rateGameData.gamesPlayedAfterRated >= PlayerRating::rateGameDialogData.load()->DisableAdsGamesAmount);
+    EnableDisableAdsAccordingToRateGameData();
     Save();
 }
 
