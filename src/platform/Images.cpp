@@ -106,6 +106,48 @@ struct SurfaceDeleter {
 };
 using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
+// Frees one of the streams below; the string behind it belongs to the caller.
+int CloseStream(SDL_RWops* rw) {
+    SDL_FreeRW(rw);
+    return 0;
+}
+
+// An SDL stream over the file's bytes, for the decoders. The PNG reader does not look at how much
+// a read gave it and goes on with what was in its buffer before; so a read past the end fills
+// the rest with FF bytes, which no PNG chunk header or checksum takes, and decoding stops with an
+// error. (The JPEG reader counts the bytes it got and ends the picture itself.)
+struct BytesSource {
+    std::string_view bytes;
+    std::size_t position = 0;
+};
+
+Sint64 SourceSize(SDL_RWops* rw) {
+    return static_cast<Sint64>(static_cast<BytesSource*>(rw->hidden.unknown.data1)->bytes.size());
+}
+
+Sint64 SourceSeek(SDL_RWops* rw, Sint64 offset, int whence) {
+    auto* source = static_cast<BytesSource*>(rw->hidden.unknown.data1);
+    Sint64 base = 0;
+    if (whence == RW_SEEK_CUR) base = static_cast<Sint64>(source->position);
+    if (whence == RW_SEEK_END) base = static_cast<Sint64>(source->bytes.size());
+    if (base + offset < 0 || base + offset > static_cast<Sint64>(source->bytes.size())) return -1;
+    source->position = static_cast<std::size_t>(base + offset);
+    return base + offset;
+}
+
+size_t SourceRead(SDL_RWops* rw, void* data, size_t size, size_t count) {
+    auto* source = static_cast<BytesSource*>(rw->hidden.unknown.data1);
+    if (size == 0 || count > SIZE_MAX / size) return 0;
+    const std::size_t wanted = size * count;
+    const std::size_t given = std::min(wanted, source->bytes.size() - source->position);
+    std::memcpy(data, source->bytes.data() + source->position, given);
+    std::memset(static_cast<std::uint8_t*>(data) + given, 0xFF, wanted - given);
+    source->position += given;
+    return given / size;
+}
+
+size_t SourceWrite(SDL_RWops*, const void*, size_t, size_t) { return 0; }
+
 // An SDL stream that appends to a string, for the PNG writer.
 struct StringSink {
     std::string bytes;
@@ -135,10 +177,6 @@ size_t SinkWrite(SDL_RWops* rw, const void* data, size_t size, size_t count) {
     return count;
 }
 
-int SinkClose(SDL_RWops* rw) {
-    SDL_FreeRW(rw);
-    return 0;
-}
 
 }  // namespace
 
@@ -163,8 +201,16 @@ TexturePtr Images::Decode(std::string_view bytes, std::string name, ImageLimits 
     if (!header || !WithinLimits(header->width, header->height, limits) || !IsComplete(bytes, header->format, scanStart))
         return nullptr;
 
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    BytesSource source{bytes};
+    SDL_RWops* rw = SDL_AllocRW();
     if (!rw) return nullptr;
+    rw->type = SDL_RWOPS_UNKNOWN;
+    rw->hidden.unknown.data1 = &source;
+    rw->size = SourceSize;
+    rw->seek = SourceSeek;
+    rw->read = SourceRead;
+    rw->write = SourceWrite;
+    rw->close = CloseStream;
     SurfacePtr decoded(IMG_LoadTyped_RW(rw, 1, header->format == ImageFormat::Png ? "PNG" : "JPG"));
     if (!decoded) return nullptr;
     // RGBA32 names the byte order (R, G, B, A in memory) whatever the machine's endianness.
@@ -204,7 +250,7 @@ std::optional<std::string> Images::EncodePng(const Texture& texture) {
     rw->seek = SinkSeek;
     rw->read = SinkRead;
     rw->write = SinkWrite;
-    rw->close = SinkClose;
+    rw->close = CloseStream;
     if (IMG_SavePNG_RW(surface.get(), rw, 1) != 0) return std::nullopt;
     return std::move(sink.bytes);
 }

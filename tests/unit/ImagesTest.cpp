@@ -121,6 +121,10 @@ std::vector<RejectCase> RejectCases() {
         {"png_chunk_past_the_end", png.substr(0, 33) + std::string("\0\0\x10\0IDAT", 8) + std::string(23, 'x') +
                                        std::string("\0\0\0\0IEND\xAE\x42\x60\x82", 12) + std::string(4, '\0')},
         {"png_iend_not_last_chunk_whole", png.substr(0, png.size() - 4)},
+        // 53 bytes: a gamma chunk that claims 20 bytes runs into the closing chunk. The decoder
+        // read past the end, took the same chunk header again each time and never returned.
+        {"png_gamma_chunk_past_the_end", png.substr(0, 33) + std::string("\0\0\0\x14gAMA", 8) +
+                                             std::string("\0\0\0\0IEND\xAE\x42\x60\x82", 12)},
         {"gif", std::string("GIF89a\x01\x00\x01\x00\x00\x00\x00;", 14)},
     };
     if (!jpeg.empty()) {
