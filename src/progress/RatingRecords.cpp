@@ -12,6 +12,9 @@ namespace klondike {
 namespace {
 using nlohmann::json;
 
+// Half a step above the largest float, where rounding starts to give infinity.
+constexpr double LargestRoundingToAFloat = static_cast<double>(FLT_MAX) + 0x1p103;
+
 // One member of a record: its name and where it lives.
 template <class Record>
 struct Member {
@@ -53,11 +56,13 @@ std::optional<Record> FromJson(const std::string& text, std::string& why, std::i
             why = std::string("member ") + m.name + " is not a number of its kind";
             return std::nullopt;
         }
-        // A number the member cannot hold is refused, not wrapped or turned into infinity.
+        // A number the member cannot hold is refused, not wrapped or turned into infinity. A float
+        // takes every number that rounds to a finite float: the shortest text of the largest one,
+        // "3.4028235e+38", lies just above FLT_MAX and must read back.
         const bool inRange = m.integer ? it->is_number_unsigned() ? it->template get<unsigned long long>() <= INT_MAX
                                                                   : it->template get<long long>() >= INT_MIN &&
                                                                         it->template get<long long>() <= INT_MAX
-                                       : std::abs(it->template get<double>()) <= FLT_MAX;
+                                       : std::abs(it->template get<double>()) < LargestRoundingToAFloat;
         if (!inRange) {
             why = std::string("member ") + m.name + " is out of range";
             return std::nullopt;

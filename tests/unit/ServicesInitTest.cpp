@@ -126,6 +126,18 @@ TEST(RatingRecords, IntegersBeyondTheirRangeAreRefusedNotWrapped) {
     EXPECT_EQ(edge->Max, INT_MAX);
 }
 
+TEST(RatingRecords, AFloatRecordWrittenOutReadsBackToTheSameText) {
+    for (const char* text :
+         {R"({"Stage2":-0.0})", R"({"Stage2":-0})", R"({"range":1e-45})", R"({"Stage5":-3.4028234e38})", R"({"Stage1":0.1})"}) {
+        std::string why;
+        const auto record = MSTData::FromJson(text, why);
+        ASSERT_TRUE(record) << text << ": " << why;
+        const auto again = MSTData::FromJson(record->ToString(), why);
+        ASSERT_TRUE(again) << record->ToString() << ": " << why;
+        EXPECT_EQ(again->ToString(), record->ToString()) << text;
+    }
+}
+
 TEST_F(ServicesInitTest, WithTheServicesUnavailableStartUpStillGetsTheDefaults) {
     service->dependencies = engine::ServicesStatus::Unavailable;
     service->remoteValues = engine::RemoteConfig::Values{{"IR", R"({"Default":600})"}};
