@@ -54,6 +54,9 @@ std::optional<JpegLayout> JpegMarkers(Bytes b) {
         while (pos < b.size() && Byte(b, pos) == 0xFF) ++pos;  // fill bytes
         if (pos >= b.size()) return std::nullopt;
         const unsigned marker = Byte(b, pos++);
+        // "FF 00" is a stuffed zero, not a marker: the decoder steps over it and reads on, so
+        // taking it for a segment would skip the frame the decoder uses.
+        if (marker == 0x00) return std::nullopt;
         if (marker == 0x01 || marker == 0xD8 || (marker >= 0xD0 && marker <= 0xD7)) continue;  // no length
         if (marker == 0xD9) return std::nullopt;  // the end before any picture
         if (pos + 2 > b.size()) return std::nullopt;
@@ -212,7 +215,8 @@ TexturePtr Images::Decode(std::string_view bytes, std::string name, ImageLimits 
     rw->write = SourceWrite;
     rw->close = CloseStream;
     SurfacePtr decoded(IMG_LoadTyped_RW(rw, 1, header->format == ImageFormat::Png ? "PNG" : "JPG"));
-    if (!decoded) return nullptr;
+    // The limits were checked on the header: a picture of another size is not the one checked.
+    if (!decoded || decoded->w != header->width || decoded->h != header->height) return nullptr;
     // RGBA32 names the byte order (R, G, B, A in memory) whatever the machine's endianness.
     SurfacePtr rgba(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
     if (!rgba || rgba->w <= 0 || rgba->h <= 0) return nullptr;

@@ -131,6 +131,8 @@ std::vector<RejectCase> RejectCases() {
         cases.push_back({"jpeg_cut_in_scan", jpeg.substr(0, jpeg.size() * 3 / 4)});
         cases.push_back({"jpeg_cut_before_frame", jpeg.substr(0, 6)});
         cases.push_back({"jpeg_claims_20000_square", WithJpegSize(jpeg, 20000, 20000)});
+        // The limits are checked on the header the decoder will use, not on a decoy.
+        cases.push_back({"jpeg_real_frame_behind_a_false_marker", WithFrameHiddenBehindStuffedZero(jpeg, 16, 16)});
     }
     return cases;
 }

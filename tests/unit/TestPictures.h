@@ -104,6 +104,21 @@ inline std::string WithPngSize(std::string png, std::uint32_t width, std::uint32
 }
 
 // The same JPEG claiming another size in its start-of-frame marker.
+// The JPEG with a second, smaller frame header that only a reader taking "FF 00" after the start
+// as a marker finds: such a reader skips the real header segments as that marker's data and
+// lands on the small frame, hidden in a comment, while the decoder takes "FF 00" for a stuffed
+// zero and decodes the real frame.
+inline std::string WithFrameHiddenBehindStuffedZero(const std::string& jpeg, unsigned width, unsigned height) {
+    const std::size_t scan = jpeg.find("\xFF\xDA", 2);
+    const std::string fakeFrame = std::string("\xFF\xC0\x00\x0B\x08", 5) + char(height >> 8) + char(height & 0xFF) +
+                                  char(width >> 8) + char(width & 0xFF) + std::string("\x01\x01\x11\x00", 4);
+    const std::size_t skip = scan + 4;  // from the false marker's length to the small frame
+    const std::string comment = std::string("\xFF\xFE", 2) + char((fakeFrame.size() + 2) >> 8) +
+                                char((fakeFrame.size() + 2) & 0xFF) + fakeFrame;
+    return jpeg.substr(0, 2) + std::string("\xFF\x00", 2) + char(skip >> 8) + char(skip & 0xFF) +
+           jpeg.substr(2, scan - 2) + comment + jpeg.substr(scan);
+}
+
 inline std::string WithJpegSize(std::string jpeg, unsigned width, unsigned height) {
     std::size_t pos = 2;
     while (pos + 4 < jpeg.size()) {
