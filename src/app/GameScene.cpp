@@ -191,6 +191,9 @@ engine::GameObject& BuildLoadingScreen(engine::Scene& scene, engine::GameObject&
 
 void BuildGameScene(engine::Scene& scene, engine::DesktopApp& desktop, const engine::AppOptions& options) {
     engine::Files::SetPersistentDataPath(options.dataDir);
+    // A run killed in the middle of a save leaves its temporary file behind; nothing reads those.
+    if (const int removed = engine::Files::RemoveUnfinishedWrites(options.dataDir, std::chrono::minutes(10)))
+        engine::Log::Info("Removed " + std::to_string(removed) + " unfinished writes left in the data folder");
     // The player's record, the deal base and the remote configuration live in the data folder.
     engine::KeyValueStore::SetInstance(
         engine::SqliteKeyValueStore::Open(engine::Files::Join(options.dataDir, engine::SqliteKeyValueStore::FileName)));

@@ -58,11 +58,33 @@ bool WriteFully(int fd, const std::string& bytes) {
 // A name no other writer uses at the same time: this process, a counter and a random part, so
 // that two writers of the same file (two game processes, or a stale temporary file left by a
 // crash) never share one.
+// "<file>.tmp.<process>.<counter>.<random>".
+constexpr const char* TemporaryInfix = ".tmp.";
+
 std::string TemporaryName(const std::string& path) {
     static std::atomic<unsigned> counter{0};
     static std::random_device device;
-    return path + ".tmp." + std::to_string(::getpid()) + "." + std::to_string(counter++) + "." +
+    return path + TemporaryInfix + std::to_string(::getpid()) + "." + std::to_string(counter++) + "." +
            std::to_string(device());
+}
+
+bool IsTemporaryName(const std::string& name) {
+    const std::size_t infix = name.rfind(TemporaryInfix);
+    if (infix == std::string::npos || infix == 0) return false;
+    int numbers = 0;
+    bool digit = false;
+    for (std::size_t i = infix + std::strlen(TemporaryInfix); i < name.size(); ++i) {
+        if (name[i] == '.') {
+            if (!digit) return false;
+            ++numbers;
+            digit = false;
+        } else if (name[i] >= '0' && name[i] <= '9') {
+            digit = true;
+        } else {
+            return false;
+        }
+    }
+    return digit && numbers == 2;
 }
 
 void SyncFolder(const std::string& path) {
@@ -157,6 +179,24 @@ bool Files::Delete(const std::string& path) {
     std::error_code ec;
     const bool removed = std::filesystem::remove(path, ec);
     if (removed) SyncFolder(path);
+    return removed;
+}
+
+int Files::RemoveUnfinishedWrites(const std::string& folder, std::chrono::seconds age) {
+    std::error_code ec;
+    std::filesystem::directory_iterator it(folder, ec), end;
+    const auto now = std::filesystem::file_time_type::clock::now();
+    int removed = 0;
+    for (; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        std::error_code entry;
+        // The entry itself, never what a link points to.
+        if (!IsTemporaryName(name) || !it->is_regular_file(entry) || it->is_symlink(entry)) continue;
+        const auto written = it->last_write_time(entry);
+        if (entry || now - written < age) continue;
+        if (std::filesystem::remove(it->path(), entry)) ++removed;
+    }
+    if (removed > 0) SyncFolder(Join(folder, "."));
     return removed;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The game's folders: the persistent data folder (the player's files) and the packaged
 // streaming assets (read-only files shipped with the game).
+#include <chrono>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -31,6 +32,11 @@ public:
     // Renames `from` to `to`, replacing it; false when `from` is not there or the rename fails.
     static bool Move(const std::string& from, const std::string& to);
     static bool Delete(const std::string& path);
+    // Removes the temporary files of writes that never finished (the writer was killed between
+    // creating one and renaming it) from `folder`: regular files named as WriteAll names them and
+    // untouched for longer than `age`, so that a write going on in another process is left alone.
+    // Returns how many it removed.
+    static int RemoveUnfinishedWrites(const std::string& folder, std::chrono::seconds age);
 };
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <algorithm>
 #include <random>
 #include <string>
@@ -89,6 +90,31 @@ TEST_F(FilesTest, OnlyRegularFilesWithinTheLimitAreRead) {
 
 // A child process saves two files over and over and is killed at a random moment, many times;
 // after every kill both files are whole: the old text or the new one, never a torn one.
+TEST_F(FilesTest, OnlyOldTemporaryFilesOfUnfinishedWritesAreRemoved) {
+    const auto hoursAgo = fs::file_time_type::clock::now() - std::chrono::hours(2);
+    const auto make = [&](const std::string& name, bool old) {
+        std::ofstream(P(name)) << "x";
+        if (old) fs::last_write_time(P(name), hoursAgo);
+    };
+    make("states.json.tmp.123.4.567", true);  // the one to go
+    make("settings.json.tmp.99.0.1", false);  // a write going on now
+    make("states.json", true);
+    make("notes.tmp.txt", true);
+    make("states.json.tmp.1.2", true);
+    make("states.json.tmp.1.2.x", true);
+    make(".tmp.1.2.3", true);
+    fs::create_directories(dir / "elsewhere");
+    make("elsewhere/kept", true);
+    fs::create_symlink(dir / "elsewhere" / "kept", dir / "link.tmp.1.2.3");
+
+    EXPECT_EQ(Files::RemoveUnfinishedWrites(dir.string(), std::chrono::minutes(10)), 1);
+    EXPECT_EQ(Names(), (std::vector<std::string>{".tmp.1.2.3", "elsewhere", "link.tmp.1.2.3", "notes.tmp.txt",
+                                                 "settings.json.tmp.99.0.1", "states.json", "states.json.tmp.1.2",
+                                                 "states.json.tmp.1.2.x"}));
+    EXPECT_TRUE(fs::exists(dir / "elsewhere" / "kept"));
+    EXPECT_EQ(Files::RemoveUnfinishedWrites((dir / "missing").string(), std::chrono::minutes(10)), 0);
+}
+
 TEST_F(FilesTest, AKillDuringSavesNeverLeavesATornFile) {
     const std::string a = P("settings.json"), b = P("states.json");
     auto text = [](int n, int size) {
