@@ -1,6 +1,7 @@
 #include "play/KlondikeDeck.h"
 
 #include <algorithm>
+#include <climits>
 #include <sstream>
 
 #include "effects/SoundManager.h"
@@ -367,8 +368,16 @@ bool KlondikeDeck::SetState(const SlotState& state) {
     auto& manager = *cardManager;
     const auto cards = manager.CardIndexesToRefs(state.CardIndexes ? &*state.CardIndexes : nullptr);
     int cursor = _cursor, flips = _flips, shownStep = _shownStep, shownMaxCount = _shownMaxCount;
-    auto readInt = [&state](const char* key, int& into) {
-        if (const auto* f = state.Field(key); f && f->is_number_integer()) into = f->get<int>();
+    // A number beyond an int is refused with the state: cast down it would wrap to some value
+    // that passes the checks below.
+    bool inRange = true;
+    auto readInt = [&state, &inRange](const char* key, int& into) {
+        const auto* f = state.Field(key);
+        if (!f || !f->is_number_integer()) return;
+        const bool fits = f->is_number_unsigned() ? f->get<unsigned long long>() <= INT_MAX
+                                                  : f->get<long long>() >= INT_MIN && f->get<long long>() <= INT_MAX;
+        if (fits) into = f->get<int>();
+        inRange = inRange && fits;
     };
     readInt("cursor", cursor);
     readInt("flips", flips);
@@ -391,7 +400,7 @@ bool KlondikeDeck::SetState(const SlotState& state) {
     // such a state is refused and the stock stays empty.
     const int size = static_cast<int>(cards.size());
     const bool valid =
-        std::find(cards.begin(), cards.end(), nullptr) == cards.end() && (shownStep == 1 || shownStep == 3) &&
+        inRange && std::find(cards.begin(), cards.end(), nullptr) == cards.end() && (shownStep == 1 || shownStep == 3) &&
         (shownMaxCount == 1 || shownMaxCount == 3) && flips >= 0 && cursor >= -1 && cursor <= std::max(0, size - 1) &&
         static_cast<int>(shown.size()) <= shownMaxCount &&
         std::all_of(shown.begin(), shown.end(),

@@ -217,6 +217,24 @@ TEST_F(StockTest, SavedStateReadBackGivesTheSameStockFanAndPasses) {
     EXPECT_EQ(Deck().GetState().Fields, saved.Fields);
 }
 
+TEST_F(StockTest, ASavedNumberBeyondAnIntIsRefusedNotWrapped) {
+    StartWith(GameType::OneOnOne);
+    Tap(5);
+    // Each of these, cast down to an int, would wrap to a value the stock accepts.
+    const std::vector<std::pair<const char*, nlohmann::ordered_json>> tampered = {
+        {"cursor", 4294967296ull + 5}, {"flips", 4294967296ull + 1}, {"shownStep", -4294967296ll + 1},
+        {"shownMaxCount", 18446744073709551615ull - 4294967294ull}};
+    const SlotState original = Deck().GetState();
+    for (const auto& [key, value] : tampered) {
+        SlotState saved = original;
+        (*saved.Fields)[key] = value;
+        Deck().Clear();
+        Deck().isReady = false;
+        EXPECT_FALSE(Deck().SetState(saved)) << key;
+        Deck().isReady = true;
+    }
+}
+
 TEST_F(StockTest, ReachableCardsAreTheActiveOneAndThoseThatComeUpLater) {
     StartWith(GameType::ThreeOnThree);
     Tap(1);
