@@ -181,6 +181,22 @@ size_t SinkWrite(SDL_RWops* rw, const void* data, size_t size, size_t count) {
 }
 
 
+// An SDL stream over `state` with these functions, freed by CloseStream when SDL is done.
+SDL_RWops* Stream(void* state, Sint64 (*size)(SDL_RWops*), Sint64 (*seek)(SDL_RWops*, Sint64, int),
+                  size_t (*read)(SDL_RWops*, void*, size_t, size_t),
+                  size_t (*write)(SDL_RWops*, const void*, size_t, size_t)) {
+    SDL_RWops* rw = SDL_AllocRW();
+    if (!rw) return nullptr;
+    rw->type = SDL_RWOPS_UNKNOWN;
+    rw->hidden.unknown.data1 = state;
+    rw->size = size;
+    rw->seek = seek;
+    rw->read = read;
+    rw->write = write;
+    rw->close = CloseStream;
+    return rw;
+}
+
 }  // namespace
 
 std::optional<ImageHeader> Images::ReadHeader(std::string_view bytes, ImageLimits limits) {
@@ -205,15 +221,8 @@ TexturePtr Images::Decode(std::string_view bytes, std::string name, ImageLimits 
         return nullptr;
 
     BytesSource source{bytes};
-    SDL_RWops* rw = SDL_AllocRW();
+    SDL_RWops* rw = Stream(&source, SourceSize, SourceSeek, SourceRead, SourceWrite);
     if (!rw) return nullptr;
-    rw->type = SDL_RWOPS_UNKNOWN;
-    rw->hidden.unknown.data1 = &source;
-    rw->size = SourceSize;
-    rw->seek = SourceSeek;
-    rw->read = SourceRead;
-    rw->write = SourceWrite;
-    rw->close = CloseStream;
     SurfacePtr decoded(IMG_LoadTyped_RW(rw, 1, header->format == ImageFormat::Png ? "PNG" : "JPG"));
     // The limits were checked on the header: a picture of another size is not the one checked.
     if (!decoded || decoded->w != header->width || decoded->h != header->height) return nullptr;
@@ -246,15 +255,8 @@ std::optional<std::string> Images::EncodePng(const Texture& texture) {
     if (!surface) return std::nullopt;
 
     StringSink sink;
-    SDL_RWops* rw = SDL_AllocRW();
+    SDL_RWops* rw = Stream(&sink, SinkSize, SinkSeek, SinkRead, SinkWrite);
     if (!rw) return std::nullopt;
-    rw->type = SDL_RWOPS_UNKNOWN;
-    rw->hidden.unknown.data1 = &sink;
-    rw->size = SinkSize;
-    rw->seek = SinkSeek;
-    rw->read = SinkRead;
-    rw->write = SinkWrite;
-    rw->close = CloseStream;
     if (IMG_SavePNG_RW(surface.get(), rw, 1) != 0) return std::nullopt;
     return std::move(sink.bytes);
 }
