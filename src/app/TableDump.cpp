@@ -99,7 +99,7 @@ nlohmann::json DumpSettings() {
     const auto& d = settings.Data;
     return {{"open", settings.IsShown()},
             {"deckType", GameTypeName(d.DeckType)},
-            {"scoreType", d.ScoreType == ScoreType::Windows ? "Windows" : "Standard"},
+            {"scoreType", ScoreTypeName(d.ScoreType)},
             {"threeFlips", d.ThreeFlips},
             {"timer", d.TimerEnabled},
             {"volume", d.Volume},

@@ -14,7 +14,7 @@ namespace klondike {
 engine::AnalyticsParameters KlondikeController::BuildParameters() const {
     const SettingsData& settings = GameSettings::Instance().Data;
     GameParameters g;
-    g.rules = settings.ScoreType == ScoreType::Windows ? "Windows" : "Standard";
+    g.rules = ScoreTypeName(settings.ScoreType);
     g.deckType = GameTypeName(_deck->DeckType());
     g.rotationEnabled = settings.ChangeOrient;
     g.timerEnabled = settings.TimerEnabled;

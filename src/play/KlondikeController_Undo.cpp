@@ -38,7 +38,7 @@ void KlondikeController::UndoLastMove() {
         UndoStep(false, remaining <= 0);
     }
     const auto& data = GameSettings::Instance().Data;
-    AnalyticsController::UndoMoveEvent(data.ScoreType == ScoreType::Windows ? "Windows" : "Standard",
+    AnalyticsController::UndoMoveEvent(ScoreTypeName(data.ScoreType),
                                        GameTypeName(_deck->DeckType()), PlayerController::DatabaseId());
 }
 

@@ -44,7 +44,7 @@ void DebugController::SetShuffle() {
 void DebugController::UpdateDataInPanel() {
     const auto& data = GameSettings::Instance().Data;
     Write(shuffleType, GameTypeName(data.DeckType));
-    Write(scoreType, data.ScoreType == klondike::ScoreType::Windows ? "Windows" : "Standard");
+    Write(scoreType, klondike::ScoreTypeName(data.ScoreType));
     Write(currentShuffleDifficulty, std::to_string(PlayerController::ShuffleDifficulty()));
     Write(currentPlayerStage, std::to_string(PlayerRating::PlayerStage()));
     Write(currentPlayerPointsV2, std::to_string(PlayerRating::RatingPointsV2()));

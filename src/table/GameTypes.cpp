@@ -11,4 +11,6 @@ const char* GameTypeName(GameType t) {
     return "";
 }
 
+const char* ScoreTypeName(ScoreType t) { return t == ScoreType::Windows ? "Windows" : "Standard"; }
+
 }  // namespace klondike

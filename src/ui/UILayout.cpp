@@ -190,7 +190,7 @@ void UILayout::OnHintClicked() {
     auto& controller = KlondikeController::Instance();
     controller.HintManager().ShowHint(true);
     const auto& data = GameSettings::Instance().Data;
-    AnalyticsController::ShowHintEvent(data.ScoreType == ScoreType::Windows ? "Windows" : "Standard",
+    AnalyticsController::ShowHintEvent(ScoreTypeName(data.ScoreType),
                              GameTypeName(controller.Deck()->DeckType()), PlayerController::DatabaseId());
 }
 
