@@ -1,11 +1,11 @@
 #include "play/KlondikeDeck.h"
 
 #include <algorithm>
-#include <climits>
 #include <sstream>
 
 #include "effects/SoundManager.h"
 #include "platform/BoxCollider2D.h"
+#include "platform/JsonInt.h"
 #include "platform/Scene.h"
 #include "play/DeckMove.h"
 #include "play/KlondikeController.h"
@@ -374,10 +374,9 @@ bool KlondikeDeck::SetState(const SlotState& state) {
     auto readInt = [&state, &inRange](const char* key, int& into) {
         const auto* f = state.Field(key);
         if (!f || !f->is_number_integer()) return;
-        const bool fits = f->is_number_unsigned() ? f->get<unsigned long long>() <= INT_MAX
-                                                  : f->get<long long>() >= INT_MIN && f->get<long long>() <= INT_MAX;
-        if (fits) into = f->get<int>();
-        inRange = inRange && fits;
+        const auto value = engine::JsonInt(*f);
+        if (value) into = *value;
+        inRange = inRange && value;
     };
     readInt("cursor", cursor);
     readInt("flips", flips);

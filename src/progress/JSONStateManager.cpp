@@ -2,12 +2,12 @@
 
 #include <array>
 #include <cerrno>
-#include <climits>
 #include <cstring>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/Files.h"
+#include "platform/JsonInt.h"
 #include "platform/Log.h"
 #include "progress/MessageHandler.h"
 #include "table/CardManager.h"
@@ -25,10 +25,9 @@ bool IsCardIndex(long long i) { return i >= 0 && i < CardManager::CardCount; }
 
 int IntOf(const Json& v, const char* what) {
     if (!v.is_number_integer()) throw BadFile(std::string(what) + " is not an integer");
-    if (v.is_number_unsigned() ? v.get<unsigned long long>() > INT_MAX
-                               : v.get<long long>() < INT_MIN || v.get<long long>() > INT_MAX)
-        throw BadFile(std::string(what) + " is out of range");
-    return v.get<int>();
+    const auto value = engine::JsonInt(v);
+    if (!value) throw BadFile(std::string(what) + " is out of range");
+    return *value;
 }
 
 std::vector<int> IntsOf(const Json& v, const char* what) {

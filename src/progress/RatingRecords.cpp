@@ -1,11 +1,11 @@
 #include "progress/RatingRecords.h"
 
 #include <cfloat>
-#include <climits>
 #include <cmath>
 
 #include <nlohmann/json.hpp>
 
+#include "platform/JsonInt.h"
 #include "progress/FloatText.h"
 
 namespace klondike {
@@ -59,9 +59,7 @@ std::optional<Record> FromJson(const std::string& text, std::string& why, std::i
         // A number the member cannot hold is refused, not wrapped or turned into infinity. A float
         // takes every number that rounds to a finite float: the shortest text of the largest one,
         // "3.4028235e+38", lies just above FLT_MAX and must read back.
-        const bool inRange = m.integer ? it->is_number_unsigned() ? it->template get<unsigned long long>() <= INT_MAX
-                                                                  : it->template get<long long>() >= INT_MIN &&
-                                                                        it->template get<long long>() <= INT_MAX
+        const bool inRange = m.integer ? engine::JsonInt(*it).has_value()
                                        : std::abs(it->template get<double>()) < LargestRoundingToAFloat;
         if (!inRange) {
             why = std::string("member ") + m.name + " is out of range";

@@ -1,12 +1,12 @@
 #include "settings/GameSettings.h"
 
 #include <algorithm>
-#include <climits>
 #include <filesystem>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/Files.h"
+#include "platform/JsonInt.h"
 #include "platform/Log.h"
 #include "lang/LocalizationManager.h"
 #include "progress/MessageHandler.h"
@@ -32,11 +32,9 @@ void Read(const nlohmann::json& j, const char* key, bool& into) {
 void Read(const nlohmann::json& j, const char* key, int& into) {
     const auto* v = Member(j, key);
     if (!v) return;
-    if (!v->is_number_integer()) WrongKind(key);
-    const bool fits = v->is_number_unsigned() ? v->get<unsigned long long>() <= INT_MAX
-                                              : v->get<long long>() >= INT_MIN && v->get<long long>() <= INT_MAX;
-    if (!fits) WrongKind(key);
-    into = v->get<int>();
+    const auto value = engine::JsonInt(*v);
+    if (!value) WrongKind(key);
+    into = *value;
 }
 
 // An integer is accepted too: a file holding "Volume":0 means silence.

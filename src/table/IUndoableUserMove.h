@@ -1,24 +1,22 @@
 #pragma once
 // An entry of the move history: a card move or a stock action that can undo itself and be
 // written to, and read back from, the saved game.
-#include <climits>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "platform/JsonInt.h"
+
 namespace klondike {
 
 // A whole number of a saved entry, `fallback` when absent. A fraction, a huge number or another
 // kind throws: converting them would be undefined, and no game of ours writes them.
 inline int SavedInt(const nlohmann::json& value) {
-    const bool fits = value.is_number_unsigned() ? value.get<unsigned long long>() <= INT_MAX
-                      : value.is_number_integer()
-                          ? value.get<long long>() >= INT_MIN && value.get<long long>() <= INT_MAX
-                          : false;
-    if (!fits) throw std::invalid_argument("a saved number that is not a whole number of the game's size");
-    return value.get<int>();
+    const auto whole = engine::JsonInt(value);
+    if (!whole) throw std::invalid_argument("a saved number that is not a whole number of the game's size");
+    return *whole;
 }
 inline int SavedInt(const nlohmann::json& data, const char* key, int fallback) {
     const auto it = data.find(key);
