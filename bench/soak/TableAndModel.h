@@ -59,7 +59,7 @@ inline std::string Mismatch(klondike::KlondikeController& c, const solver::GameM
 inline solver::GameRules RulesNow(klondike::KlondikeController& c) {
     const auto& data = klondike::GameSettings::Instance().Data;
     return {static_cast<solver::GameType>(c.Deck()->DeckType()),
-            data.ThreeFlips || data.ScoreType == klondike::ScoreType::Windows};
+            data.ThreeFlips};  // the Windows score rule sets ThreeFlips itself
 }
 
 }  // namespace soak
