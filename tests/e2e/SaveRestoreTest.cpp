@@ -88,12 +88,18 @@ TEST_F(SaveRestoreTest, TheGameLeftIsTheGameFoundAndUndoesToItsDeal) {
 TEST_F(SaveRestoreTest, TheEndOfTheSessionSavesTheGame) {
     // SIGTERM while a scripted run waits a long time: the game leaves at once through its quit
     // path, saves and exits cleanly.
-    std::ofstream(Path("script.txt")) << "wait 2\n" << Dump("ready.json") << "wait 3000\n";
+    // Off screen the frames are not drawn and pass quickly: the wait outlasts the test's patience
+    // by far, so that only the signal can end the run in time.
+    std::ofstream scriptFile(Path("script.txt"));
+    scriptFile << "wait 2\n" << Dump("ready.json");
+    for (int i = 0; i < 30; ++i) scriptFile << "wait 3600\n";
+    scriptFile.close();
     const std::string dataDir = Path("data").string(), script = Path("script.txt").string();
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
         ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+        ::setenv("SDL_AUDIODRIVER", "dummy", 1);
         ::execl(_binary.c_str(), _binary.c_str(), "--data-dir", dataDir.c_str(), "--headless", "--size", "1080x1920",
                 "--script", script.c_str(), static_cast<char*>(nullptr));
         ::_exit(127);

@@ -47,17 +47,19 @@ bool NoDisplayWanted() {
 }
 
 // SDL's "dummy" audio driver is how a machine without speakers says so; we honour it although
-// our sound goes through OpenAL, so that such runs never wait on a sound server.
-void OpenSound() {
+// our sound goes through OpenAL, so that such runs never wait on a sound server. True when sound
+// plays.
+bool OpenSound() {
     std::string why;
     const char* driver = std::getenv("SDL_AUDIODRIVER");
     if (driver && std::strcmp(driver, "dummy") == 0) {
         why = "SDL_AUDIODRIVER is dummy";
     } else if (auto device = OpenALDevice::Open(why)) {
         AudioDevice::Install(std::move(device));
-        return;
+        return true;
     }
     Log::Warning("no sound: " + why);
+    return false;
 }
 }  // namespace
 
@@ -111,7 +113,7 @@ int DesktopApp::Open() {
             return true;
         });
     _fonts = std::make_unique<FontCache>();
-    OpenSound();
+    _soundPlays = OpenSound();
 
     if (!_headless) {
         const int w = _options.SizeGiven() ? _options.width : 720, h = _options.SizeGiven() ? _options.height : 1280;
@@ -146,22 +148,24 @@ int DesktopApp::Run(Scene& scene) {
     if (!_device) return 1;
     auto gameHook = scene.renderHook;
     // A window left alone is neither drawn nor presented again: the frame cap alone would still
-    // redraw an unchanged table sixty times a second. Scripted and off-screen runs draw every
-    // frame, as what they take pictures of must be on the surface.
-    _drawOnlyChanges = !_headless && _script.empty() && _options.script.empty() && _options.screenshot.empty();
+    // redraw an unchanged table sixty times a second. Off screen nobody sees a frame: only a
+    // screenshot is drawn (it draws its own), and the frames of a picture that keeps what
+    // earlier frames drew into it (the trail of flying cards).
     scene.renderHook = [this, &scene, gameHook] {
         if (gameHook) gameHook();
-        if (_drawOnlyChanges)
+        if (!_headless) {
             _frameDrawn = _device->DrawIfChanged(scene);
-        else
-            _device->Draw(scene);
+        } else {
+            _frameDrawn = WorldRenderer::KeepsEarlierFrames(scene);
+            if (_frameDrawn) _device->Draw(scene);
+        }
     };
 
     if (!_script.empty() || !_options.script.empty()) {
         PlayScript(scene);
         if (!_options.screenshot.empty() && !SaveScreenshot(scene, _options.screenshot)) _failed = true;
     } else if (!_options.screenshot.empty()) {
-        for (int i = 0; i < ScreenshotFrames && !_quit; ++i) RunFrame(scene, FixedFrameSeconds);
+        for (int i = 0; i < ScreenshotFrames && !_quit; ++i) RunFixedFrame(scene);
         if (!SaveScreenshot(scene, _options.screenshot)) _failed = true;
     } else {
         unsigned long long last = SDL_GetPerformanceCounter();
@@ -201,6 +205,15 @@ void DesktopApp::RunFrame(Scene& scene, float dt) {
     }
     ++_frames;
     if (Application::IsQuitRequested()) _quit = true;
+}
+
+void DesktopApp::RunFixedFrame(Scene& scene) {
+    const unsigned long long start = SDL_GetPerformanceCounter();
+    RunFrame(scene, FixedFrameSeconds);
+    // A sound plays in real time whatever the frames do: with sound on, a scripted run keeps to
+    // the frame rate, so that each sound starts when its move is made and ends before the next.
+    // Without it, undrawn frames go as fast as the game can step.
+    if (_soundPlays) Pace(start, scene.Time().targetFrameRate);
 }
 
 void DesktopApp::PollEvents(Scene& scene) {
@@ -301,7 +314,7 @@ void DesktopApp::PlayScript(Scene& scene) {
                 _touches.PointerUp(step.position);
                 break;
             case Kind::Frames:
-                for (int i = 0; i < step.frames && !_quit; ++i) RunFrame(scene, FixedFrameSeconds);
+                for (int i = 0; i < step.frames && !_quit; ++i) RunFixedFrame(scene);
                 break;
             case Kind::Key:
                 Input::onKey.Raise(step.text);

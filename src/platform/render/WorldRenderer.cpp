@@ -74,6 +74,13 @@ void WorldRenderer::UpdateCameraAspects(const Scene& scene, Vec2 screenSize) {
             }
 }
 
+bool WorldRenderer::KeepsEarlierFrames(const Scene& scene) {
+    std::vector<Camera*> cameras;
+    CollectCameras(scene, cameras);
+    return std::any_of(cameras.begin(), cameras.end(),
+                       [](const Camera* c) { return c->targetTexture && !c->clearEveryFrame; });
+}
+
 void WorldRenderer::Draw(const Scene& scene, DrawContext& context) {
     const Vec2 screen = context.OutputSize();
     CollectCameras(scene, _cameras);
