@@ -16,7 +16,7 @@ void CanvasRenderer::Draw(const Scene& scene, CanvasPainter& painter) {
     // A size group's size is known only once every visible member has been measured.
     _groups.clear();
     for (Graphic* g : _graphics) {
-        auto* text = dynamic_cast<Text*>(g);
+        auto* text = g->As<Text>();
         if (!text || !text->sizeGroup || text->text.empty() || CanvasGroup::EffectiveAlpha(g->Object()) <= 0) continue;
         const int own = painter.OwnPixels(*text);
         if (own <= 0) continue;
@@ -35,7 +35,7 @@ std::vector<std::string> CanvasRenderer::VisibleTexts(const Scene& scene) {
     CollectCanvasGraphics(scene, graphics);
     std::vector<std::string> texts;
     for (Graphic* g : graphics) {
-        auto* text = dynamic_cast<Text*>(g);
+        auto* text = g->As<Text>();
         if (!text || text->text.empty()) continue;
         if (text->DrawnColor(CanvasGroup::EffectiveAlpha(g->Object())).a <= 0) continue;
         texts.push_back(text->text);
