@@ -95,6 +95,7 @@ engine::Task StateManager::ApplySavedState() {
         auto& settings = GameSettings::Instance().Data;
         settings.DeckType = Type;
         settings.ScoreType = ScoreType;
+        cards.SetRestoredDeal(Type);
     }
     co_await engine::NextFrame{};
     gameController.SetStockReady(true);
