@@ -93,6 +93,8 @@ TEST_F(CelebrationTest, TheLastCardsFlightCarriesTheEndStep) {
         EXPECT_EQ(CardsOnFoundations(), 0);
         Frames(300);
         EXPECT_EQ(ended, 1);
+        // Every bubble has burst and every rocket gone off: nothing of the run is left alive.
+        EXPECT_EQ(Effects().LiveEffectCount(), 0);
         Effects().SkipFinalAnimation();
     }
 }
