@@ -178,3 +178,40 @@ INSTANTIATE_TEST_SUITE_P(
     testcase::ReadableName());
 
 }  // namespace e2e
+
+namespace e2e {
+namespace {
+struct CoveredDropCase {
+    const char* why;
+    std::string open;   // steps that open a window over the table
+    std::string close;  // steps that close it again
+    bool withAds;
+    friend void PrintTo(const CoveredDropCase& c, std::ostream* os) { *os << c.why; }
+};
+}  // namespace
+
+class DropUnderAWindow : public ThemePickerRun, public ::testing::WithParamInterface<CoveredDropCase> {};
+
+TEST_P(DropUnderAWindow, IsRefusedAndTheGameResumesWhenTheWindowCloses) {
+    const CoveredDropCase& c = GetParam();
+    if (c.withAds) defaultArguments.clear();
+    const std::string photo = WritePhoto("photo.png");
+    ASSERT_EQ(RunScript("wait 2\n" + c.open + "wait 1.5\ndrop " + photo + "\nwait 1\n" + c.close + "wait 1.5\ndump " +
+                        Path("closed.json").string() + "\nquit\n"),
+              0)
+        << Stderr();
+    const nlohmann::json closed = ReadJson(Path("closed.json"));
+    EXPECT_FALSE(closed["theme"]["pickerOpen"]);
+    EXPECT_FALSE(closed["theme"]["preview"]["open"]);
+    EXPECT_FALSE(closed["paused"]);
+    EXPECT_FALSE(fs::exists(Path("data/customBack0.png")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DropUnderAWindow,
+    ::testing::Values(CoveredDropCase{"the settings screen", "tap 694 1845\n", "key Escape\n", false},
+                      CoveredDropCase{"the statistics window", "tap 848 1845\n", "key Escape\n", false},
+                      CoveredDropCase{"the consent question", "", "key Return\n", true}),
+    testcase::ReadableName());
+
+}  // namespace e2e
