@@ -4,6 +4,7 @@
 #include "app/DialogBuilder.h"
 #include "app/ScreenBuilders.h"
 #include "app/TableWindow.h"
+#include "app/Version.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/KeyboardNavigation.h"
 #include "play/KlondikeController.h"
@@ -15,10 +16,6 @@ namespace klondike {
 
 using canvas::Place;
 using engine::TextAnchor;
-
-namespace {
-constexpr const char* AppVersion = "1.0";
-}  // namespace
 
 void BuildDebugPanel(engine::Scene& scene, const TableScene& table) {
     UILayout& layout = *table.layout;
@@ -86,7 +83,7 @@ void BuildDebugPanel(engine::Scene& scene, const TableScene& table) {
     debug.showConsentForm = [] {
         if (AdsManager::HasInstance()) AdsManager::Instance().ShowFormAsDialog();
     };
-    debug.appVersion = AppVersion;
+    debug.appVersion = app::Version;
     layout.debugPanel = &debug;
     w.shade->SetActive(false);
 }
