@@ -12,6 +12,7 @@
 #include "play/KlondikeSlot.h"
 #include "play/Move.h"
 #include "table/Card.h"
+#include "table/CardManager.h"
 
 namespace klondike {
 namespace {
@@ -55,9 +56,24 @@ bool HistoryReplaysToADeal(KlondikeController& controller) {
     }
     for (const KlondikeSlot* foundation : controller.Foundation())
         if (!piles[foundation].empty()) return false;
-    for (std::size_t i = 0; i < controller.Stacks().size(); ++i)
-        if (piles[controller.Stacks()[i]].size() != i + 1) return false;
-    return piles[controller.Deck()].size() == static_cast<std::size_t>(Constants::Klondike::DeckSize);
+    // The deal these cards came from, as it was dealt: the stock's cards first (their order
+    // there follows the turning), then column after column from the bottom card up.
+    const std::vector<Card*>& dealt = controller.shuffleManager->ShuffledCards;
+    const auto deckSize = static_cast<std::size_t>(Constants::Klondike::DeckSize);
+    if (dealt.size() != CardManager::CardCount) return false;
+    std::vector<const Card*> stock = piles[controller.Deck()];
+    std::vector<const Card*> dealtStock(dealt.begin(), dealt.begin() + static_cast<long>(deckSize));
+    std::sort(stock.begin(), stock.end());
+    std::sort(dealtStock.begin(), dealtStock.end());
+    if (stock != dealtStock) return false;
+    std::size_t next = deckSize;
+    for (std::size_t i = 0; i < controller.Stacks().size(); ++i) {
+        const auto& column = piles[controller.Stacks()[i]];
+        if (column.size() != i + 1 || !std::equal(column.begin(), column.end(), dealt.begin() + static_cast<long>(next)))
+            return false;
+        next += i + 1;
+    }
+    return true;
 }
 
 }  // namespace klondike

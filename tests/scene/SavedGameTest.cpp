@@ -365,6 +365,15 @@ TEST_F(SavedGameTest, ASavedGameThatDoesNotMakeAWholeTableDealsANewOne) {
         history([](auto& h) { h.erase(h.begin() + 2); }),
         history([&](auto& h) { h.push_back(nlohmann::json{{"moveType", "deck"}, {"cursor", 0}, {"shown", {lastColumnTop}}}.dump()); }),
         history([](auto& h) { h.push_back(R"({"moveType":"deck","cursor":30,"shown":[]})"); }),
+        // The deal as saved, with the two cards of the second column swapped: not the deal the
+        // table was dealt from.
+        [&] {
+            auto file = good;
+            auto deal = nlohmann::json::parse(file["shuffle"].get<std::string>());
+            std::swap(deal[25], deal[26]);
+            file["shuffle"] = deal.dump();
+            return file.dump();
+        }(),
         otherRules.dump(),
     };
     for (const std::string& text : spoiled) {
