@@ -4,7 +4,6 @@
 
 #include "app/CanvasBuilder.h"
 #include "app/DialogBuilder.h"
-#include "app/OpenWindows.h"
 #include "effects/SoundManager.h"
 #include "lang/LocalizationManager.h"
 #include "platform/desktop/DesktopGalleryPicker.h"
@@ -221,7 +220,6 @@ void BuildThemeWindows(engine::Scene& scene, TableScene& table) {
     picker.playClick = [] {
         if (auto* sound = SoundManager::Instance()) sound->PlaySound(0, 1.0f, 1.0f);
     };
-    picker.otherWindowOpen = [layout] { return WindowOverTableOpen(*layout); };
     maker.pickerTitle = [] { return LocalizationManager::GetText("selectImage", "Select Image"); };
     layout->themeSettings = &picker;
 }
