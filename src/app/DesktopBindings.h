@@ -45,7 +45,6 @@ private:
     bool OnThemeKey(const std::string& key);
     bool Press(engine::Button* button);
     bool PressFirst(const std::vector<engine::Button*>& buttons);
-    bool AnyWindowOpen() const;
 
     bool _clockFromFrames;
     DesktopControls _controls;

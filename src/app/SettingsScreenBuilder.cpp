@@ -6,6 +6,7 @@
 #include "app/ScreenBuilders.h"
 #include "app/TableWindow.h"
 #include "effects/SoundManager.h"
+#include "services/AdsManager.h"
 #include "settings/ButtonSwitch.h"
 #include "settings/GameSettings.h"
 #include "ui/OrientationHandler.h"
@@ -139,6 +140,8 @@ void BuildSettingsScreen(engine::Scene& scene, const TableScene& table) {
     settings.setRotationEnabled = [](bool value) { OrientationHandler::SetRotationEnabled(value); };
     settings.DeveloperModeChanged.Subscribe([&layout](bool on) {
         if (layout.debugButton) layout.debugButton->SetActive(on);
+        // The advertising layer tells all it does while the developer mode is on.
+        if (AdsManager::HasInstance()) AdsManager::Instance().SetLogging(on);
     });
     w.shade->SetActive(false);
 }

@@ -199,7 +199,10 @@ nlohmann::json DumpTable(KlondikeController& controller, const engine::Camera& c
             {"settings", DumpSettings()},
             {"statistics", DumpStatistics(layout)},
             {"debugPanel", {{"open", layout.debugPanel && layout.debugPanel->IsShown()},
-                            {"button", layout.debugButton && layout.debugButton->ActiveSelf()}}},
+                            {"button", layout.debugButton && layout.debugButton->ActiveSelf()},
+                            {"deal", layout.debugPanel && layout.debugPanel->shuffleDataContent
+                                         ? layout.debugPanel->shuffleDataContent->text
+                                         : std::string()}}},
             {"dialogOpen", (layout.dialog && layout.dialog->Ready()) || (layout.labeledDialog && layout.labeledDialog->IsOpen())},
             {"sound", DumpSound()},
             {"ad", DumpAd()},

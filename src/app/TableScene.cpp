@@ -3,6 +3,7 @@
 #include "app/CardTemplate.h"
 #include "app/DialogBuilder.h"
 #include "app/EffectTemplates.h"
+#include "app/OpenWindows.h"
 #include "app/RatePromptBuilder.h"
 #include "effects/EffectsManager.h"
 #include "app/ThemeBuilder.h"
@@ -21,6 +22,8 @@
 #include "settings/GameSettings.h"
 #include "lang/LocalizationManager.h"
 #include "theme/ThemeManager.h"
+#include "theme/ThemeSettings.h"
+#include "ui/BooleanDialog.h"
 #include "ui/OrientationHandler.h"
 #include "ui/UILayout.h"
 
@@ -148,6 +151,11 @@ WindowButtons AddTableWindows(engine::Scene& scene, TableScene& table) {
     BuildDebugPanel(scene, table);
     const RatePrompt rate = BuildRatePrompt(scene, table);
     table.ratePrompt = rate.dialog;
+    // A picture dropped while another window stands over the table is not the picker's.
+    if (ThemeSettings* picker = table.layout->themeSettings)
+        picker->otherWindowOpen = [layout = table.layout, like = rate.likeWindow, ask = rate.rateWindow] {
+            return WindowOverTableOpen(*layout) || like->IsOpen() || ask->IsOpen();
+        };
     WindowButtons buttons = BuildDialogs(scene, *table.canvasRoot, *table.layout);
     buttons.rateAnswers = {rate.likeYes, rate.rateYes};
     buttons.rateOtherAnswers = {rate.likeNo, rate.rateNo};

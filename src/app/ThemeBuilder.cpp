@@ -220,10 +220,6 @@ void BuildThemeWindows(engine::Scene& scene, TableScene& table) {
     picker.playClick = [] {
         if (auto* sound = SoundManager::Instance()) sound->PlaySound(0, 1.0f, 1.0f);
     };
-    picker.otherWindowOpen = [layout] {
-        return (layout->dialog && layout->dialog->Shown()) || (layout->labeledDialog && layout->labeledDialog->IsOpen()) ||
-               (layout->finishWindow && layout->finishWindow->IsOpen());
-    };
     maker.pickerTitle = [] { return LocalizationManager::GetText("selectImage", "Select Image"); };
     layout->themeSettings = &picker;
 }

@@ -65,6 +65,8 @@ void BubblesFinalAnimation::PlayBlowEffect(Card& card) {
     // The entry stays: Stop() empties the map, and each card flies once a run.
     it->second->Stop([this, flown](GameEffect* bubble) {
         flown->Object().SetActive(false);
+        // Burst and back in the pool: taken off the card, it must not come alive on its own.
+        bubble->Object().SetActive(false);
         bubble->Object().SetParent(&EffectsManager::Instance().Object());
         effectPool.push_back(bubble);
     });

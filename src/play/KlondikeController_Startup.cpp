@@ -84,6 +84,8 @@ engine::Task KlondikeController::GameInit() {
     _isInitInProgress = true;
     Msg("1: load app settings");
     co_await StartTask(settings.Load());
+    // The layout set its hint control from the settings on its first frame, before they were read.
+    layout.OnHintEnabledChanged();
     Msg("3: load sounds");
     if (auto* sound = SoundManager::Instance()) co_await StartTask(sound->LoadSounds());
     Msg("4: load language");

@@ -23,6 +23,7 @@ void DebugController::Show() {
     if (window) window->Open();
     _shown = true;
     UpdateDataInPanel();
+    if (loadConsentForm) loadConsentForm();
 }
 
 void DebugController::Hide() {
@@ -41,6 +42,10 @@ void DebugController::SetShuffle() {
     if (newGameDebug) newGameDebug(number);
 }
 
+void DebugController::showConsent() {
+    if (showConsentForm) showConsentForm();
+}
+
 void DebugController::UpdateDataInPanel() {
     const auto& data = GameSettings::Instance().Data;
     Write(shuffleType, GameTypeName(data.DeckType));
@@ -50,6 +55,7 @@ void DebugController::UpdateDataInPanel() {
     Write(currentPlayerPointsV2, std::to_string(PlayerRating::RatingPointsV2()));
     Write(currentInkWlValue, FloatText(PlayerRating::PlayerRandomInInkWl()));
     Write(shufflesInCollection, std::to_string(PlayerController::ShufflesInCollection()));
+    Write(shuffleDataContent, PlayerController::CurrentShuffleData());
     Write(txtAppVersion, "version: " + appVersion + ", build: 64");
     Write(dbData, "ID:" + std::to_string(PlayerController::DatabaseId()));
     Write(txtShuffleNumber, std::to_string(PlayerController::CurrentShuffleNumber()));

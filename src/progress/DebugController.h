@@ -27,6 +27,7 @@ public:
     engine::Text* currentPlayerPointsV2 = nullptr;
     engine::Text* currentInkWlValue = nullptr;
     engine::Text* shufflesInCollection = nullptr;
+    engine::Text* shuffleDataContent = nullptr;
     engine::Text* txtAppVersion = nullptr;
     engine::Text* dbData = nullptr;
     engine::Text* txtShuffleNumber = nullptr;
@@ -36,6 +37,10 @@ public:
     engine::Text* difficultyRange = nullptr;
     // Deals the deal with that Id of the base (the game controller's debug new game).
     std::function<void(int)> newGameDebug;
+    // The advertising layer's consent form: loaded whenever the panel opens, so that the
+    // consent control can show it at once.
+    std::function<void()> loadConsentForm;
+    std::function<void()> showConsentForm;
     // The app's version as the panel shows it.
     std::string appVersion;
 
@@ -44,6 +49,8 @@ public:
     // Closes the panel and starts a debug game with the number typed in; any other text starts
     // nothing.
     void SetShuffle();
+    // The consent control: the advertising consent form as a dialog.
+    void showConsent();
     void UpdateDataInPanel();
     bool IsShown() const { return _shown; }
 

@@ -179,6 +179,10 @@ void GameSettings::Save() {
     Modified = false;
 }
 
+void GameSettings::OnApplicationPause(bool paused) {
+    if (paused) Save();
+}
+
 namespace {
 // Stores a changed picture index, announces it, then marks the record modified.
 void TrySet(int& field, int index, SettingsChanged& changed, bool& modified, const std::function<void(bool)>& callback) {

@@ -84,6 +84,9 @@ public:
     void Show();
     void Hide();
     bool IsShown() const { return _shown; }
+    // Going to the background (a quit is the last time) saves what a still open window has
+    // changed: its own save waits for it to close, which may never come.
+    void OnApplicationPause(bool paused) override;
     void OnTimerEnabledChanged(bool value);
     void OnTapEnabledChanged(bool value);
     void OnHintEnabledChanged(bool value);

@@ -66,6 +66,9 @@ public:
         std::optional<int> id;
     };
     const DealSource& CurrentDeal() const { return _currentDeal; }
+    // After a restore: the restored ShuffledCards are the deal the player record describes (its
+    // level and Id then), or a random one.
+    void SetRestoredDeal(GameType gameType);
 
     void Shuffle(bool simulation, GameType gameType);
     void CreateShuffle(GameType gameType, int difficulty);

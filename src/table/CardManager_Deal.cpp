@@ -202,6 +202,16 @@ bool CardManager::InstallStoredDeal(const ShuffleRecord& shuffle, GameType gameT
     return true;
 }
 
+void CardManager::SetRestoredDeal(GameType gameType) {
+    const std::string recorded = PlayerController::CurrentShuffleData();
+    if (recorded.empty() || recorded != GetCurrentShuffleData()) {
+        _currentDeal = {gameType, std::nullopt, std::nullopt};
+        return;
+    }
+    const int level = PlayerController::ShuffleDifficulty();
+    _currentDeal = {gameType, level >= 0 ? std::optional<int>(level) : std::nullopt, PlayerController::DatabaseId()};
+}
+
 void CardManager::InstallRandomDeal(GameType gameType) {
     ShuffledCards = ShuffleRandomly();
     _currentDeal = {gameType, std::nullopt, std::nullopt};

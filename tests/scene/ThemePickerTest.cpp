@@ -16,6 +16,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Toggle.h"
 #include "scene/TableFixture.h"
+#include "services/RateGameDialog.h"
 #include "table/Card.h"
 #include "theme/BackPreviewController.h"
 #include "theme/PreviewImageController.h"
@@ -287,6 +288,14 @@ TEST_F(ThemePickerTest, ADroppedPictureStartsABackInTheFirstEmptySlotUnlessAQues
     EXPECT_FALSE(Maker().IsOpen());
     EXPECT_FALSE(Picker().Shown());
     Answer(false);
+    Frames(30);
+
+    // The rate prompt's question stands over the table as well.
+    table.ratePrompt->questionDialog([](bool) {});
+    Frames(30);
+    engine::Input::onFileDropped.Raise(Photo());
+    EXPECT_FALSE(Maker().IsOpen());
+    EXPECT_FALSE(Picker().Shown());
 }
 
 }  // namespace

@@ -95,7 +95,9 @@ void PointerRaycaster::RaycastWorld(const Scene& scene, Vec2 screenPoint, Vec2 s
             rank.layerRank = SortingLayerRank(r->sortingLayerName);
             rank.order = r->sortingOrder;
         }
-        if (hit.target && !rank.Above(best)) continue;
+        // On a full tie the renderer draws the later object over the earlier one, so the later
+        // one takes the press: what is seen on top is what is touched.
+        if (hit.target && best.Above(rank)) continue;
         best = rank;
         hit.target = o.get();
         hit.camera = camera;
