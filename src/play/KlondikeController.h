@@ -12,7 +12,7 @@
 #include "platform/AnalyticsService.h"
 #include "platform/Component.h"
 #include "platform/Event.h"
-#include "table/GameTypes.h"
+#include "types/GameTypes.h"
 #include "play/HintEngine.h"
 #include "table/IUndoableUserMove.h"
 #include "play/KlondikeCardStack.h"

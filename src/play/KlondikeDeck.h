@@ -8,7 +8,7 @@
 
 #include "platform/Event.h"
 #include "platform/Pointer.h"
-#include "table/GameTypes.h"
+#include "types/GameTypes.h"
 #include "table/Slot.h"
 
 namespace klondike {

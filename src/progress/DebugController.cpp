@@ -9,7 +9,7 @@
 #include "progress/PlayerRating.h"
 #include "settings/GameSettings.h"
 #include "settings/GameWindow.h"
-#include "table/GameTypes.h"
+#include "types/GameTypes.h"
 
 namespace klondike {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "platform/KeyValueStore.h"
 #include "settings/GameSettings.h"
-#include "table/GameTypes.h"
+#include "types/GameTypes.h"
 
 namespace klondike {
 namespace {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/Task.h"
-#include "table/GameTypes.h"
+#include "types/GameTypes.h"
 #include "table/IUndoableUserMove.h"
 #include "table/SlotState.h"
 

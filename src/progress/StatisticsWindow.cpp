@@ -5,7 +5,7 @@
 #include "platform/ui/Text.h"
 #include "progress/KlondikeStatistics.h"
 #include "settings/GameWindow.h"
-#include "table/GameTypes.h"
+#include "types/GameTypes.h"
 
 namespace klondike {
 namespace {

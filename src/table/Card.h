@@ -11,7 +11,7 @@
 #include "platform/Pointer.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/Tween.h"
-#include "table/CardTypes.h"
+#include "types/CardTypes.h"
 
 namespace klondike {
 

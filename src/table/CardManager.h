@@ -12,7 +12,7 @@
 
 #include "platform/Component.h"
 #include "platform/Event.h"
-#include "table/GameTypes.h"
+#include "types/GameTypes.h"
 #include "table/Card.h"
 #include "table/ShuffleDatabase.h"
 

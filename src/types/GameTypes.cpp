@@ -1,4 +1,4 @@
-#include "table/GameTypes.h"
+#include "types/GameTypes.h"
 
 namespace klondike {
 

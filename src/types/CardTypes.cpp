@@ -1,4 +1,4 @@
-#include "table/CardTypes.h"
+#include "types/CardTypes.h"
 
 namespace klondike {
 
