@@ -1,6 +1,7 @@
 #include "app/TableScene.h"
 
 #include "app/CardTemplate.h"
+#include "app/DealRecord.h"
 #include "app/DialogBuilder.h"
 #include "app/EffectTemplates.h"
 #include "app/RatePromptBuilder.h"
@@ -17,6 +18,7 @@
 #include "progress/BasicLog.h"
 #include "progress/ServicesInit.h"
 #include "table/CardAnimationSettings.h"
+#include "table/CardGroup.h"
 #include "table/CardManager.h"
 #include "settings/GameSettings.h"
 #include "lang/LocalizationManager.h"
@@ -72,6 +74,7 @@ TableScene BuildTableScene(engine::Scene& scene, const SceneConfig& config, engi
     t.sound->soundSourceTemplate = [](engine::Scene& s, engine::GameObject& parent) -> engine::AudioSource& {
         return s.CreateObject("SoundSource", &parent).AddComponent<engine::AudioSource>();
     };
+    CardGroup::playSound = [](SoundId id, float volume, float pitch) { PlaySound(id, volume, pitch); };
     t.ads = &managers.AddComponent<AdsManager>(AdsRefs(config));
     t.messages = &managers.AddComponent<BasicLog>();
     t.messages->isWorking = config.logMessages;
@@ -93,6 +96,7 @@ TableScene BuildTableScene(engine::Scene& scene, const SceneConfig& config, engi
     t.cards->forcedFirstDeal = config.firstDeal;
     t.galleryFactory = config.galleryFactory;
     t.cards->databasePath = config.dealBasePath;
+    ConnectDealToPlayerRecord(*t.cards);
 
     // The remote configuration starts on its own first frame; the controller's start-up waits
     // for the tuning it brings.

@@ -218,7 +218,7 @@ void BuildThemeWindows(engine::Scene& scene, TableScene& table) {
                              LocalizationManager::GetText("replace"));
     };
     picker.playClick = [] {
-        if (auto* sound = SoundManager::Instance()) sound->PlaySound(0, 1.0f, 1.0f);
+        if (auto* sound = SoundManager::Instance()) sound->PlaySound(SoundId::Click, 1.0f, 1.0f);
     };
     picker.otherWindowOpen = [layout] {
         return (layout->dialog && layout->dialog->Shown()) || (layout->labeledDialog && layout->labeledDialog->IsOpen()) ||

@@ -79,7 +79,7 @@ engine::Task OldscoolFinalAnimation::Play(std::function<void()> callback) {
             card->Object().SetActive(true);
             card->SetShadowRendererEnabled(true);
             seq->Play();
-            PlaySound(5, 0.4f, SoundManager::RandomPitch());
+            PlaySound(SoundId::Drop, 0.4f, SoundManager::RandomPitch());
             tweens.push_back(seq);
             co_await engine::WaitSeconds{delay};
             if (delay > minDelay) delay -= step;

@@ -299,7 +299,7 @@ void KlondikeController::OnGameTypeChanged() {
 
 engine::Task KlondikeController::DealCards(bool withDelay, float delay) {
     OrientationHandler::SetRotationEnabled(false);
-    PlaySound(11, 0.2f, SoundManager::RandomPitch());
+    PlaySound(SoundId::Shuffle, 0.2f, SoundManager::RandomPitch());
     IsDealingInProgress = true;
     const std::vector<Card*> cards = shuffleManager->ShuffledCards;
     std::size_t k = 0;

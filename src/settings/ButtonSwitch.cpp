@@ -4,7 +4,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "settings/GameSettings.h"
+#include "lang/LocalizationManager.h"
 
 namespace klondike {
 
@@ -38,7 +38,7 @@ void ButtonSwitch::ApplyStateSprite(bool /*arg*/) {
 }
 
 void ButtonSwitch::UpdateLabel() {
-    if (label) label->text = GameSettings::BoolToOnOffStr(state);
+    if (label) label->text = LocalizationManager::BoolToOnOffStr(state);
 }
 
 }  // namespace klondike

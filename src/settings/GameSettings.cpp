@@ -8,7 +8,6 @@
 #include "platform/Files.h"
 #include "platform/JsonInt.h"
 #include "platform/Log.h"
-#include "lang/LocalizationManager.h"
 #include "progress/MessageHandler.h"
 
 namespace klondike {
@@ -219,7 +218,5 @@ std::string GameSettings::TypePrefix() {
     if (d.ScoreType == klondike::ScoreType::Windows) return "Win";
     return GameTypeName(d.DeckType);
 }
-
-std::string GameSettings::BoolToOnOffStr(bool arg) { return LocalizationManager::GetText(arg ? "on" : "off"); }
 
 }  // namespace klondike

@@ -121,7 +121,6 @@ public:
     static bool RaiseEvent(SettingsChanged& e);
     // The key of the statistics pages: "Win" under timed scoring, else the deal mode's name.
     static std::string TypePrefix();
-    static std::string BoolToOnOffStr(bool arg);
 
     static std::string Serialise(const SettingsData& data);
     static constexpr const char* FileName = "settings.json";

@@ -67,6 +67,19 @@ public:
     };
     const DealSource& CurrentDeal() const { return _currentDeal; }
 
+    // What the deal asks of the player's rating and tells the player record, handed in by the
+    // scene, as both live above the card set: the difficulty of the next deal, and the place in
+    // the base of a stored deal once it is installed (its level too when a deal was chosen by Id).
+    struct StoredDeal {
+        std::string data;
+        int number = -1;
+        int inCollection = -1;
+        std::optional<int> difficulty;
+        int databaseId = -1;
+    };
+    std::function<int()> nextDifficulty;
+    std::function<void(const StoredDeal&)> storedDealDealt;
+
     void Shuffle(bool simulation, GameType gameType);
     void CreateShuffle(GameType gameType, int difficulty);
     // A stored deal of the level, or nothing; both outs are -1 unless the level has deals.

@@ -225,7 +225,7 @@ void UILayout::ShowFinishWindow(bool isSuccess) {
     auto& controller = KlondikeController::Instance();
     controller.PauseGame();
     _finishSuccess = isSuccess;
-    if (auto* sound = SoundManager::Instance()) sound->PlaySound(isSuccess ? 9 : 10, 1.0f, 1.0f);
+    if (auto* sound = SoundManager::Instance()) sound->PlaySound(isSuccess ? SoundId::Win : SoundId::Loss, 1.0f, 1.0f);
     if (!finishWindow) return;
     finishWindow->msg->text = LocalizationManager::GetText(isSuccess ? "winText" : "loseText");
     finishWindow->gamesToday->text = std::to_string(KlondikeStatistics::Read(KlondikeStatistics::GAMES_TODAY_KEY));
