@@ -23,6 +23,7 @@
 #include "settings/GameSettings.h"
 #include "lang/LocalizationManager.h"
 #include "theme/ThemeManager.h"
+#include "theme/ThemeSettings.h"
 #include "ui/OrientationHandler.h"
 #include "ui/UILayout.h"
 
@@ -97,6 +98,7 @@ TableScene BuildTableScene(engine::Scene& scene, const SceneConfig& config, engi
     t.galleryFactory = config.galleryFactory;
     t.cards->databasePath = config.dealBasePath;
     ConnectDealToPlayerRecord(*t.cards);
+    t.cards->pickerEvents = {&ThemeSettings::CardBackChanged, &ThemeSettings::CardStyleChanged};
 
     // The remote configuration starts on its own first frame; the controller's start-up waits
     // for the tuning it brings.

@@ -39,6 +39,14 @@ public:
     // A deal given on the command line: replaces the first drawn deal (for tests and replays).
     std::optional<std::vector<int>> forcedFirstDeal;
 
+    // The theme picker's announcements of a new back or face style, handed in by the scene, as
+    // the picker lies above the card set; either may be absent.
+    struct PickerEvents {
+        engine::Event<>* cardBackChanged = nullptr;
+        engine::Event<>* cardStyleChanged = nullptr;
+    };
+    PickerEvents pickerEvents;
+
     // Also repaints the cards whenever the theme picker puts in a new back or face style.
     void Init(engine::GameObject& cardRoot);
     void OnDestroy() override;
@@ -105,6 +113,7 @@ public:
     ShuffleDatabase* Database();
 
 private:
+    void UnsubscribePicker();
     void OnCardPressed(const CardEventArgs& a);
     void OnCardReleased(const CardEventArgs& a);
 
