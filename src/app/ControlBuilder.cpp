@@ -3,7 +3,7 @@
 #include "platform/ResourceStore.h"
 #include "platform/ui/KeyboardNavigation.h"
 #include "platform/ui/ScrollList.h"
-#include "settings/ButtonSwitch.h"
+#include "screens/ButtonSwitch.h"
 
 namespace klondike::canvas {
 namespace {

@@ -7,7 +7,7 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/KeyboardNavigation.h"
 #include "play/KlondikeController.h"
-#include "progress/DebugController.h"
+#include "screens/DebugController.h"
 #include "ui/UILayout.h"
 
 namespace klondike {

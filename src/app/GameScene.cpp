@@ -33,8 +33,8 @@
 #include "ui/UILayout.h"
 #include "ui/UIVariant.h"
 #include "settings/GameSettings.h"
-#include "progress/StatisticsWindow.h"
-#include "progress/DebugController.h"
+#include "screens/StatisticsWindow.h"
+#include "screens/DebugController.h"
 
 namespace app {
 

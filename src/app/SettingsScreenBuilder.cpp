@@ -6,7 +6,7 @@
 #include "app/ScreenBuilders.h"
 #include "app/TableWindow.h"
 #include "effects/SoundManager.h"
-#include "settings/ButtonSwitch.h"
+#include "screens/ButtonSwitch.h"
 #include "settings/GameSettings.h"
 #include "ui/OrientationHandler.h"
 #include "ui/UILayout.h"

@@ -20,14 +20,14 @@
 #include "platform/ui/ScrollList.h"
 #include "platform/ui/Toggle.h"
 #include "settings/GameSettings.h"
-#include "theme/BackPreviewController.h"
-#include "theme/PreviewImageController.h"
+#include "screens/BackPreviewController.h"
+#include "screens/PreviewImageController.h"
 #include "theme/ThemeManager.h"
-#include "theme/ThemeSettings.h"
+#include "screens/ThemeSettings.h"
 #include "platform/ui/Text.h"
-#include "progress/DebugController.h"
+#include "screens/DebugController.h"
 #include "progress/KlondikeStatistics.h"
-#include "progress/StatisticsWindow.h"
+#include "screens/StatisticsWindow.h"
 
 namespace klondike {
 namespace {

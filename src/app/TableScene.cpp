@@ -23,7 +23,7 @@
 #include "settings/GameSettings.h"
 #include "lang/LocalizationManager.h"
 #include "theme/ThemeManager.h"
-#include "theme/ThemeSettings.h"
+#include "screens/ThemeSettings.h"
 #include "ui/OrientationHandler.h"
 #include "ui/UILayout.h"
 

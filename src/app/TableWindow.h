@@ -3,7 +3,7 @@
 // in and shrinks out. Opening pauses the game and hides the table; closing resumes and shows it.
 // Questions go to the table's yes/no dialog, which draws over every window.
 #include "platform/Component.h"
-#include "settings/GameWindow.h"
+#include "screens/GameWindow.h"
 
 namespace klondike {
 

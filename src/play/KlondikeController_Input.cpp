@@ -9,7 +9,7 @@
 #include "platform/input/Touches.h"
 #include "play/KlondikeController.h"
 #include "play/Move.h"
-#include "progress/MessageHandler.h"
+#include "types/MessageHandler.h"
 #include "table/Card.h"
 #include "table/CardAnimationSettings.h"
 #include "settings/GameSettings.h"

@@ -11,7 +11,7 @@
 #include "play/KlondikeController.h"
 #include "play/KlondikeSavedTable.h"
 #include "progress/JSONStateManager.h"
-#include "progress/MessageHandler.h"
+#include "types/MessageHandler.h"
 #include "progress/PlayerController.h"
 #include "progress/PlayerRating.h"
 #include "services/AdsManager.h"

@@ -9,7 +9,7 @@
 #include "platform/Files.h"
 #include "platform/JsonInt.h"
 #include "platform/Log.h"
-#include "progress/MessageHandler.h"
+#include "types/MessageHandler.h"
 #include "table/CardManager.h"
 
 namespace klondike {

@@ -8,7 +8,7 @@
 #include "platform/Files.h"
 #include "platform/JsonInt.h"
 #include "platform/Log.h"
-#include "progress/MessageHandler.h"
+#include "types/MessageHandler.h"
 
 namespace klondike {
 namespace {

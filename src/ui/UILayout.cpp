@@ -25,7 +25,7 @@
 #include "lang/LocalizationManager.h"
 #include "ui/OrientationHandler.h"
 #include "theme/ThemeManager.h"
-#include "theme/ThemeSettings.h"
+#include "screens/ThemeSettings.h"
 #include "lang/Translatable.h"
 #include "ui/UIVariant.h"
 

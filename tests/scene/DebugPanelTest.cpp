@@ -5,7 +5,7 @@
 #include "platform/Log.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
-#include "progress/DebugController.h"
+#include "screens/DebugController.h"
 #include "progress/PlayerRating.h"
 #include "scene/TableFixture.h"
 

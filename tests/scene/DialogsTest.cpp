@@ -29,7 +29,7 @@
 #include "table/CardAnimationSettings.h"
 #include "ui/AddPanelController.h"
 #include "ui/BooleanDialog.h"
-#include "settings/ButtonSwitch.h"
+#include "screens/ButtonSwitch.h"
 #include "ui/CustomButton.h"
 #include "ui/DialogController.h"
 #include "ui/FinishWindowController.h"

@@ -9,7 +9,7 @@
 #include "platform/ui/Toggle.h"
 #include "progress/PlayerRating.h"
 #include "scene/TableFixture.h"
-#include "settings/ButtonSwitch.h"
+#include "screens/ButtonSwitch.h"
 #include "lang/LocalizationManager.h"
 
 using namespace klondike;

@@ -4,7 +4,7 @@
 #include "platform/WallClock.h"
 #include "platform/ui/Selectable.h"
 #include "progress/KlondikeStatistics.h"
-#include "progress/StatisticsWindow.h"
+#include "screens/StatisticsWindow.h"
 #include "scene/TableFixture.h"
 #include "lang/LocalizationManager.h"
 

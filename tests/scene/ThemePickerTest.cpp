@@ -17,10 +17,10 @@
 #include "platform/ui/Toggle.h"
 #include "scene/TableFixture.h"
 #include "table/Card.h"
-#include "theme/BackPreviewController.h"
-#include "theme/PreviewImageController.h"
+#include "screens/BackPreviewController.h"
+#include "screens/PreviewImageController.h"
 #include "theme/ThemeManager.h"
-#include "theme/ThemeSettings.h"
+#include "screens/ThemeSettings.h"
 #include "CaseName.h"
 #include "unit/TestPictures.h"
 

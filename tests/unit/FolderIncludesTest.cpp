@@ -30,7 +30,7 @@ const std::vector<FolderRule>& AllowedEdges() {
     static const std::vector<FolderRule> rules{
         {"platform", {}},
         {"solver", {}},
-        {"types", {}},
+        {"types", {"platform"}},
         {"settings", {"platform", "types"}},
         {"lang", {"platform", "types", "settings"}},
         {"theme", {"platform", "types", "settings"}},
@@ -38,12 +38,15 @@ const std::vector<FolderRule>& AllowedEdges() {
         {"progress", {"platform", "types", "settings", "lang", "table"}},
         {"effects", {"platform", "types", "settings", "theme", "table"}},
         {"services", {"platform", "types", "settings", "table", "progress"}},
-        {"ui", {"platform", "types", "settings", "lang", "theme", "table", "progress", "effects", "services"}},
+        {"screens", {"platform", "types", "settings", "lang", "theme", "table", "progress"}},
+        {"ui",
+         {"platform", "types", "settings", "lang", "theme", "table", "progress", "effects", "services", "screens"}},
         {"play",
-         {"platform", "types", "settings", "lang", "theme", "table", "progress", "effects", "services", "ui"}},
+         {"platform", "types", "settings", "lang", "theme", "table", "progress", "effects", "services", "screens",
+          "ui"}},
         {"app",
-         {"platform", "types", "settings", "lang", "theme", "table", "progress", "effects", "services", "ui",
-          "play", "solver"}},
+         {"platform", "types", "settings", "lang", "theme", "table", "progress", "effects", "services", "screens",
+          "ui", "play", "solver"}},
     };
     return rules;
 }

@@ -7,9 +7,9 @@
 #include "platform/ui/Toggle.h"
 #include "progress/PlayerController.h"
 #include "progress/PlayerRating.h"
-#include "settings/ButtonSwitch.h"
+#include "screens/ButtonSwitch.h"
 #include "settings/GameSettings.h"
-#include "settings/GameWindow.h"
+#include "screens/GameWindow.h"
 
 namespace klondike {
 

@@ -1,4 +1,4 @@
-#include "theme/TextureScaler.h"
+#include "screens/TextureScaler.h"
 
 #include <algorithm>
 #include <cmath>

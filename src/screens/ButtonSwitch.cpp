@@ -1,4 +1,4 @@
-#include "settings/ButtonSwitch.h"
+#include "screens/ButtonSwitch.h"
 
 #include "platform/GameObject.h"
 #include "platform/ui/Button.h"

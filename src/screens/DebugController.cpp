@@ -1,4 +1,4 @@
-#include "progress/DebugController.h"
+#include "screens/DebugController.h"
 
 #include <charconv>
 
@@ -8,7 +8,7 @@
 #include "progress/PlayerController.h"
 #include "progress/PlayerRating.h"
 #include "settings/GameSettings.h"
-#include "settings/GameWindow.h"
+#include "screens/GameWindow.h"
 #include "types/GameTypes.h"
 
 namespace klondike {

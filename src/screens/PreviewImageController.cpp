@@ -1,4 +1,4 @@
-#include "theme/PreviewImageController.h"
+#include "screens/PreviewImageController.h"
 
 #include <algorithm>
 #include <cassert>

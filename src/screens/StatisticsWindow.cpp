@@ -1,10 +1,10 @@
-#include "progress/StatisticsWindow.h"
+#include "screens/StatisticsWindow.h"
 
 #include "lang/LocalizationManager.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
 #include "progress/KlondikeStatistics.h"
-#include "settings/GameWindow.h"
+#include "screens/GameWindow.h"
 #include "types/GameTypes.h"
 
 namespace klondike {

@@ -1,4 +1,4 @@
-#include "theme/BackPreviewController.h"
+#include "screens/BackPreviewController.h"
 
 #include <filesystem>
 
@@ -9,10 +9,10 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
-#include "theme/PreviewImageController.h"
-#include "theme/TextureScaler.h"
+#include "screens/PreviewImageController.h"
+#include "screens/TextureScaler.h"
 #include "theme/ThemeManager.h"
-#include "theme/WebRequestUtils.h"
+#include "screens/WebRequestUtils.h"
 
 namespace klondike {
 

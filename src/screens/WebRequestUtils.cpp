@@ -1,4 +1,4 @@
-#include "theme/WebRequestUtils.h"
+#include "screens/WebRequestUtils.h"
 
 #include "platform/Log.h"
 #include "platform/WebRequest.h"

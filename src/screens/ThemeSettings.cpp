@@ -1,4 +1,4 @@
-#include "theme/ThemeSettings.h"
+#include "screens/ThemeSettings.h"
 
 #include "platform/Files.h"
 #include "platform/GameObject.h"
@@ -10,7 +10,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Toggle.h"
 #include "settings/GameSettings.h"
-#include "theme/BackPreviewController.h"
+#include "screens/BackPreviewController.h"
 #include "theme/ThemeManager.h"
 
 namespace klondike {
