@@ -5,6 +5,7 @@
 #include "app/AdsKey.h"
 #include "app/CanvasBuilder.h"
 #include "app/CanvasDump.h"
+#include "app/CommandLine.h"
 #include "app/CounterBadges.h"
 #include "app/DesktopBindings.h"
 #include "app/EffectTemplates.h"
@@ -189,7 +190,8 @@ engine::GameObject& BuildLoadingScreen(engine::Scene& scene, engine::GameObject&
 }
 }  // namespace
 
-void BuildGameScene(engine::Scene& scene, engine::DesktopApp& desktop, const engine::AppOptions& options) {
+void BuildGameScene(engine::Scene& scene, engine::DesktopApp& desktop, const GameOptions& game) {
+    const engine::AppOptions& options = desktop.Options();
     engine::Files::SetPersistentDataPath(options.dataDir);
     // A run killed in the middle of a save leaves its temporary file behind; nothing reads those.
     if (const int removed = engine::Files::RemoveUnfinishedWrites(options.dataDir, std::chrono::minutes(10)))
@@ -206,14 +208,14 @@ void BuildGameScene(engine::Scene& scene, engine::DesktopApp& desktop, const eng
     scene.CreateObject("Orientation").AddComponent<OrientationHandler>();
 
     SceneConfig config;
-    if (!options.dealCards.empty()) config.firstDeal = options.dealCards;
-    if (!options.celebration.empty()) {
+    if (!game.dealCards.empty()) config.firstDeal = game.dealCards;
+    if (!game.celebration.empty()) {
         for (auto style : {FinalEffectStyle::Salute, FinalEffectStyle::Bubbles, FinalEffectStyle::OldSchool})
-            if (options.celebration == FinalEffectStyleName(style)) config.celebration = style;
-        if (!config.celebration) engine::Log::Warning("unknown celebration " + options.celebration + ": any is shown");
+            if (game.celebration == FinalEffectStyleName(style)) config.celebration = style;
+        if (!config.celebration) engine::Log::Warning("unknown celebration " + game.celebration + ": any is shown");
     }
     config.dealBasePath = engine::Files::Join(options.dataDir, ShuffleDatabase::FileName);
-    if (!options.noAds) {
+    if (!game.noAds) {
         // Before the table: the consent question is asked as the advertising manager is made.
         auto& ads = scene.CreateObject("HouseAds");
         config.adsSdk = &ads.AddComponent<engine::HouseAds>();

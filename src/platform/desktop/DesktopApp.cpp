@@ -115,7 +115,7 @@ int DesktopApp::Open() {
 
     if (!_headless) {
         const int w = _options.SizeGiven() ? _options.width : 720, h = _options.SizeGiven() ? _options.height : 1280;
-        _device = RenderDevice::CreateWindowed("Klondike", w, h, *_fonts);
+        _device = RenderDevice::CreateWindowed(_options.title, w, h, *_fonts);
         if (!_device) _headless = true;
     }
     if (_headless) {
