@@ -20,10 +20,10 @@
 #include <string>
 
 #include "e2e/WonGame.h"
-#include "platform/Application.h"
-#include "platform/Component.h"
-#include "platform/Files.h"
-#include "platform/Log.h"
+#include "platform/system/Application.h"
+#include "platform/scene/Component.h"
+#include "platform/files/Files.h"
+#include "platform/system/Log.h"
 #include "solver/DealFile.h"
 
 namespace fs = std::filesystem;

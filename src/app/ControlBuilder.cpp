@@ -1,6 +1,6 @@
 #include "app/ControlBuilder.h"
 
-#include "platform/ResourceStore.h"
+#include "platform/files/ResourceStore.h"
 #include "platform/ui/KeyboardNavigation.h"
 #include "platform/ui/ScrollList.h"
 #include "screens/ButtonSwitch.h"

@@ -3,15 +3,15 @@
 #include <cmath>
 #include <string>
 
-#include "platform/Scene.h"
-#include "platform/WallClock.h"
+#include "platform/scene/Scene.h"
+#include "platform/system/WallClock.h"
 #include "platform/input/EventSystem.h"
 #include "platform/input/Touches.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/KeyboardNavigation.h"
 #include "play/KlondikeController.h"
 #include "services/AdsManager.h"
-#include "platform/GalleryPicker.h"
+#include "platform/system/GalleryPicker.h"
 #include "screens/BackPreviewController.h"
 #include "screens/ThemeSettings.h"
 #include "ui/DialogController.h"

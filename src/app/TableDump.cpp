@@ -2,7 +2,7 @@
 
 #include "effects/EffectsManager.h"
 #include "effects/SoundManager.h"
-#include "platform/Camera.h"
+#include "platform/scene/Camera.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/input/PointerRaycaster.h"
 #include "play/KlondikeController.h"

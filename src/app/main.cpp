@@ -4,11 +4,11 @@
 
 #include "app/CommandLine.h"
 #include "app/GameScene.h"
-#include "platform/InstallFolders.h"
-#include "platform/JsonLinesAnalytics.h"
-#include "platform/Log.h"
-#include "platform/Random.h"
-#include "platform/Scene.h"
+#include "platform/files/InstallFolders.h"
+#include "platform/analytics/JsonLinesAnalytics.h"
+#include "platform/system/Log.h"
+#include "platform/system/Random.h"
+#include "platform/scene/Scene.h"
 #include "platform/desktop/DesktopApp.h"
 #include "services/AnalyticsController.h"
 

@@ -3,7 +3,7 @@
 #include "effects/BubbleBleakController.h"
 #include "effects/EffectsManager.h"
 #include "effects/SoundManager.h"
-#include "platform/ObjectTweens.h"
+#include "platform/scene/ObjectTweens.h"
 #include "table/Card.h"
 
 namespace klondike {

@@ -4,9 +4,9 @@
 #include "effects/EffectsManager.h"
 #include "effects/SoundManager.h"
 #include "effects/UnclearedCameraController.h"
-#include "platform/Camera.h"
-#include "platform/ObjectTweens.h"
-#include "platform/Random.h"
+#include "platform/scene/Camera.h"
+#include "platform/scene/ObjectTweens.h"
+#include "platform/system/Random.h"
 #include "table/Card.h"
 #include "table/Slot.h"
 

@@ -2,8 +2,8 @@
 
 #include "effects/EffectsManager.h"
 #include "effects/SoundManager.h"
-#include "platform/ObjectTweens.h"
-#include "platform/Random.h"
+#include "platform/scene/ObjectTweens.h"
+#include "platform/system/Random.h"
 #include "table/Card.h"
 #include "theme/ThemeManager.h"
 

@@ -3,10 +3,10 @@
 #include <cassert>
 #include <iterator>
 
-#include "platform/FrameTaskExtension.h"
-#include "platform/GameObject.h"
-#include "platform/Random.h"
-#include "platform/Scene.h"
+#include "platform/scene/FrameTaskExtension.h"
+#include "platform/scene/GameObject.h"
+#include "platform/system/Random.h"
+#include "platform/scene/Scene.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/SoundPool.h"
 #include "settings/GameSettings.h"

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Component.h"
-#include "platform/Event.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Event.h"
 #include "platform/audio/AudioClip.h"
 #include "types/SoundId.h"
 

@@ -19,9 +19,9 @@
 
 #include <pugixml.hpp>
 
-#include "platform/Component.h"
-#include "platform/Event.h"
-#include "platform/Task.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Event.h"
+#include "platform/scene/Task.h"
 
 namespace engine {
 class Text;

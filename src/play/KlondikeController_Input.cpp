@@ -4,8 +4,8 @@
 
 #include "effects/EffectsManager.h"
 #include "effects/SoundManager.h"
-#include "platform/Camera.h"
-#include "platform/Screen.h"
+#include "platform/scene/Camera.h"
+#include "platform/system/Screen.h"
 #include "platform/input/Touches.h"
 #include "play/KlondikeController.h"
 #include "play/Move.h"

@@ -5,8 +5,8 @@
 
 #include "effects/EffectsManager.h"
 #include "effects/SoundManager.h"
-#include "platform/Files.h"
-#include "platform/Scene.h"
+#include "platform/files/Files.h"
+#include "platform/scene/Scene.h"
 #include "play/Constants.h"
 #include "play/KlondikeController.h"
 #include "play/KlondikeSavedTable.h"

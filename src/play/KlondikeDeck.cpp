@@ -4,9 +4,9 @@
 #include <sstream>
 
 #include "effects/SoundManager.h"
-#include "platform/BoxCollider2D.h"
-#include "platform/JsonInt.h"
-#include "platform/Scene.h"
+#include "platform/scene/BoxCollider2D.h"
+#include "platform/files/JsonInt.h"
+#include "platform/scene/Scene.h"
 #include "play/DeckMove.h"
 #include "play/KlondikeController.h"
 #include "table/Card.h"

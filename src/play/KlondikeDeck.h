@@ -6,8 +6,8 @@
 #include <memory>
 #include <vector>
 
-#include "platform/Event.h"
-#include "platform/Pointer.h"
+#include "platform/scene/Event.h"
+#include "platform/input/Pointer.h"
 #include "types/GameTypes.h"
 #include "table/Slot.h"
 

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "platform/KeyValueStore.h"
+#include "platform/store/KeyValueStore.h"
 #include "settings/GameSettings.h"
 #include "types/GameTypes.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Task.h"
+#include "platform/scene/Task.h"
 #include "types/GameTypes.h"
 #include "table/IUndoableUserMove.h"
 #include "table/SlotState.h"

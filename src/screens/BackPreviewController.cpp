@@ -2,10 +2,10 @@
 
 #include <filesystem>
 
-#include "platform/GalleryPicker.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/Screen.h"
+#include "platform/system/GalleryPicker.h"
+#include "platform/scene/GameObject.h"
+#include "platform/system/Log.h"
+#include "platform/system/Screen.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"

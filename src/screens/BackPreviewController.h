@@ -6,9 +6,9 @@
 #include <functional>
 #include <string>
 
-#include "platform/Component.h"
-#include "platform/Images.h"
-#include "platform/Sprite.h"
+#include "platform/scene/Component.h"
+#include "platform/files/Images.h"
+#include "platform/scene/Sprite.h"
 
 namespace engine {
 class Canvas;

@@ -2,10 +2,10 @@
 // An on/off switch of the settings screen: a button whose picture and caption follow the state.
 // The player's tap flips it and announces the new state; the settings screen sets the state
 // without an announcement. A switch made inactive shows at half opacity and takes no taps.
-#include "platform/Component.h"
-#include "platform/Event.h"
-#include "platform/Math.h"
-#include "platform/Sprite.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Event.h"
+#include "platform/scene/Math.h"
+#include "platform/scene/Sprite.h"
 
 namespace engine {
 class Button;

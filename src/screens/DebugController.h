@@ -4,7 +4,7 @@
 // base chosen by its Id. Its texts are filled each time it opens.
 #include <functional>
 
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 
 namespace engine {
 class InputField;

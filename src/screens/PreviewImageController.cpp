@@ -4,8 +4,8 @@
 #include <cassert>
 #include <cmath>
 
-#include "platform/GameObject.h"
-#include "platform/Screen.h"
+#include "platform/scene/GameObject.h"
+#include "platform/system/Screen.h"
 #include "platform/input/Touches.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"

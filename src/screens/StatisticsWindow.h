@@ -5,7 +5,7 @@
 // last page shown.
 #include <string>
 
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 
 namespace engine {
 class Selectable;

@@ -1,7 +1,7 @@
 #pragma once
 // The picture operations that turn a framed part of a photo into a card back. Pixels are
 // straight RGBA; rows are counted from the bottom as the framing measures them.
-#include "platform/Sprite.h"
+#include "platform/scene/Sprite.h"
 
 namespace klondike {
 

@@ -9,9 +9,9 @@
 #include <functional>
 #include <string>
 
-#include "platform/Component.h"
-#include "platform/Event.h"
-#include "platform/Sprite.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Event.h"
+#include "platform/scene/Sprite.h"
 
 namespace engine {
 class Image;

@@ -1,7 +1,7 @@
 #include "screens/WebRequestUtils.h"
 
-#include "platform/Log.h"
-#include "platform/WebRequest.h"
+#include "platform/system/Log.h"
+#include "platform/files/WebRequest.h"
 
 namespace klondike {
 

@@ -3,8 +3,8 @@
 #include <functional>
 #include <string>
 
-#include "platform/FrameTime.h"
-#include "platform/Task.h"
+#include "platform/scene/FrameTime.h"
+#include "platform/scene/Task.h"
 
 namespace klondike {
 

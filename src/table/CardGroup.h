@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Math.h"
-#include "platform/Tween.h"
+#include "platform/scene/Math.h"
+#include "platform/scene/Tween.h"
 #include "types/SoundId.h"
 
 namespace klondike {

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Component.h"
-#include "platform/Event.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Event.h"
 #include "types/GameTypes.h"
 #include "table/Card.h"
 #include "table/ShuffleDatabase.h"

@@ -8,10 +8,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/Files.h"
-#include "platform/Log.h"
-#include "platform/Random.h"
-#include "platform/ResourceStore.h"
+#include "platform/files/Files.h"
+#include "platform/system/Log.h"
+#include "platform/system/Random.h"
+#include "platform/files/ResourceStore.h"
 #include "table/CardManager.h"
 
 namespace klondike {

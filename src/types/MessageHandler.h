@@ -2,7 +2,7 @@
 // The developer log that start-up steps, saves and debug deals report to.
 #include <string>
 
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 
 namespace klondike {
 

@@ -1,6 +1,6 @@
 #include "ui/FinishWindowController.h"
 
-#include "platform/GameObject.h"
+#include "platform/scene/GameObject.h"
 #include "types/GameTypes.h"
 #include "play/KlondikeController.h"
 #include "ui/WindowAnimation.h"

@@ -4,8 +4,8 @@
 
 #include "effects/EffectsManager.h"
 #include "effects/SoundManager.h"
-#include "platform/Application.h"
-#include "platform/Screen.h"
+#include "platform/system/Application.h"
+#include "platform/system/Screen.h"
 #include "platform/input/Touches.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"

@@ -1,8 +1,8 @@
 #pragma once
 // The hint control's counter: how many hints are left, and an advert picture instead of the
 // usual one when none is left. Shown only when the game configuration turns counters on.
-#include "platform/Component.h"
-#include "platform/Sprite.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Sprite.h"
 
 namespace engine {
 class Image;

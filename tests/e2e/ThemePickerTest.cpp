@@ -6,8 +6,8 @@
 #include <string>
 
 #include "e2e/GameRun.h"
-#include "platform/Files.h"
-#include "platform/Images.h"
+#include "platform/files/Files.h"
+#include "platform/files/Images.h"
 #include "unit/TestPictures.h"
 
 namespace e2e {

@@ -9,8 +9,8 @@
 
 #include "e2e/GameRun.h"
 #include "e2e/WonGame.h"
-#include "platform/Files.h"
-#include "platform/Log.h"
+#include "platform/files/Files.h"
+#include "platform/system/Log.h"
 #include "platform/ui/RectTransform.h"
 #include "solver/DealFile.h"
 

@@ -7,9 +7,9 @@
 
 #include "app/CommandLine.h"
 #include "app/GameScene.h"
-#include "platform/Camera.h"
-#include "platform/Scene.h"
-#include "platform/Screen.h"
+#include "platform/scene/Camera.h"
+#include "platform/scene/Scene.h"
+#include "platform/system/Screen.h"
 #include "platform/desktop/AppOptions.h"
 #include "platform/desktop/DesktopApp.h"
 #include "play/KlondikeController.h"

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "CaseName.h"
-#include "platform/KeyValueStore.h"
-#include "platform/MemoryAnalytics.h"
+#include "platform/store/KeyValueStore.h"
+#include "platform/analytics/MemoryAnalytics.h"
 #include "platform/ads/ScriptedAds.h"
 #include "platform/ads/StoredConsent.h"
 #include "scene/TableFixture.h"

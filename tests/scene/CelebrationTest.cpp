@@ -8,7 +8,7 @@
 #include "effects/GlowSlotEffect.h"
 #include "effects/OldscoolFinalAnimation.h"
 #include "effects/SoundManager.h"
-#include "platform/Input.h"
+#include "platform/input/Input.h"
 #include "table/CardAnimationSettings.h"
 #include "scene/TableFixture.h"
 #include "table/Card.h"

@@ -13,8 +13,8 @@
 
 #include "app/CardTemplate.h"
 #include "app/DealRecord.h"
-#include "platform/Random.h"
-#include "platform/ResourceStore.h"
+#include "platform/system/Random.h"
+#include "platform/files/ResourceStore.h"
 #include "progress/PlayerRating.h"
 #include "scene/TableFixture.h"
 

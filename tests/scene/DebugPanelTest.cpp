@@ -2,7 +2,7 @@
 // the panel, and the debug deal by Id with the faults of its input.
 #include <regex>
 
-#include "platform/Log.h"
+#include "platform/system/Log.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
 #include "screens/DebugController.h"

@@ -3,7 +3,7 @@
 // and the hidden gesture of the developer mode.
 #include <array>
 
-#include "platform/Files.h"
+#include "platform/files/Files.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Toggle.h"

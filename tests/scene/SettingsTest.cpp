@@ -3,7 +3,7 @@
 
 #include <filesystem>
 
-#include "platform/Files.h"
+#include "platform/files/Files.h"
 #include "lang/LocalizationManager.h"
 #include "scene/TableFixture.h"
 

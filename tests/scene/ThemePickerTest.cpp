@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/Files.h"
-#include "platform/GalleryPicker.h"
-#include "platform/Images.h"
-#include "platform/Screen.h"
+#include "platform/files/Files.h"
+#include "platform/system/GalleryPicker.h"
+#include "platform/files/Images.h"
+#include "platform/system/Screen.h"
 #include "platform/input/Touches.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"

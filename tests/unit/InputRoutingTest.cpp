@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "CaseName.h"
-#include "platform/BoxCollider2D.h"
-#include "platform/Camera.h"
-#include "platform/Scene.h"
-#include "platform/Screen.h"
-#include "platform/SpriteRenderer.h"
+#include "platform/scene/BoxCollider2D.h"
+#include "platform/scene/Camera.h"
+#include "platform/scene/Scene.h"
+#include "platform/system/Screen.h"
+#include "platform/scene/SpriteRenderer.h"
 #include "platform/input/EventSystem.h"
 #include "platform/input/TouchTracker.h"
 #include "platform/ui/Button.h"

@@ -8,12 +8,12 @@
 #include <fstream>
 #include <iostream>
 
-#include "platform/Application.h"
-#include "platform/Files.h"
-#include "platform/Log.h"
-#include "platform/Platform.h"
-#include "platform/Scene.h"
-#include "platform/Screen.h"
+#include "platform/system/Application.h"
+#include "platform/files/Files.h"
+#include "platform/system/Log.h"
+#include "platform/system/Platform.h"
+#include "platform/scene/Scene.h"
+#include "platform/system/Screen.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/OpenALDevice.h"
 #include "platform/input/Touches.h"

@@ -7,7 +7,7 @@
 #include <memory>
 #include <optional>
 
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 #include "platform/ads/AdsSdk.h"
 
 namespace engine {

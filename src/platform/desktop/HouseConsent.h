@@ -3,7 +3,7 @@
 // chosen for the player, its answer kept in the key-value store.
 #include <memory>
 
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 #include "platform/ads/StoredConsent.h"
 
 namespace engine {

@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Math.h"
+#include "platform/scene/Math.h"
 
 namespace engine {
 
