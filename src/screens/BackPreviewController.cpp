@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-#include "platform/system/GalleryPicker.h"
 #include "platform/scene/GameObject.h"
+#include "platform/system/GalleryPicker.h"
 #include "platform/system/Log.h"
 #include "platform/system/Screen.h"
 #include "platform/ui/Canvas.h"
@@ -11,8 +11,8 @@
 #include "platform/ui/RectTransform.h"
 #include "screens/PreviewImageController.h"
 #include "screens/TextureScaler.h"
-#include "theme/ThemeManager.h"
 #include "screens/WebRequestUtils.h"
+#include "theme/ThemeManager.h"
 
 namespace klondike {
 
@@ -70,9 +70,9 @@ engine::Task BackPreviewController::LoadImage(std::string path, std::function<vo
     const bool bigEnough = header && header->width > textureWidth && header->height > textureHeight;
     engine::TexturePtr texture = bigEnough ? engine::Images::Decode(bytes, path, PictureLimits) : nullptr;
     if (!texture) {
-        engine::Log::Warning(!header ? "picture refused, not a picture or too large: " + path
-                                     : !bigEnough ? "picture refused, not larger than a card back: " + path
-                                                  : "picture refused, the file is damaged: " + path);
+        engine::Log::Warning(!header      ? "picture refused, not a picture or too large: " + path
+                             : !bigEnough ? "picture refused, not larger than a card back: " + path
+                                          : "picture refused, the file is damaged: " + path);
         Cancel(false);
         co_return;
     }

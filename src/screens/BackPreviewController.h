@@ -6,8 +6,8 @@
 #include <functional>
 #include <string>
 
-#include "platform/scene/Component.h"
 #include "platform/files/Images.h"
+#include "platform/scene/Component.h"
 #include "platform/scene/Sprite.h"
 
 namespace engine {

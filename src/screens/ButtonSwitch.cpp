@@ -1,10 +1,10 @@
 #include "screens/ButtonSwitch.h"
 
+#include "lang/LocalizationManager.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "lang/LocalizationManager.h"
 
 namespace klondike {
 

@@ -7,8 +7,8 @@
 #include "progress/FloatText.h"
 #include "progress/PlayerController.h"
 #include "progress/PlayerRating.h"
-#include "settings/GameSettings.h"
 #include "screens/GameWindow.h"
+#include "settings/GameSettings.h"
 #include "types/GameTypes.h"
 
 namespace klondike {
@@ -60,8 +60,8 @@ void DebugController::UpdateDataInPanel() {
                           ", Undo:" + std::to_string(ir->UndoMove));
     const auto mst = PlayerRating::mstData.load();
     Write(kWLRangeValue, FloatText(mst->range));
-    Write(mSTDataText, "1: " + FloatText(mst->Stage1) + ", 2:" + FloatText(mst->Stage2) + ", 3:" + FloatText(mst->Stage3) +
-                           ", 4:" + FloatText(mst->Stage4) + ", 5:" + FloatText(mst->Stage5));
+    Write(mSTDataText, "1: " + FloatText(mst->Stage1) + ", 2:" + FloatText(mst->Stage2) + ", 3:" +
+                           FloatText(mst->Stage3) + ", 4:" + FloatText(mst->Stage4) + ", 5:" + FloatText(mst->Stage5));
     Write(difficultyRange, PlayerController::DifficultyRange());
 }
 

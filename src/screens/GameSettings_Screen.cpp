@@ -8,13 +8,13 @@
 #include "progress/PlayerController.h"
 #include "progress/PlayerRating.h"
 #include "screens/ButtonSwitch.h"
-#include "settings/GameSettings.h"
 #include "screens/GameWindow.h"
+#include "settings/GameSettings.h"
 
 namespace klondike {
 
 std::array<ButtonSwitch*, 7> GameSettings::Switches() const {
-    return {btnTimerSwitch, btnTapMoveSwitch, btnHintSwitch,       btnFinalAnimSwitch,
+    return {btnTimerSwitch,  btnTapMoveSwitch,    btnHintSwitch,       btnFinalAnimSwitch,
             btnBgAnimSwitch, btnThreeDecksSwitch, btnChangeOrientation};
 }
 
@@ -25,9 +25,9 @@ void GameSettings::Click() const {
 void GameSettings::Show() {
     if (_shown) return;
     const std::pair<ButtonSwitch*, bool> switches[] = {
-        {btnTimerSwitch, Data.TimerEnabled},     {btnTapMoveSwitch, Data.TapMoveEnabled},
-        {btnHintSwitch, Data.HintsEnabled},      {btnFinalAnimSwitch, Data.FinalAnimEnabled},
-        {btnBgAnimSwitch, Data.BgAnimEnabled},   {btnChangeOrientation, Data.ChangeOrient}};
+        {btnTimerSwitch, Data.TimerEnabled},   {btnTapMoveSwitch, Data.TapMoveEnabled},
+        {btnHintSwitch, Data.HintsEnabled},    {btnFinalAnimSwitch, Data.FinalAnimEnabled},
+        {btnBgAnimSwitch, Data.BgAnimEnabled}, {btnChangeOrientation, Data.ChangeOrient}};
     for (auto [control, value] : switches)
         if (control) control->SetState(value);
     if (auto* t = scoreTypeToggles[static_cast<std::size_t>(Data.ScoreType)]) t->SetIsOn(true, false);
@@ -124,15 +124,16 @@ bool GameSettings::GetSelectedToggleId(std::span<engine::Toggle* const> arr, int
 
 void GameSettings::Confirm(std::function<void()> yes, std::function<void()> no) {
     if (!window) return;
-    window->Ask(LocalizationManager::GetText("deckChangedQuestion"), [this, yes = std::move(yes), no = std::move(no)](bool answer) {
-        if (!answer) {
-            no();
-            return;
-        }
-        yes();
-        Modified = true;
-        Hide();
-    });
+    window->Ask(LocalizationManager::GetText("deckChangedQuestion"),
+                [this, yes = std::move(yes), no = std::move(no)](bool answer) {
+                    if (!answer) {
+                        no();
+                        return;
+                    }
+                    yes();
+                    Modified = true;
+                    Hide();
+                });
 }
 
 void GameSettings::OnTimerEnabledChanged(bool value) {

@@ -4,9 +4,9 @@
 #include <cassert>
 #include <cmath>
 
+#include "platform/input/Touches.h"
 #include "platform/scene/GameObject.h"
 #include "platform/system/Screen.h"
-#include "platform/input/Touches.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 
@@ -33,8 +33,8 @@ void PreviewImageController::Prepare() {
     const engine::Vec2 picture = Picture().RectSize();
     // The editor's frame may be larger than a long, thin picture on screen; a frame that cannot
     // fit at scale 1 could never be placed, and would frame pixels beyond the picture.
-    const float fit = std::min({1.0f, frameSize.x > 0 ? picture.x / frameSize.x : 1.0f,
-                                frameSize.y > 0 ? picture.y / frameSize.y : 1.0f});
+    const float fit = std::min(
+        {1.0f, frameSize.x > 0 ? picture.x / frameSize.x : 1.0f, frameSize.y > 0 ? picture.y / frameSize.y : 1.0f});
     cursorBorder->anchorMin = cursorBorder->anchorMax = {0, 0};
     cursorBorder->pivot = {0.5f, 0.5f};
     cursorBorder->sizeDelta = frameSize * fit;

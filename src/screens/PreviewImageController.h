@@ -3,9 +3,9 @@
 // marks the part that becomes the back. A finger (the mouse) drags the frame, two fingers pinch
 // it larger or smaller (the mouse wheel on the desktop); the frame never grows below its first
 // size and never leaves the picture. Positions are canvas units from the picture's lower-left.
+#include "platform/input/Pointer.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Math.h"
-#include "platform/input/Pointer.h"
 
 namespace engine {
 class Image;
@@ -20,7 +20,9 @@ struct PixelPair {
     bool operator==(const PixelPair&) const = default;
 };
 
-class PreviewImageController : public engine::Component, public engine::IPointerDownHandler, public engine::IPointerUpHandler {
+class PreviewImageController : public engine::Component,
+                               public engine::IPointerDownHandler,
+                               public engine::IPointerUpHandler {
 public:
     // Set by the scene. The frame is a child of the picture anchored at its lower-left corner.
     engine::RectTransform* cursorBorder = nullptr;

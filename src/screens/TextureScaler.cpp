@@ -26,16 +26,20 @@ void TextureScaler::Scale(engine::Texture& tex, int width, int height, FilterMod
         x = std::clamp(x, 0, tex.width - 1);
         y = std::clamp(y, 0, tex.height - 1);
         return static_cast<float>(tex.pixels[(static_cast<std::size_t>(y) * static_cast<std::size_t>(tex.width) +
-                                              static_cast<std::size_t>(x)) * 4 + static_cast<std::size_t>(c)]);
+                                              static_cast<std::size_t>(x)) *
+                                                 4 +
+                                             static_cast<std::size_t>(c)]);
     };
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
-            std::uint8_t* p = out.data() + (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
-                                            static_cast<std::size_t>(x)) * 4;
+            std::uint8_t* p =
+                out.data() +
+                (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4;
             const float fx = (static_cast<float>(x) + 0.5f) * sx - 0.5f;
             const float fy = (static_cast<float>(y) + 0.5f) * sy - 0.5f;
             if (mode == FilterMode::Point) {
-                for (int c = 0; c < 4; ++c) p[c] = ToByte(at(static_cast<int>(std::lround(fx)), static_cast<int>(std::lround(fy)), c));
+                for (int c = 0; c < 4; ++c)
+                    p[c] = ToByte(at(static_cast<int>(std::lround(fx)), static_cast<int>(std::lround(fy)), c));
                 continue;
             }
             const int x0 = static_cast<int>(std::floor(fx)), y0 = static_cast<int>(std::floor(fy));
@@ -77,8 +81,9 @@ void TextureScaler::RoundCorners(engine::Texture& tex, int r) {
             if (t + s >= r) continue;
             const double dr = r - t, ds = r - s;
             if (std::sqrt(dr * dr + ds * ds) <= r) continue;
-            std::uint8_t* p = tex.pixels.data() + (static_cast<std::size_t>(y) * static_cast<std::size_t>(w) +
-                                                   static_cast<std::size_t>(u)) * 4;
+            std::uint8_t* p =
+                tex.pixels.data() +
+                (static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(u)) * 4;
             p[0] = p[1] = p[2] = p[3] = 0;
         }
     }
@@ -98,8 +103,9 @@ engine::Texture TextureScaler::Crop(const engine::Texture& tex, int x, int y, in
     const std::size_t rowBytes = static_cast<std::size_t>(out.width) * 4;
     for (int row = 0; row < out.height; ++row) {
         const std::size_t sourceRow = static_cast<std::size_t>(tex.height - top + row);
-        std::copy_n(tex.pixels.data() + (sourceRow * static_cast<std::size_t>(tex.width) + static_cast<std::size_t>(left)) * 4,
-                    rowBytes, out.pixels.data() + static_cast<std::size_t>(row) * rowBytes);
+        std::copy_n(
+            tex.pixels.data() + (sourceRow * static_cast<std::size_t>(tex.width) + static_cast<std::size_t>(left)) * 4,
+            rowBytes, out.pixels.data() + static_cast<std::size_t>(row) * rowBytes);
     }
     return out;
 }

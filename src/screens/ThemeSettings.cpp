@@ -1,16 +1,16 @@
 #include "screens/ThemeSettings.h"
 
 #include "platform/files/Files.h"
-#include "platform/scene/GameObject.h"
 #include "platform/files/Images.h"
-#include "platform/system/Log.h"
-#include "platform/system/GalleryPicker.h"
 #include "platform/files/ResourceStore.h"
 #include "platform/input/Touches.h"
+#include "platform/scene/GameObject.h"
+#include "platform/system/GalleryPicker.h"
+#include "platform/system/Log.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Toggle.h"
-#include "settings/GameSettings.h"
 #include "screens/BackPreviewController.h"
+#include "settings/GameSettings.h"
 #include "theme/ThemeManager.h"
 
 namespace klondike {
@@ -128,9 +128,9 @@ void ThemeSettings::RefreshThemePreviews(bool load) {
         engine::Image* bg = PreviewOf(bgTypeToggles[static_cast<std::size_t>(i)]);
         if (load) {
             if (style)
-                style->sprite = store.LoadSprite("cards/" + Name(static_cast<CardsStyle>(i)) + "/" +
-                                                     std::to_string(StylePreviewCard),
-                                                 ThemeManager::CardPixelsPerUnit);
+                style->sprite = store.LoadSprite(
+                    "cards/" + Name(static_cast<CardsStyle>(i)) + "/" + std::to_string(StylePreviewCard),
+                    ThemeManager::CardPixelsPerUnit);
             if (bg)
                 bg->sprite = store.LoadSprite("background/bg" + std::to_string(i) + "Vert",
                                               ThemeManager::BackgroundPixelsPerUnit);
@@ -178,9 +178,8 @@ void ThemeSettings::OnBgChanged(bool) {
         SelectBgToggle(Settings().Data.Background);
         return;
     }
-    Settings().TryToSetBg(index, [this, index](bool changed) {
-        SelectBgToggle(changed ? index : Settings().Data.Background);
-    });
+    Settings().TryToSetBg(
+        index, [this, index](bool changed) { SelectBgToggle(changed ? index : Settings().Data.Background); });
 }
 
 void ThemeSettings::OnDeckStyleChanged(bool value) {
@@ -246,7 +245,8 @@ void ThemeSettings::CreateBack(int slotId) {
         SelectBackToggle(Settings().Data.CardBack);
         return;
     }
-    previewCtrl->CreateBack([this, slotId](bool success, engine::TexturePtr tex) { OnBackCreated(slotId, success, std::move(tex)); });
+    previewCtrl->CreateBack(
+        [this, slotId](bool success, engine::TexturePtr tex) { OnBackCreated(slotId, success, std::move(tex)); });
 }
 
 bool ThemeSettings::TakeDroppedPicture(const std::string& path) {
@@ -264,9 +264,8 @@ bool ThemeSettings::TakeDroppedPicture(const std::string& path) {
     // The picker opens behind the preview, so that the new back is seen selected afterwards.
     Show();
     if (engine::Toggle* t = customBackToggles[static_cast<std::size_t>(slot)]) t->SetIsOn(true, false);
-    previewCtrl->CreateBackFrom(path, [this, slot](bool success, engine::TexturePtr tex) {
-        OnBackCreated(slot, success, std::move(tex));
-    });
+    previewCtrl->CreateBackFrom(
+        path, [this, slot](bool success, engine::TexturePtr tex) { OnBackCreated(slot, success, std::move(tex)); });
     return true;
 }
 
@@ -285,7 +284,8 @@ void ThemeSettings::ApplyCustomBackTexture(int i, engine::TexturePtr tex) {
     const auto png = engine::Images::EncodePng(*tex);
     if (!png || !engine::Files::WriteAll(CustomBackPath(i), *png))
         engine::Log::Warning("custom back not saved, it lasts until the game closes: " + CustomBackPath(i));
-    ThemeManager::SetCustomSprite(i, engine::Sprite::FromTexture(std::move(tex), ThemeManager::CustomBackPixelsPerUnit));
+    ThemeManager::SetCustomSprite(i,
+                                  engine::Sprite::FromTexture(std::move(tex), ThemeManager::CustomBackPixelsPerUnit));
     RefreshCustomBackPreview(i);
 }
 

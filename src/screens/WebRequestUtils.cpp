@@ -1,7 +1,7 @@
 #include "screens/WebRequestUtils.h"
 
-#include "platform/system/Log.h"
 #include "platform/files/WebRequest.h"
+#include "platform/system/Log.h"
 
 namespace klondike {
 

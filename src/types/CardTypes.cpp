@@ -3,8 +3,8 @@
 namespace klondike {
 
 const char* ValueNameText(ValueName v) {
-    static const char* const names[] = {"Two",  "Three", "Four",  "Five", "Six",  "Seven", "Eight",
-                                        "Nine", "Ten",   "Jack",  "Queen", "King", "Ace"};
+    static const char* const names[] = {"Two",  "Three", "Four", "Five",  "Six",  "Seven", "Eight",
+                                        "Nine", "Ten",   "Jack", "Queen", "King", "Ace"};
     return names[static_cast<int>(v)];
 }
 

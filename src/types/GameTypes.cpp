@@ -4,9 +4,12 @@ namespace klondike {
 
 const char* GameTypeName(GameType t) {
     switch (t) {
-        case GameType::OneOnOne: return "OneOnOne";
-        case GameType::OneOnThree: return "OneOnThree";
-        case GameType::ThreeOnThree: return "ThreeOnThree";
+        case GameType::OneOnOne:
+            return "OneOnOne";
+        case GameType::OneOnThree:
+            return "OneOnThree";
+        case GameType::ThreeOnThree:
+            return "ThreeOnThree";
     }
     return "";
 }

@@ -47,20 +47,22 @@ TEST_P(CommandLineRefusalTest, SaysWhy) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CommandLineRefusalTest,
-    ::testing::Values(Refusal{"unknown", {"--headless", "--bogus"}, "unknown argument --bogus"},
-                      Refusal{"deal without value", {"--deal"}, "--deal needs a value"},
-                      Refusal{"celebration without value", {"--celebration"}, "--celebration needs a value"},
-                      Refusal{"deal short of a card", {"--deal", WholeDeck().substr(0, WholeDeck().rfind(','))},
-                              "malformed --deal " + WholeDeck().substr(0, WholeDeck().rfind(','))},
-                      Refusal{"deal with a card twice", {"--deal", "1" + WholeDeck().substr(1)},
-                              "malformed --deal 1" + WholeDeck().substr(1)},
-                      Refusal{"deal with an empty place", {"--deal", "," + WholeDeck()}, "malformed --deal ," + WholeDeck()},
-                      Refusal{"deal beyond the deck", {"--deal", "52" + WholeDeck().substr(1)},
-                              "malformed --deal 52" + WholeDeck().substr(1)},
-                      Refusal{"engine fault before a game option", {"--size", "0x5", "--deal", "1"},
-                              "malformed --size 0x5"},
-                      Refusal{"game fault before an engine option", {"--deal", "1", "--size", "0x5"},
-                              "malformed --deal 1"}),
+    ::testing::Values(
+        Refusal{"unknown", {"--headless", "--bogus"}, "unknown argument --bogus"},
+        Refusal{"deal without value", {"--deal"}, "--deal needs a value"},
+        Refusal{"celebration without value", {"--celebration"}, "--celebration needs a value"},
+        Refusal{"deal short of a card",
+                {"--deal", WholeDeck().substr(0, WholeDeck().rfind(','))},
+                "malformed --deal " + WholeDeck().substr(0, WholeDeck().rfind(','))},
+        Refusal{"deal with a card twice",
+                {"--deal", "1" + WholeDeck().substr(1)},
+                "malformed --deal 1" + WholeDeck().substr(1)},
+        Refusal{"deal with an empty place", {"--deal", "," + WholeDeck()}, "malformed --deal ," + WholeDeck()},
+        Refusal{"deal beyond the deck",
+                {"--deal", "52" + WholeDeck().substr(1)},
+                "malformed --deal 52" + WholeDeck().substr(1)},
+        Refusal{"engine fault before a game option", {"--size", "0x5", "--deal", "1"}, "malformed --size 0x5"},
+        Refusal{"game fault before an engine option", {"--deal", "1", "--size", "0x5"}, "malformed --deal 1"}),
     testcase::ReadableName{});
 
 TEST(CommandLineTest, EngineAndGameOptionsMixInAnyOrder) {

@@ -45,8 +45,8 @@ const std::vector<FolderRule>& AllowedEdges() {
          {"platform", "types", "settings", "lang", "theme", "table", "progress", "effects", "services", "screens",
           "ui"}},
         {"app",
-         {"platform", "types", "settings", "lang", "theme", "table", "progress", "effects", "services", "screens",
-          "ui", "play", "solver"}},
+         {"platform", "types", "settings", "lang", "theme", "table", "progress", "effects", "services", "screens", "ui",
+          "play", "solver"}},
     };
     return rules;
 }

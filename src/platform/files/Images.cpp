@@ -15,9 +15,7 @@ using Bytes = std::string_view;
 
 unsigned Byte(Bytes b, std::size_t i) { return static_cast<unsigned char>(b[i]); }
 unsigned Be16(Bytes b, std::size_t i) { return Byte(b, i) << 8 | Byte(b, i + 1); }
-std::uint32_t Be32(Bytes b, std::size_t i) {
-    return static_cast<std::uint32_t>(Be16(b, i)) << 16 | Be16(b, i + 2);
-}
+std::uint32_t Be32(Bytes b, std::size_t i) { return static_cast<std::uint32_t>(Be16(b, i)) << 16 | Be16(b, i + 2); }
 
 bool WithinLimits(long long width, long long height, ImageLimits limits) {
     return width > 0 && height > 0 && width <= limits.maxSide && height <= limits.maxSide &&
@@ -157,7 +155,9 @@ struct StringSink {
     std::size_t position = 0;
 };
 
-Sint64 SinkSize(SDL_RWops* rw) { return static_cast<Sint64>(static_cast<StringSink*>(rw->hidden.unknown.data1)->bytes.size()); }
+Sint64 SinkSize(SDL_RWops* rw) {
+    return static_cast<Sint64>(static_cast<StringSink*>(rw->hidden.unknown.data1)->bytes.size());
+}
 
 Sint64 SinkSeek(SDL_RWops* rw, Sint64 offset, int whence) {
     auto* sink = static_cast<StringSink*>(rw->hidden.unknown.data1);
@@ -179,7 +179,6 @@ size_t SinkWrite(SDL_RWops* rw, const void* data, size_t size, size_t count) {
     sink->position += n;
     return count;
 }
-
 
 // An SDL stream over `state` with these functions, freed by CloseStream when SDL is done.
 SDL_RWops* Stream(void* state, Sint64 (*size)(SDL_RWops*), Sint64 (*seek)(SDL_RWops*, Sint64, int),
@@ -217,7 +216,8 @@ TexturePtr Images::Decode(std::string_view bytes, std::string name, ImageLimits 
             scanStart = jpeg->scanStart;
         }
     }
-    if (!header || !WithinLimits(header->width, header->height, limits) || !IsComplete(bytes, header->format, scanStart))
+    if (!header || !WithinLimits(header->width, header->height, limits) ||
+        !IsComplete(bytes, header->format, scanStart))
         return nullptr;
 
     BytesSource source{bytes};

@@ -10,9 +10,9 @@ namespace engine {
 template <class Json>
 std::optional<int> JsonInt(const Json& v) {
     if (!v.is_number_integer()) return std::nullopt;
-    const bool fits = v.is_number_unsigned() ? v.template get<unsigned long long>() <= INT_MAX
-                                             : v.template get<long long>() >= INT_MIN &&
-                                                   v.template get<long long>() <= INT_MAX;
+    const bool fits = v.is_number_unsigned()
+                          ? v.template get<unsigned long long>() <= INT_MAX
+                          : v.template get<long long>() >= INT_MIN && v.template get<long long>() <= INT_MAX;
     if (!fits) return std::nullopt;
     return v.template get<int>();
 }

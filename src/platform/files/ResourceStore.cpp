@@ -108,7 +108,8 @@ std::vector<Sprite> ResourceStore::LoadAllSprites(const std::string& folderPath,
         for (const auto& entry : fs::directory_iterator(folder, ec))
             if (entry.is_regular_file(ec) && IsPicture(entry.path()))
                 files.emplace_back(entry.path().stem().string(), entry.path());
-        std::sort(files.begin(), files.end(), [](const auto& a, const auto& b) { return IndexOrder(a.first, b.first); });
+        std::sort(files.begin(), files.end(),
+                  [](const auto& a, const auto& b) { return IndexOrder(a.first, b.first); });
 
         std::vector<Sprite> sprites;
         sprites.reserve(files.size());

@@ -18,9 +18,9 @@ struct Touch {
 
 struct InputState {
     std::vector<Touch> touches;
-    Vec2 pointerPosition;       // last known pointer place, pressed or not
+    Vec2 pointerPosition;  // last known pointer place, pressed or not
     bool pointerHeld = false;
-    float pinchDelta = 0;       // wheel steps this frame
+    float pinchDelta = 0;  // wheel steps this frame
     int TouchCount() const { return static_cast<int>(touches.size()); }
     const Touch& GetTouch(int i) const { return touches.at(static_cast<std::size_t>(i)); }
 };

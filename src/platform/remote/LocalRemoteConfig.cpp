@@ -35,7 +35,8 @@ std::optional<RemoteConfig::Values> LocalRemoteConfig::ParseValues(const std::st
     const auto json = nlohmann::json::parse(text, nullptr, false);
     if (!json.is_object()) return std::nullopt;
     Values values;
-    for (const auto& [key, value] : json.items()) values[key] = value.is_string() ? value.get<std::string>() : value.dump();
+    for (const auto& [key, value] : json.items())
+        values[key] = value.is_string() ? value.get<std::string>() : value.dump();
     return values;
 }
 

@@ -15,14 +15,13 @@ AnimationCurve::AnimationCurve(std::initializer_list<std::pair<float, float>> po
 
 void AnimationCurve::AddKey(const Keyframe& key) {
     // Keep the order so Evaluate can search; a key at an existing time goes after it.
-    auto at = std::upper_bound(_keys.begin(), _keys.end(), key.time,
-                               [](float t, const Keyframe& k) { return t < k.time; });
+    auto at =
+        std::upper_bound(_keys.begin(), _keys.end(), key.time, [](float t, const Keyframe& k) { return t < k.time; });
     _keys.insert(at, key);
 }
 
 void AnimationCurve::SortKeys() {
-    std::stable_sort(_keys.begin(), _keys.end(),
-                     [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
+    std::stable_sort(_keys.begin(), _keys.end(), [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
 }
 
 float AnimationCurve::Evaluate(float t) const {
@@ -31,8 +30,7 @@ float AnimationCurve::Evaluate(float t) const {
     if (t >= _keys.back().time) return _keys.back().value;
 
     // First key strictly after t; the one before it starts the piece that holds t.
-    auto right = std::upper_bound(_keys.begin(), _keys.end(), t,
-                                  [](float x, const Keyframe& k) { return x < k.time; });
+    auto right = std::upper_bound(_keys.begin(), _keys.end(), t, [](float x, const Keyframe& k) { return x < k.time; });
     const Keyframe& k1 = *right;
     const Keyframe& k0 = *(right - 1);
 

@@ -13,11 +13,11 @@ namespace engine {
 class Camera : public Component {
 public:
     float orthographicSize = 5;
-    float aspect = 9.0f / 16.0f;   // width / height, kept up to date by the app
+    float aspect = 9.0f / 16.0f;  // width / height, kept up to date by the app
     Color backgroundColor{0, 0, 0, 1};
     std::uint32_t cullingMask = 0xFFFFFFFFu;
-    int depth = 0;                 // cameras draw in increasing depth
-    TexturePtr targetTexture;      // draws into this texture instead of the screen
+    int depth = 0;             // cameras draw in increasing depth
+    TexturePtr targetTexture;  // draws into this texture instead of the screen
     // Off: a camera with a target texture draws over what the texture already holds, so moving
     // objects leave trails. ClearTarget still empties it, before the camera's next picture.
     bool clearEveryFrame = true;

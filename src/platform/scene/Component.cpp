@@ -1,8 +1,8 @@
 #include "platform/scene/Component.h"
 
 #include "platform/scene/GameObject.h"
-#include "platform/system/Log.h"
 #include "platform/scene/Scene.h"
+#include "platform/system/Log.h"
 
 namespace engine {
 

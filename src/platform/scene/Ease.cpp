@@ -35,48 +35,48 @@ float Bounce(float t) {
 
 float EvaluateEase(Ease ease, float t) {
     switch (ease) {
-    case Ease::Linear:
-        return t;
-    case Ease::InSine:
-        return 1 - std::cos(t * HalfPi);
-    case Ease::OutSine:
-        return std::sin(t * HalfPi);
-    case Ease::InOutSine:
-        return (1 - std::cos(t * Pi)) / 2;
-    case Ease::InQuad:
-        return t * t;
-    case Ease::OutQuad:
-        return 1 - (1 - t) * (1 - t);
-    case Ease::InOutQuad:
-        return t < 0.5f ? 2 * t * t : 1 - 2 * (1 - t) * (1 - t);
-    case Ease::InCubic:
-        return t * t * t;
-    case Ease::OutCubic: {
-        const float u = 1 - t;
-        return 1 - u * u * u;
-    }
-    case Ease::InOutCubic: {
-        if (t < 0.5f) return 4 * t * t * t;
-        const float u = 1 - t;
-        return 1 - 4 * u * u * u;
-    }
-    case Ease::InBack:
-        return t * t * ((BackOvershoot + 1) * t - BackOvershoot);
-    case Ease::OutBack: {
-        const float u = t - 1;
-        return 1 + u * u * ((BackOvershoot + 1) * u + BackOvershoot);
-    }
-    case Ease::InOutBack: {
-        const float s = BackOvershootInOut;
-        if (t < 0.5f) {
-            const float u = 2 * t;
-            return u * u * ((s + 1) * u - s) / 2;
+        case Ease::Linear:
+            return t;
+        case Ease::InSine:
+            return 1 - std::cos(t * HalfPi);
+        case Ease::OutSine:
+            return std::sin(t * HalfPi);
+        case Ease::InOutSine:
+            return (1 - std::cos(t * Pi)) / 2;
+        case Ease::InQuad:
+            return t * t;
+        case Ease::OutQuad:
+            return 1 - (1 - t) * (1 - t);
+        case Ease::InOutQuad:
+            return t < 0.5f ? 2 * t * t : 1 - 2 * (1 - t) * (1 - t);
+        case Ease::InCubic:
+            return t * t * t;
+        case Ease::OutCubic: {
+            const float u = 1 - t;
+            return 1 - u * u * u;
         }
-        const float u = 2 * t - 2;
-        return (u * u * ((s + 1) * u + s) + 2) / 2;
-    }
-    case Ease::OutBounce:
-        return Bounce(t);
+        case Ease::InOutCubic: {
+            if (t < 0.5f) return 4 * t * t * t;
+            const float u = 1 - t;
+            return 1 - 4 * u * u * u;
+        }
+        case Ease::InBack:
+            return t * t * ((BackOvershoot + 1) * t - BackOvershoot);
+        case Ease::OutBack: {
+            const float u = t - 1;
+            return 1 + u * u * ((BackOvershoot + 1) * u + BackOvershoot);
+        }
+        case Ease::InOutBack: {
+            const float s = BackOvershootInOut;
+            if (t < 0.5f) {
+                const float u = 2 * t;
+                return u * u * ((s + 1) * u - s) / 2;
+            }
+            const float u = 2 * t - 2;
+            return (u * u * ((s + 1) * u + s) + 2) / 2;
+        }
+        case Ease::OutBounce:
+            return Bounce(t);
     }
     return t;
 }

@@ -4,13 +4,13 @@
 namespace engine {
 
 struct FrameTime {
-    double time = 0;              // scaled seconds since start
-    double realTime = 0;          // unscaled seconds since start
-    float deltaTime = 0;          // scaled; inside a fixed update it is the fixed step
+    double time = 0;      // scaled seconds since start
+    double realTime = 0;  // unscaled seconds since start
+    float deltaTime = 0;  // scaled; inside a fixed update it is the fixed step
     float unscaledDeltaTime = 0;
     float timeScale = 1;
     long long frameCount = 0;
-    float fixedDeltaTime = 0.02f; // 50 Hz
+    float fixedDeltaTime = 0.02f;          // 50 Hz
     float maximumDeltaTime = 1.0f / 3.0f;  // a long stall counts as at most this much game time
     int targetFrameRate = 60;
 };

@@ -53,15 +53,15 @@ inline TweenPtr RotateBy(GameObject& o, float degrees, float duration) {
 }
 
 inline TweenPtr ScaleTo(GameObject& o, Vec3 scale, float duration) {
-    auto t = o.GetScene().Tweens().To<Vec3>([&o] { return o.LocalScale(); }, [&o](Vec3 s) { o.SetLocalScale(s); }, scale,
-                                            duration);
+    auto t = o.GetScene().Tweens().To<Vec3>([&o] { return o.LocalScale(); }, [&o](Vec3 s) { o.SetLocalScale(s); },
+                                            scale, duration);
     t->SetTarget(&o);
     return t;
 }
 
 inline TweenPtr FadeTo(SpriteRenderer& r, float alpha, float duration) {
-    auto t = r.GetScene().Tweens().To<float>([&r] { return r.color.a; }, [&r](float a) { r.color.a = a; }, alpha,
-                                             duration);
+    auto t =
+        r.GetScene().Tweens().To<float>([&r] { return r.color.a; }, [&r](float a) { r.color.a = a; }, alpha, duration);
     t->SetTarget(&r);
     return t;
 }

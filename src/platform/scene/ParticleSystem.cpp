@@ -55,10 +55,14 @@ void ParticleSystem::EmitOne(const Color& color) {
     if (box.x > 0 || box.y > 0) {
         // A point on the rectangle's outline, walked round by its perimeter.
         const float w = box.x, h = box.y, along = Random::Range(0.0f, 2 * (w + h));
-        if (along < w) offset = {along - w / 2, h / 2}, out = {0, 1};
-        else if (along < w + h) offset = {w / 2, h / 2 - (along - w)}, out = {1, 0};
-        else if (along < 2 * w + h) offset = {w / 2 - (along - w - h), -h / 2}, out = {0, -1};
-        else offset = {-w / 2, -h / 2 + (along - 2 * w - h)}, out = {-1, 0};
+        if (along < w)
+            offset = {along - w / 2, h / 2}, out = {0, 1};
+        else if (along < w + h)
+            offset = {w / 2, h / 2 - (along - w)}, out = {1, 0};
+        else if (along < 2 * w + h)
+            offset = {w / 2 - (along - w - h), -h / 2}, out = {0, -1};
+        else
+            offset = {-w / 2, -h / 2 + (along - 2 * w - h)}, out = {-1, 0};
     } else {
         const float angle = Random::Range(0.0f, 360.0f);
         out = Turned({1, 0}, angle);

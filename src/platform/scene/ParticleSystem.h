@@ -31,7 +31,7 @@ public:
     };
 
     // The main settings.
-    float duration = 1;        // one cycle, seconds
+    float duration = 1;  // one cycle, seconds
     bool looping = false;
     float startDelay = 0;
     Vec2 startLifetime{1, 1};  // random between x and y
@@ -42,8 +42,8 @@ public:
     // colourPerBurst, a whole burst shares one, as a firework's sparks do.
     std::vector<Color> palette;
     bool colorPerBurst = false;
-    Vec2 gravity{0, 0};        // world units per second squared
-    float drag = 0;            // share of the speed lost a second
+    Vec2 gravity{0, 0};  // world units per second squared
+    float drag = 0;      // share of the speed lost a second
     int maxParticles = 200;
 
     // Where particles are born: within `radius` of the object (on its rim when `onRim`), or on
@@ -96,8 +96,8 @@ private:
 
     std::vector<Particle> _particles;
     bool _playing = false;
-    float _time = 0;          // since Play, delay included
-    float _rateCarry = 0;     // fractional particles owed by the steady rate
+    float _time = 0;       // since Play, delay included
+    float _rateCarry = 0;  // fractional particles owed by the steady rate
     std::size_t _nextBurst = 0;
 };
 

@@ -99,7 +99,6 @@ void Scene::SetApplicationPaused(bool paused) {
         if (!c->_destroyed) c->OnApplicationPause(paused);
 }
 
-
 void Scene::DestroyNow(GameObject& object) {
     for (auto& c : object._components) {
         if (c->_destroyed) continue;

@@ -64,8 +64,8 @@ private:
     std::vector<float> _events;  // ascending times where something ends or an action sits
     bool _eventsDirty = false;
     bool _driving = false;
-    float _local = 0;           // sequence time last shown
-    float _lastTweenAt = 0;     // where Join puts its tween
+    float _local = 0;        // sequence time last shown
+    float _lastTweenAt = 0;  // where Join puts its tween
 };
 
 using SequencePtr = std::shared_ptr<Sequence>;

@@ -59,9 +59,9 @@ using TexturePtr = std::shared_ptr<Texture>;
 
 struct Sprite {
     TexturePtr texture;
-    Rect rect;                  // region of the texture in pixels (x, y from the top left)
+    Rect rect;  // region of the texture in pixels (x, y from the top left)
     float pixelsPerUnit = 100;
-    Vec2 pivot{0.5f, 0.5f};     // normalised, (0, 0) the bottom left
+    Vec2 pivot{0.5f, 0.5f};  // normalised, (0, 0) the bottom left
 
     bool IsEmpty() const { return !texture; }
     explicit operator bool() const { return !IsEmpty(); }

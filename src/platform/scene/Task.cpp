@@ -99,11 +99,16 @@ constexpr double TimeSlack = 1e-6;
 bool ReadyInFrame(const TaskState& s, const TaskClock& c) {
     if (c.frame <= s.suspendedFrame) return false;
     switch (s.wait) {
-        case WaitKind::NextFrame: return true;
-        case WaitKind::GameSeconds: return c.time + TimeSlack >= s.until;
-        case WaitKind::RealSeconds: return c.realTime + TimeSlack >= s.until;
-        case WaitKind::Condition: return !s.condition || s.condition();
-        default: return false;
+        case WaitKind::NextFrame:
+            return true;
+        case WaitKind::GameSeconds:
+            return c.time + TimeSlack >= s.until;
+        case WaitKind::RealSeconds:
+            return c.realTime + TimeSlack >= s.until;
+        case WaitKind::Condition:
+            return !s.condition || s.condition();
+        default:
+            return false;
     }
 }
 bool ReadyAfterFixedUpdate(const TaskState& s, const TaskClock& c) {
@@ -190,9 +195,8 @@ std::size_t TaskScheduler::RunningCount() const {
 
 void TaskScheduler::Prune() {
     if (_phaseDepth > 0) return;
-    std::erase_if(_tasks, [](const std::shared_ptr<TaskState>& s) {
-        return (s->finished || s->stopped) && !s->running;
-    });
+    std::erase_if(_tasks,
+                  [](const std::shared_ptr<TaskState>& s) { return (s->finished || s->stopped) && !s->running; });
 }
 
 }  // namespace engine

@@ -12,8 +12,8 @@
 // never resumes after that component is destroyed or its object is deactivated, or after Stop.
 #include <coroutine>
 #include <functional>
-#include <utility>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -141,8 +141,8 @@ inline TaskAwaiter operator co_await(TaskHandle h) { return TaskAwaiter{std::mov
 
 // Clock values the scheduler needs, owned by the frame loop.
 struct TaskClock {
-    double time = 0;          // scaled
-    double realTime = 0;      // unscaled
+    double time = 0;      // scaled
+    double realTime = 0;  // unscaled
     long long frame = 0;
     long long fixedStep = 0;
 };

@@ -14,8 +14,7 @@
 namespace engine {
 
 template <class T>
-concept TweenValue =
-    std::same_as<T, float> || std::same_as<T, Vec2> || std::same_as<T, Vec3> || std::same_as<T, Color>;
+concept TweenValue = std::same_as<T, float> || std::same_as<T, Vec2> || std::same_as<T, Vec3> || std::same_as<T, Color>;
 
 class Tween : public TweenSettings<Tween> {
 public:

@@ -141,8 +141,8 @@ private:
     float _delayElapsed = 0;
     int _loops = 1;  // -1: endless
     LoopType _loopType = LoopType::Restart;
-    int _loop = 0;     // index of the current cycle
-    float _time = 0;   // time inside the current cycle, 0.._duration
+    int _loop = 0;    // index of the current cycle
+    float _time = 0;  // time inside the current cycle, 0.._duration
     bool _playing = true;
     bool _backwards = false;
     bool _complete = false;

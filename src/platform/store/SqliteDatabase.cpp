@@ -18,7 +18,8 @@ bool IsDamage(int code) {
 // Opens and prepares one connection; on failure returns null and the SQLite result code.
 sqlite3* TryOpen(const std::string& path, std::string_view schema, const SqliteOptions& options, int& code) {
     sqlite3* db = nullptr;
-    code = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    code =
+        sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     auto exec = [&](const std::string& sql) {
         if (code == SQLITE_OK) code = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
     };
@@ -154,11 +155,16 @@ void SqliteStatement::Reset() {
 
 SqliteStatement::Type SqliteStatement::ColumnType(int column) const {
     switch (sqlite3_column_type(_statement, column)) {
-        case SQLITE_INTEGER: return Type::Integer;
-        case SQLITE_FLOAT: return Type::Float;
-        case SQLITE_TEXT: return Type::Text;
-        case SQLITE_BLOB: return Type::Blob;
-        default: return Type::Null;
+        case SQLITE_INTEGER:
+            return Type::Integer;
+        case SQLITE_FLOAT:
+            return Type::Float;
+        case SQLITE_TEXT:
+            return Type::Text;
+        case SQLITE_BLOB:
+            return Type::Blob;
+        default:
+            return Type::Null;
     }
 }
 

@@ -1,7 +1,7 @@
 #include "platform/store/SqliteKeyValueStore.h"
 
-#include "platform/system/Log.h"
 #include "platform/store/MemoryKeyValueStore.h"
+#include "platform/system/Log.h"
 
 namespace engine {
 namespace {
@@ -19,8 +19,7 @@ std::unique_ptr<KeyValueStore> SqliteKeyValueStore::Open(const std::string& path
 }
 
 SqliteKeyValueStore::SqliteKeyValueStore(std::unique_ptr<SqliteDatabase> db)
-    : _db(std::move(db)),
-      _read(_db->Prepare("SELECT Value FROM KeyValues WHERE Key = ?1")),
+    : _db(std::move(db)), _read(_db->Prepare("SELECT Value FROM KeyValues WHERE Key = ?1")),
       _write(_db->Prepare("INSERT INTO KeyValues (Key, Value) VALUES (?1, ?2) "
                           "ON CONFLICT (Key) DO UPDATE SET Value = excluded.Value")),
       _delete(_db->Prepare("DELETE FROM KeyValues WHERE Key = ?1")) {}
