@@ -29,7 +29,7 @@ bool ParseDeal(const std::string& text, std::vector<int>& cards) {
 
 std::optional<CommandLine> CommandLine::Parse(int argc, const char* const* argv, std::string& error) {
     auto line = ParseArguments(argc, argv, error);
-    if (line && !line->engine.help && !line->engine.PrepareDataDir(error)) return std::nullopt;
+    if (line && !line->engine.help && !line->engine.version && !line->engine.PrepareDataDir(error)) return std::nullopt;
     return line;
 }
 
@@ -64,7 +64,7 @@ std::optional<CommandLine> CommandLine::ParseArguments(int argc, const char* con
 const char* CommandLine::Usage() {
     return "usage: klondike [--data-dir DIR] [--headless] [--size WxH] [--seed N]\n"
            "                [--screenshot FILE] [--script FILE] [--deal LIST] [--celebration NAME]\n"
-           "                [--no-ads] [--verbose] [--help]\n"
+           "                [--no-ads] [--verbose] [--version] [--help]\n"
            "  --data-dir DIR     folder for settings, saved game and statistics\n"
            "  --headless         draw off-screen with the software renderer (1080x1920 by default)\n"
            "  --size WxH         window or picture size in pixels (720x1280 by default)\n"
@@ -75,6 +75,7 @@ const char* CommandLine::Usage() {
            "  --celebration NAME the win celebration to show: Salute, Bubbles or OldSchool\n"
            "  --no-ads           no advertisements and no question about them\n"
            "  --verbose          log information lines too (warnings and errors only by default)\n"
+           "  --version          print the version and leave\n"
            "  --help             print this text and leave\n";
 }
 

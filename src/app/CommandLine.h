@@ -1,7 +1,8 @@
 #pragma once
 // The game's command line:
 //   klondike [--data-dir DIR] [--headless] [--size WxH] [--seed N] [--screenshot FILE]
-//            [--script FILE] [--deal LIST] [--celebration NAME] [--no-ads] [--verbose] [--help]
+//            [--script FILE] [--deal LIST] [--celebration NAME] [--no-ads] [--verbose] [--version]
+//            [--help]
 // The engine reads its own options (engine::AppOptions); the game's are read here, and the usage
 // of both is written here, so a new option of the game is added in this one place.
 #include <optional>
@@ -27,7 +28,7 @@ struct CommandLine {
     GameOptions game;
 
     // Null on unknown or malformed arguments, with the reason in `error`; then makes sure the
-    // data folder can be used (unless the usage was asked for).
+    // data folder can be used (unless the usage or the version was asked for).
     static std::optional<CommandLine> Parse(int argc, const char* const* argv, std::string& error);
     // The arguments alone: touches no file.
     static std::optional<CommandLine> ParseArguments(int argc, const char* const* argv, std::string& error);

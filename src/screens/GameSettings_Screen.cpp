@@ -13,9 +13,9 @@
 
 namespace klondike {
 
-std::array<ButtonSwitch*, 7> GameSettings::Switches() const {
-    return {btnTimerSwitch,  btnTapMoveSwitch,    btnHintSwitch,       btnFinalAnimSwitch,
-            btnBgAnimSwitch, btnThreeDecksSwitch, btnChangeOrientation};
+std::array<ButtonSwitch*, 8> GameSettings::Switches() const {
+    return {btnTimerSwitch,  btnTapMoveSwitch,    btnHintSwitch,        btnFinalAnimSwitch,
+            btnBgAnimSwitch, btnThreeDecksSwitch, btnChangeOrientation, btnAdsSwitch};
 }
 
 void GameSettings::Click() const {
@@ -27,7 +27,8 @@ void GameSettings::Show() {
     const std::pair<ButtonSwitch*, bool> switches[] = {
         {btnTimerSwitch, Data.TimerEnabled},   {btnTapMoveSwitch, Data.TapMoveEnabled},
         {btnHintSwitch, Data.HintsEnabled},    {btnFinalAnimSwitch, Data.FinalAnimEnabled},
-        {btnBgAnimSwitch, Data.BgAnimEnabled}, {btnChangeOrientation, Data.ChangeOrient}};
+        {btnBgAnimSwitch, Data.BgAnimEnabled}, {btnChangeOrientation, Data.ChangeOrient},
+        {btnAdsSwitch, Data.AdsEnabled}};
     for (auto [control, value] : switches)
         if (control) control->SetState(value);
     if (auto* t = scoreTypeToggles[static_cast<std::size_t>(Data.ScoreType)]) t->SetIsOn(true, false);
@@ -70,7 +71,8 @@ void GameSettings::EnableListeners() {
         {btnFinalAnimSwitch, &GameSettings::OnFinalEnabledChanged},
         {btnBgAnimSwitch, &GameSettings::OnBgAnimEnabledChanged},
         {btnThreeDecksSwitch, &GameSettings::OnThreeDecksEnabledChanged},
-        {btnChangeOrientation, &GameSettings::OnOrientationEnabledChanged}};
+        {btnChangeOrientation, &GameSettings::OnOrientationEnabledChanged},
+        {btnAdsSwitch, &GameSettings::OnAdsEnabledChanged}};
     for (const auto& [control, handler] : switches) {
         // A copy of its own for the lambda: not every compiler of ours captures a structured binding.
         const Handler method = handler;
@@ -192,6 +194,12 @@ void GameSettings::OnTapEnabledChanged(bool value) {
     _moveByTappingCounter += 1;
     Data.TapMoveEnabled = value;
     TapMoveEnabledChanged.Raise();
+    Modified = true;
+}
+
+void GameSettings::OnAdsEnabledChanged(bool value) {
+    Data.AdsEnabled = value;
+    AdsEnabledChanged.Raise();
     Modified = true;
 }
 

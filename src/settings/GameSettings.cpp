@@ -77,6 +77,7 @@ SettingsData FromJson(const nlohmann::json& j) {
     Read(j, "Language", d.Language);
     ReadEnum(j, "DeckType", d.DeckType);
     ReadEnum(j, "ScoreType", d.ScoreType);
+    Read(j, "AdsEnabled", d.AdsEnabled);
     // Out-of-range picture indexes (only an edited file has them) would name pictures that do
     // not exist and leave the table without card faces or background; they go back to the first.
     if (d.CardStyle < 0 || d.CardStyle > 3) d.CardStyle = 0;
@@ -110,6 +111,7 @@ std::string GameSettings::Serialise(const SettingsData& d) {
     j["Language"] = d.Language;
     j["DeckType"] = static_cast<int>(d.DeckType);
     j["ScoreType"] = static_cast<int>(d.ScoreType);
+    j["AdsEnabled"] = d.AdsEnabled;
     return j.dump();
 }
 
@@ -130,6 +132,7 @@ engine::Task GameSettings::Load() {
             engine::Log::Warning("packaged settings not copied to " + path);
     }
     ParseSettings(path);
+    Loaded.Raise();
 }
 
 SettingsData GameSettings::ParseSettings(const std::string& path) {

@@ -51,6 +51,11 @@ public:
     SettingsChanged BgAnimEnabledChanged;
     SettingsChanged BackgroundSelected;
     SettingsChanged CardStyleSelected;
+    SettingsChanged AdsEnabledChanged;
+    // After Load has read the file (or fallen back to the defaults).
+    SettingsChanged Loaded;
+    // After SetConfig: what the scene allows may have changed (the counters follow the ads).
+    SettingsChanged ConfigChanged;
 
     // The settings screen, set by the scene: the toggles by GameType and ScoreType value, each
     // set in one group, the switches, the language list, the volume bar and the window.
@@ -63,6 +68,7 @@ public:
     ButtonSwitch* btnBgAnimSwitch = nullptr;
     ButtonSwitch* btnThreeDecksSwitch = nullptr;
     ButtonSwitch* btnChangeOrientation = nullptr;
+    ButtonSwitch* btnAdsSwitch = nullptr;
     engine::Dropdown* languagesDropdown = nullptr;
     engine::Slider* soundScroll = nullptr;
     GameWindow* window = nullptr;
@@ -86,6 +92,7 @@ public:
     void OnBgAnimEnabledChanged(bool value);
     void OnThreeDecksEnabledChanged(bool value);
     void OnOrientationEnabledChanged(bool value);
+    void OnAdsEnabledChanged(bool value);
     void OnTypeChanged(bool value);
     void OnScoreTypeChanged(bool value);
     void LanguageChanged();
@@ -104,7 +111,10 @@ public:
     static bool HasInstance() { return _instance != nullptr; }
 
     const GameConfig& Config() const { return _config; }
-    void SetConfig(const GameConfig& config) { _config = config; }
+    void SetConfig(const GameConfig& config) {
+        _config = config;
+        ConfigChanged.Raise();
+    }
 
     engine::Task Load();
     // Reads the file into a new record that replaces Data; any fault gives the defaults.
@@ -139,7 +149,7 @@ public:
 private:
     void EnableListeners();
     void DisableListeners();
-    std::array<ButtonSwitch*, 7> Switches() const;
+    std::array<ButtonSwitch*, 8> Switches() const;
     void Click() const;
     // Asks before a change that starts a new game; after a yes the screen closes.
     void Confirm(std::function<void()> yes, std::function<void()> no);

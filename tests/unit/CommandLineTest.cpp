@@ -84,12 +84,16 @@ TEST(CommandLineTest, EngineAndGameOptionsMixInAnyOrder) {
     EXPECT_EQ(line->engine.dataFolderName, CommandLine::DataFolderName);
 }
 
-TEST(CommandLineTest, HelpEndsTheReadingBeforeALaterFault) {
-    std::string error;
-    const auto line = Read({"--no-ads", "--help", "--deal", "1", "--bogus"}, error);
-    ASSERT_TRUE(line) << error;
-    EXPECT_TRUE(line->engine.help);
-    EXPECT_TRUE(line->game.dealCards.empty());
+TEST(CommandLineTest, HelpAndVersionEndTheReadingBeforeALaterFault) {
+    for (const std::string ask : {"--help", "--version"}) {
+        std::string error;
+        const auto line = Read({"--no-ads", ask, "--deal", "1", "--bogus"}, error);
+        ASSERT_TRUE(line) << ask << ": " << error;
+        EXPECT_EQ(line->engine.help, ask == "--help");
+        EXPECT_EQ(line->engine.version, ask == "--version");
+        EXPECT_TRUE(line->game.noAds) << "read before " << ask;
+        EXPECT_TRUE(line->game.dealCards.empty()) << "not read after " << ask;
+    }
 }
 
 TEST(CommandLineTest, WithoutOptionsTheGameKeepsItsDefaults) {

@@ -50,6 +50,9 @@ std::optional<AppOptions> AppOptions::ParseArguments(int argc, const char* const
             // Nothing else matters then, not even a data folder that cannot be made.
             o.help = true;
             return o;
+        } else if (arg == "--version") {
+            o.version = true;
+            return o;
         } else if (arg == "--verbose") {
             o.verbose = true;
         } else if (arg == "--headless") {

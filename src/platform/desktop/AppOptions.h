@@ -1,7 +1,7 @@
 #pragma once
 // The engine's options on the command line:
 //   [--data-dir DIR] [--headless] [--size WxH] [--seed N] [--screenshot FILE] [--script FILE]
-//   [--verbose] [--help]
+//   [--verbose] [--version] [--help]
 // An argument the engine does not know goes to the application's own parser, when it has one.
 #include <cstdint>
 #include <functional>
@@ -22,6 +22,7 @@ struct AppOptions {
     std::string script;
     bool verbose = false;           // the log's information lines too, not only its warnings
     bool help = false;              // print the usage and leave
+    bool version = false;           // print the version and leave
     // Set by the application: the window's title, and the name of its folder in the user's data
     // directory when no --data-dir is given.
     std::string title;
@@ -38,7 +39,7 @@ struct AppOptions {
     using ExtraArgument = std::function<bool(const std::string& arg, const ValueReader& value, std::string& error)>;
 
     // The arguments alone, in order: touches no file. Null on an unknown or malformed argument,
-    // with the reason in `error`; --help ends the reading there.
+    // with the reason in `error`; --help and --version end the reading there.
     static std::optional<AppOptions> ParseArguments(int argc, const char* const* argv, std::string& error,
                                                     const ExtraArgument& extra = {});
     // Fills in the default data folder, creates it if missing and checks that it can be written;
