@@ -1,7 +1,8 @@
 // The folders under src/ depend one way. Every `#include "folder/..."` of the tree is read and held
 // against the table below, the one place that says which folder may include which; an include the
 // table does not allow, a folder it does not know, or a loop between folders fails. The layout and
-// the finish window calling the game controller is the one exception, allowed by file name.
+// the finish window calling the game controller is the one exception, allowed by file name. Each
+// folder's README says the same in its "May include:" sentence, and is held to the table too.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -170,6 +171,33 @@ TEST(FolderIncludesTest, TheNamedExceptionsExist) {
         EXPECT_TRUE(std::any_of(includes.begin(), includes.end(),
                                 [&](const Include& i) { return i.file == e.file && i.target == e.target; }))
             << e.file << " no longer includes " << e.target << "/";
+}
+
+// The folders a README allows in its sentence "May include: ...", in words the reader sees.
+std::set<std::string> ReadmeAllows(const fs::path& readme, const std::set<std::string>& otherFolders) {
+    std::ifstream in(readme);
+    std::string text, line;
+    while (std::getline(in, line)) text += line + " ";
+    const auto start = text.find("May include:");
+    if (start == std::string::npos) return {"(no \"May include:\" in " + readme.string() + ")"};
+    const auto end = text.find(". ", start);
+    const std::string sentence = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    if (sentence.find("every other folder") != std::string::npos) return otherFolders;
+    static const std::regex folder("`([a-z]+)/`");
+    std::set<std::string> allowed;
+    for (std::sregex_iterator it(sentence.begin(), sentence.end(), folder), last; it != last; ++it)
+        allowed.insert((*it)[1]);
+    return allowed;
+}
+
+TEST(FolderIncludesTest, EachReadmeSaysWhatTheTableAllows) {
+    for (const auto& rule : AllowedEdges()) {
+        std::set<std::string> others;
+        for (const auto& r : AllowedEdges())
+            if (r.folder != rule.folder) others.insert(r.folder);
+        const fs::path readme = fs::path(KLONDIKE_SOURCE_TREE) / rule.folder / "README.md";
+        EXPECT_EQ(ReadmeAllows(readme, others), rule.mayInclude) << readme;
+    }
 }
 
 struct FaultCase {
