@@ -8,7 +8,7 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/KeyboardNavigation.h"
 #include "play/KlondikeController.h"
-#include "progress/DebugController.h"
+#include "screens/DebugController.h"
 #include "services/AdsManager.h"
 #include "ui/UILayout.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "lang/LocalizationManager.h"
-#include "platform/ResourceStore.h"
+#include "platform/files/ResourceStore.h"
 #include "platform/desktop/HouseAds.h"
 #include "platform/desktop/HouseConsent.h"
 #include "services/AdsManager.h"

@@ -2,8 +2,8 @@
 
 #include "platform/ads/AdsSdk.h"
 #include "platform/ads/ConsentService.h"
-#include "progress/DebugController.h"
-#include "progress/StatisticsWindow.h"
+#include "screens/DebugController.h"
+#include "screens/StatisticsWindow.h"
 #include "services/AdsManager.h"
 #include "settings/GameSettings.h"
 #include "ui/AddPanelController.h"

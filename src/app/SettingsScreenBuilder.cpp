@@ -6,8 +6,8 @@
 #include "app/ScreenBuilders.h"
 #include "app/TableWindow.h"
 #include "effects/SoundManager.h"
+#include "screens/ButtonSwitch.h"
 #include "services/AdsManager.h"
-#include "settings/ButtonSwitch.h"
 #include "settings/GameSettings.h"
 #include "ui/OrientationHandler.h"
 #include "ui/UILayout.h"
@@ -135,7 +135,7 @@ void BuildSettingsScreen(engine::Scene& scene, const TableScene& table) {
 
     settings.window = &w.shade->AddComponent<TableWindow>(*w.animation, *table.controller, layout.dialog);
     settings.playClickSound = [] {
-        if (auto* sound = SoundManager::Instance()) sound->PlaySound(0, 1.0f, 1.0f);
+        if (auto* sound = SoundManager::Instance()) sound->PlaySound(SoundId::Click, 1.0f, 1.0f);
     };
     settings.setRotationEnabled = [](bool value) { OrientationHandler::SetRotationEnabled(value); };
     settings.DeveloperModeChanged.Subscribe([&layout](bool on) {

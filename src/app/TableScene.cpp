@@ -1,6 +1,7 @@
 #include "app/TableScene.h"
 
 #include "app/CardTemplate.h"
+#include "app/DealRecord.h"
 #include "app/DialogBuilder.h"
 #include "app/EffectTemplates.h"
 #include "app/OpenWindows.h"
@@ -18,11 +19,12 @@
 #include "progress/BasicLog.h"
 #include "progress/ServicesInit.h"
 #include "table/CardAnimationSettings.h"
+#include "table/CardGroup.h"
 #include "table/CardManager.h"
 #include "settings/GameSettings.h"
 #include "lang/LocalizationManager.h"
 #include "theme/ThemeManager.h"
-#include "theme/ThemeSettings.h"
+#include "screens/ThemeSettings.h"
 #include "ui/BooleanDialog.h"
 #include "ui/OrientationHandler.h"
 #include "ui/UILayout.h"
@@ -91,6 +93,7 @@ TableScene BuildTableScene(engine::Scene& scene, const SceneConfig& config, engi
     t.sound->soundSourceTemplate = [](engine::Scene& s, engine::GameObject& parent) -> engine::AudioSource& {
         return s.CreateObject("SoundSource", &parent).AddComponent<engine::AudioSource>();
     };
+    CardGroup::playSound = [](SoundId id, float volume, float pitch) { PlaySound(id, volume, pitch); };
     t.ads = &managers.AddComponent<AdsManager>(AdsRefs(config));
     FollowThePlayersAdsChoice(*t.settings, *t.ads, config);
     t.adsAllowed = config.adsAllowed;
@@ -114,6 +117,8 @@ TableScene BuildTableScene(engine::Scene& scene, const SceneConfig& config, engi
     t.cards->forcedFirstDeal = config.firstDeal;
     t.galleryFactory = config.galleryFactory;
     t.cards->databasePath = config.dealBasePath;
+    ConnectDealToPlayerRecord(*t.cards);
+    t.cards->pickerEvents = {&ThemeSettings::CardBackChanged, &ThemeSettings::CardStyleChanged};
 
     // The remote configuration starts on its own first frame; the controller's start-up waits
     // for the tuning it brings.

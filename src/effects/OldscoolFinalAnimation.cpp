@@ -4,9 +4,9 @@
 #include "effects/EffectsManager.h"
 #include "effects/SoundManager.h"
 #include "effects/UnclearedCameraController.h"
-#include "platform/Camera.h"
-#include "platform/ObjectTweens.h"
-#include "platform/Random.h"
+#include "platform/scene/Camera.h"
+#include "platform/scene/ObjectTweens.h"
+#include "platform/system/Random.h"
 #include "table/Card.h"
 #include "table/Slot.h"
 
@@ -81,7 +81,7 @@ engine::Task OldscoolFinalAnimation::Play(std::function<void()> callback) {
             card->Object().SetActive(true);
             card->SetShadowRendererEnabled(true);
             seq->Play();
-            PlaySound(5, 0.4f, SoundManager::RandomPitch());
+            PlaySound(SoundId::Drop, 0.4f, SoundManager::RandomPitch());
             tweens.push_back(seq);
             co_await engine::WaitSeconds{delay};
             if (delay > minDelay) delay -= step;

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Task.h"
-#include "table/GameTypes.h"
+#include "platform/scene/Task.h"
+#include "types/GameTypes.h"
 #include "table/IUndoableUserMove.h"
 #include "table/SlotState.h"
 

@@ -5,11 +5,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/Files.h"
-#include "platform/JsonInt.h"
-#include "platform/Log.h"
-#include "lang/LocalizationManager.h"
-#include "progress/MessageHandler.h"
+#include "platform/files/Files.h"
+#include "platform/files/JsonInt.h"
+#include "platform/system/Log.h"
+#include "types/MessageHandler.h"
 
 namespace klondike {
 namespace {
@@ -226,7 +225,5 @@ std::string GameSettings::TypePrefix() {
     if (d.ScoreType == klondike::ScoreType::Windows) return "Win";
     return GameTypeName(d.DeckType);
 }
-
-std::string GameSettings::BoolToOnOffStr(bool arg) { return LocalizationManager::GetText(arg ? "on" : "off"); }
 
 }  // namespace klondike

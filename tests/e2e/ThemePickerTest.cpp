@@ -7,8 +7,8 @@
 
 #include "CaseName.h"
 #include "e2e/GameRun.h"
-#include "platform/Files.h"
-#include "platform/Images.h"
+#include "platform/files/Files.h"
+#include "platform/files/Images.h"
 #include "unit/TestPictures.h"
 
 namespace e2e {

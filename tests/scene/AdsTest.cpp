@@ -4,16 +4,16 @@
 #include <string>
 
 #include "CaseName.h"
-#include "platform/KeyValueStore.h"
-#include "platform/MemoryAnalytics.h"
+#include "platform/store/KeyValueStore.h"
+#include "platform/analytics/MemoryAnalytics.h"
 #include "platform/ads/ScriptedAds.h"
 #include "platform/ads/StoredConsent.h"
 #include "scene/TableFixture.h"
 #include "services/AdsManager.h"
 #include "services/AnalyticsController.h"
 #include "services/HintCountForAds.h"
-#include "progress/DebugController.h"
-#include "settings/ButtonSwitch.h"
+#include "screens/DebugController.h"
+#include "screens/ButtonSwitch.h"
 
 namespace klondike::testing {
 namespace {

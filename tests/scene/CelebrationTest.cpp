@@ -10,7 +10,7 @@
 #include "effects/OldscoolFinalAnimation.h"
 #include "effects/SoundManager.h"
 #include "effects/UnclearedCameraController.h"
-#include "platform/Input.h"
+#include "platform/input/Input.h"
 #include "table/CardAnimationSettings.h"
 #include "scene/TableFixture.h"
 #include "table/Card.h"

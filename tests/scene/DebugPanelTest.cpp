@@ -2,10 +2,10 @@
 // the panel, and the debug deal by Id with the faults of its input.
 #include <regex>
 
-#include "platform/Log.h"
+#include "platform/system/Log.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
-#include "progress/DebugController.h"
+#include "screens/DebugController.h"
 #include "progress/PlayerRating.h"
 #include "scene/TableFixture.h"
 

@@ -12,12 +12,12 @@
 #include <nlohmann/json.hpp>
 
 #include "app/TableScene.h"
-#include "platform/Application.h"
-#include "platform/Files.h"
-#include "platform/KeyValueStore.h"
-#include "platform/RemoteConfig.h"
-#include "platform/Log.h"
-#include "platform/Scene.h"
+#include "platform/system/Application.h"
+#include "platform/files/Files.h"
+#include "platform/store/KeyValueStore.h"
+#include "platform/remote/RemoteConfig.h"
+#include "platform/system/Log.h"
+#include "platform/scene/Scene.h"
 #include "play/KlondikeController.h"
 #include "progress/JSONStateManager.h"
 #include "progress/BasicLog.h"

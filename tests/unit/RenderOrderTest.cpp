@@ -10,9 +10,9 @@
 
 #include "CaseName.h"
 #include "StackingCases.h"
-#include "platform/Camera.h"
-#include "platform/Scene.h"
-#include "platform/SpriteRenderer.h"
+#include "platform/scene/Camera.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SpriteRenderer.h"
 #include "platform/render/DrawContext.h"
 #include "platform/render/WorldRenderer.h"
 

@@ -9,12 +9,12 @@
 #include <fstream>
 #include <iostream>
 
-#include "platform/Application.h"
-#include "platform/Files.h"
-#include "platform/Log.h"
-#include "platform/Platform.h"
-#include "platform/Scene.h"
-#include "platform/Screen.h"
+#include "platform/system/Application.h"
+#include "platform/files/Files.h"
+#include "platform/system/Log.h"
+#include "platform/system/Platform.h"
+#include "platform/scene/Scene.h"
+#include "platform/system/Screen.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/OpenALDevice.h"
 #include "platform/audio/SoundLibraryLog.h"
@@ -134,7 +134,7 @@ int DesktopApp::Open() {
 
     if (!_headless) {
         const int w = _options.SizeGiven() ? _options.width : 720, h = _options.SizeGiven() ? _options.height : 1280;
-        _device = RenderDevice::CreateWindowed("Klondike", w, h, *_fonts);
+        _device = RenderDevice::CreateWindowed(_options.title, w, h, *_fonts);
         if (!_device) {
             std::cerr << "klondike: no window on this display: " << SDL_GetError() << "\n";
             return 1;

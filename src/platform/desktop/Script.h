@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Math.h"
+#include "platform/scene/Math.h"
 
 namespace engine {
 
