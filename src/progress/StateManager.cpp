@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/system/Log.h"
+#include "progress/PlayerController.h"
 #include "settings/GameSettings.h"
 #include "table/Card.h"
 #include "table/CardManager.h"
@@ -95,7 +96,8 @@ engine::Task StateManager::ApplySavedState() {
         auto& settings = GameSettings::Instance().Data;
         settings.DeckType = Type;
         settings.ScoreType = ScoreType;
-        cards.SetRestoredDeal(Type);
+        cards.SetRestoredDeal(Type, PlayerController::CurrentShuffleData(), PlayerController::ShuffleDifficulty(),
+                              PlayerController::DatabaseId());
     }
     co_await engine::NextFrame{};
     gameController.SetStockReady(true);

@@ -75,8 +75,9 @@ public:
     };
     const DealSource& CurrentDeal() const { return _currentDeal; }
     // After a restore: the restored ShuffledCards are the deal the player record describes (its
-    // level and Id then), or a random one.
-    void SetRestoredDeal(GameType gameType);
+    // level and Id then), or a random one. The record's deal, level and Id are handed in, as the
+    // record lives above the card set.
+    void SetRestoredDeal(GameType gameType, const std::string& recorded, int level, int id);
 
     // What the deal asks of the player's rating and tells the player record, handed in by the
     // scene, as both live above the card set: the difficulty of the next deal, and the place in

@@ -196,14 +196,12 @@ bool CardManager::InstallStoredDeal(const ShuffleRecord& shuffle, GameType gameT
     return true;
 }
 
-void CardManager::SetRestoredDeal(GameType gameType) {
-    const std::string recorded = PlayerController::CurrentShuffleData();
+void CardManager::SetRestoredDeal(GameType gameType, const std::string& recorded, int level, int id) {
     if (recorded.empty() || recorded != GetCurrentShuffleData()) {
         _currentDeal = {gameType, std::nullopt, std::nullopt};
         return;
     }
-    const int level = PlayerController::ShuffleDifficulty();
-    _currentDeal = {gameType, level >= 0 ? std::optional<int>(level) : std::nullopt, PlayerController::DatabaseId()};
+    _currentDeal = {gameType, level >= 0 ? std::optional<int>(level) : std::nullopt, id};
 }
 
 void CardManager::InstallRandomDeal(GameType gameType) {
