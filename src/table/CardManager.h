@@ -90,6 +90,8 @@ public:
     };
     std::function<int()> nextDifficulty;
     std::function<void(const StoredDeal&)> storedDealDealt;
+    // The deal the player record describes now (its text, level and Id), for a restored game.
+    std::function<StoredDeal()> recordedDeal;
 
     void Shuffle(bool simulation, GameType gameType);
     void CreateShuffle(GameType gameType, int difficulty);

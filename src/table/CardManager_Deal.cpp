@@ -197,13 +197,13 @@ bool CardManager::InstallStoredDeal(const ShuffleRecord& shuffle, GameType gameT
 }
 
 void CardManager::SetRestoredDeal(GameType gameType) {
-    const std::string recorded = PlayerController::CurrentShuffleData();
-    if (recorded.empty() || recorded != GetCurrentShuffleData()) {
+    const StoredDeal recorded = recordedDeal ? recordedDeal() : StoredDeal{};
+    if (recorded.data.empty() || recorded.data != GetCurrentShuffleData()) {
         _currentDeal = {gameType, std::nullopt, std::nullopt};
         return;
     }
-    const int level = PlayerController::ShuffleDifficulty();
-    _currentDeal = {gameType, level >= 0 ? std::optional<int>(level) : std::nullopt, PlayerController::DatabaseId()};
+    const int level = recorded.difficulty.value_or(-1);
+    _currentDeal = {gameType, level >= 0 ? std::optional<int>(level) : std::nullopt, recorded.databaseId};
 }
 
 void CardManager::InstallRandomDeal(GameType gameType) {
