@@ -15,6 +15,13 @@ void ConnectDealToPlayerRecord(CardManager& cards) {
         if (deal.difficulty) PlayerController::SetShuffleDifficulty(*deal.difficulty);
         PlayerController::SetDatabaseId(deal.databaseId);
     };
+    cards.recordedDeal = [] {
+        CardManager::StoredDeal deal;
+        deal.data = PlayerController::CurrentShuffleData();
+        deal.difficulty = PlayerController::ShuffleDifficulty();
+        deal.databaseId = PlayerController::DatabaseId();
+        return deal;
+    };
 }
 
 }  // namespace klondike

@@ -5,7 +5,6 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/system/Log.h"
-#include "progress/PlayerController.h"
 #include "settings/GameSettings.h"
 #include "table/Card.h"
 #include "table/CardManager.h"
@@ -96,8 +95,7 @@ engine::Task StateManager::ApplySavedState() {
         auto& settings = GameSettings::Instance().Data;
         settings.DeckType = Type;
         settings.ScoreType = ScoreType;
-        cards.SetRestoredDeal(Type, PlayerController::CurrentShuffleData(), PlayerController::ShuffleDifficulty(),
-                              PlayerController::DatabaseId());
+        cards.SetRestoredDeal(Type);
     }
     co_await engine::NextFrame{};
     gameController.SetStockReady(true);

@@ -75,9 +75,8 @@ public:
     };
     const DealSource& CurrentDeal() const { return _currentDeal; }
     // After a restore: the restored ShuffledCards are the deal the player record describes (its
-    // level and Id then), or a random one. The record's deal, level and Id are handed in, as the
-    // record lives above the card set.
-    void SetRestoredDeal(GameType gameType, const std::string& recorded, int level, int id);
+    // level and Id then), or a random one.
+    void SetRestoredDeal(GameType gameType);
 
     // What the deal asks of the player's rating and tells the player record, handed in by the
     // scene, as both live above the card set: the difficulty of the next deal, and the place in
@@ -91,6 +90,8 @@ public:
     };
     std::function<int()> nextDifficulty;
     std::function<void(const StoredDeal&)> storedDealDealt;
+    // The deal the player record describes now (its text, level and Id), for a restored game.
+    std::function<StoredDeal()> recordedDeal;
 
     void Shuffle(bool simulation, GameType gameType);
     void CreateShuffle(GameType gameType, int difficulty);

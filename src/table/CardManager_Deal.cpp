@@ -196,12 +196,14 @@ bool CardManager::InstallStoredDeal(const ShuffleRecord& shuffle, GameType gameT
     return true;
 }
 
-void CardManager::SetRestoredDeal(GameType gameType, const std::string& recorded, int level, int id) {
-    if (recorded.empty() || recorded != GetCurrentShuffleData()) {
+void CardManager::SetRestoredDeal(GameType gameType) {
+    const StoredDeal recorded = recordedDeal ? recordedDeal() : StoredDeal{};
+    if (recorded.data.empty() || recorded.data != GetCurrentShuffleData()) {
         _currentDeal = {gameType, std::nullopt, std::nullopt};
         return;
     }
-    _currentDeal = {gameType, level >= 0 ? std::optional<int>(level) : std::nullopt, id};
+    const int level = recorded.difficulty.value_or(-1);
+    _currentDeal = {gameType, level >= 0 ? std::optional<int>(level) : std::nullopt, recorded.databaseId};
 }
 
 void CardManager::InstallRandomDeal(GameType gameType) {
