@@ -23,6 +23,7 @@
 #include "platform/input/EventSystem.h"
 #include "platform/ui/Canvas.h"
 #include "play/KlondikeController.h"
+#include "play/WinnableView.h"
 #include "table/ShuffleDatabase.h"
 #include "services/RateGameDialog.h"
 #include "services/AdsManager.h"
@@ -80,7 +81,7 @@ struct Canvas {
     engine::GameObject* bottomBar;
 };
 
-void BuildTopBar(engine::Scene& scene, engine::GameObject& root, UILayout& layout) {
+void BuildTopBar(engine::Scene& scene, engine::GameObject& root, UILayout& layout, WinnableCheck& winnable) {
     auto& bar = canvas::Panel(scene, root, "TopPanel",
                               {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, TopBarHeight}}, {0, 0, 0, 0.35f});
     bar.GetComponent<engine::Image>()->raycastTarget = false;
@@ -93,6 +94,10 @@ void BuildTopBar(engine::Scene& scene, engine::GameObject& root, UILayout& layou
                                             "scoreLabel", "Score", 52, TextAnchor::MiddleRight);
     layout.txtScore = &canvas::Label(scene, bar, "Score", {{1, 0}, {1, 1}, {1, 0.5f}, {-40, 0}, {200, 0}}, "0", 52,
                                      TextAnchor::MiddleRight, true);
+    // The indicator's line along the bar's lower edge, empty while the setting is off.
+    auto& indicator = canvas::Label(scene, bar, "WinnableIndicator", {{0, 0}, {1, 0}, {0.5f, 0}, {0, 4}, {0, 40}}, "", 30,
+                                    TextAnchor::MiddleCenter, true);
+    bar.AddComponent<WinnableIndicator>(winnable, indicator);
 }
 
 MovingElement& BuildControls(engine::Scene& scene, engine::GameObject& root, UILayout& layout,
@@ -229,7 +234,7 @@ void BuildGameScene(engine::Scene& scene, engine::DesktopApp& desktop, const eng
     AttachEffectsToCamera(scene, *table.effects, camera);
 
     auto& root = *table.canvasRoot;
-    BuildTopBar(scene, root, layout);
+    BuildTopBar(scene, root, layout, *table.winnable);
     DesktopControls keys;
     keys.events = &eventSystem;
     background->botPanel = &BuildControls(scene, root, layout, controller, keys);

@@ -6,6 +6,11 @@
 #include "app/ScreenBuilders.h"
 #include "app/TableWindow.h"
 #include "effects/SoundManager.h"
+#include "lang/LocalizationManager.h"
+#include "platform/ui/InputField.h"
+#include "play/KlondikeController.h"
+#include "play/WinnableCheck.h"
+#include "ui/DialogController.h"
 #include "settings/ButtonSwitch.h"
 #include "settings/GameSettings.h"
 #include "ui/OrientationHandler.h"
@@ -20,7 +25,7 @@ using engine::TextAnchor;
 using engine::Vec2;
 
 namespace {
-constexpr float RowPitch = 90;
+constexpr float RowPitch = 80;
 
 // Placed for portrait, with its landscape placement beside it.
 void Landscape(engine::GameObject& object, engine::Vec3 position, Vec2 size) {
@@ -86,6 +91,30 @@ void BuildRules(engine::Scene& scene, engine::GameObject& group, engine::GameObj
         &canvas::Dropdown(scene, group, overlay, "Languages", LabelledRow(scene, group, "settingLanguage", "Language", 480, 440));
 }
 
+// "Play a deal by code": an entry for the code and the button that deals it; a code that names
+// no deal is answered with a message and changes nothing.
+void BuildDealCodeRow(engine::Scene& scene, engine::GameObject& group, const TableScene& table) {
+    auto& row = scene.CreateObject("DealCode", &group);
+    canvas::Rect(row, LabelledRow(scene, group, "playByCode", "Play a deal by code", 580, 440));
+    auto& field = canvas::Panel(scene, row, "Code", {{0, 0}, {1, 1}, {0, 0.5f}, {0, 0}, {-150, 0}}, {0.96f, 0.93f, 0.82f, 1});
+    auto& entry = field.AddComponent<engine::InputField>();
+    entry.characterLimit = 72;
+    entry.textComponent = &canvas::Label(scene, field, "Text", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-20, -10}}, "", 28,
+                                         TextAnchor::MiddleLeft, true);
+    entry.textComponent->color = {0.13f, 0.18f, 0.14f, 1};
+    GameSettings& settings = *table.settings;
+    KlondikeController& controller = *table.controller;
+    UILayout& layout = *table.layout;
+    canvas::Button(scene, row, "Play", {{1, 0}, {1, 1}, {1, 0.5f}, {0, 0}, {140, 0}}, "play", "Play",
+                   [&entry, &settings, &controller, &layout] {
+                       if (controller.PlayDealByCode(entry.GetText())) {
+                           settings.Hide();
+                           return;
+                       }
+                       if (layout.dialog) layout.dialog->Show(LocalizationManager::GetText("dealCodeBad"), DialogType::Ok, [](bool) {});
+                   });
+}
+
 void BuildSwitches(engine::Scene& scene, engine::GameObject& group, GameSettings& settings) {
     struct Line {
         const char* key;
@@ -98,7 +127,8 @@ void BuildSwitches(engine::Scene& scene, engine::GameObject& group, GameSettings
                           {"settingWinAnimation", "Win animation", &settings.btnFinalAnimSwitch},
                           {"settingAnimations", "Card animations", &settings.btnBgAnimSwitch},
                           {"settingThreePasses", "Max. 3 passes", &settings.btnThreeDecksSwitch},
-                          {"settingRotation", "Auto-rotate", &settings.btnChangeOrientation}};
+                          {"settingRotation", "Auto-rotate", &settings.btnChangeOrientation},
+                          {"settingWinnable", "Winnable indicator", &settings.btnWinnableSwitch}};
     float top = 0;
     for (const Line& line : lines) {
         *line.control = &canvas::Switch(scene, group, std::string(line.key) + "Switch",
@@ -111,19 +141,26 @@ void BuildSwitches(engine::Scene& scene, engine::GameObject& group, GameSettings
 void BuildSettingsScreen(engine::Scene& scene, const TableScene& table) {
     GameSettings& settings = *table.settings;
     UILayout& layout = *table.layout;
-    Window w = MakeWindow(scene, *table.canvasRoot, "SettingsScreen", {1000, 1560});
-    Landscape(*w.box, {0, 0, 0}, {1600, 960});
+    Window w = MakeWindow(scene, *table.canvasRoot, "SettingsScreen", {1000, 1680});
+    Landscape(*w.box, {0, 0, 0}, {1600, 1040});
     canvas::Caption(scene, *w.box, "Title", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -60}, {-120, 90}}, "settings", "Settings", 60,
                     TextAnchor::MiddleCenter, true);
 
-    auto& rules = Group(scene, *w.box, "Rules", {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -160}, {900, 560}});
-    Landscape(rules, {-390, -160, 0}, {740, 560});
+    auto& rules = Group(scene, *w.box, "Rules", {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -160}, {900, 660}});
+    Landscape(rules, {-390, -160, 0}, {740, 660});
     BuildRules(scene, rules, *w.shade, settings);
-    auto& switches = Group(scene, *w.box, "Switches", {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -740}, {900, 630}});
-    Landscape(switches, {390, -160, 0}, {740, 630});
+    BuildDealCodeRow(scene, rules, table);
+    auto& switches = Group(scene, *w.box, "Switches", {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -840}, {900, 640}});
+    Landscape(switches, {390, -160, 0}, {740, 640});
     BuildSwitches(scene, switches, settings);
 
-    canvas::Button(scene, *w.box, "Close", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 50}, {420, 120}}, "close", "Close",
+    WinnableCheck* winnable = table.winnable;
+    canvas::Button(scene, *w.box, "StillWinnable", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {-230, 50}, {420, 120}}, "winnableAsk",
+                   "Still winnable?", [&settings, winnable] {
+                       settings.Hide();
+                       if (winnable) winnable->Ask(false);
+                   });
+    canvas::Button(scene, *w.box, "Close", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {230, 50}, {420, 120}}, "close", "Close",
                    [&settings] { settings.Hide(); });
     w.scope->onCancel.Subscribe([&settings] { settings.Hide(); });
 

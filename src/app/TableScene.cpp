@@ -13,6 +13,7 @@
 #include "services/HintCountForAds.h"
 #include "effects/SoundManager.h"
 #include "play/KlondikeController.h"
+#include "play/WinnableView.h"
 #include "progress/KlondikeStatistics.h"
 #include "progress/BasicLog.h"
 #include "progress/ServicesInit.h"
@@ -107,6 +108,10 @@ TableScene BuildTableScene(engine::Scene& scene, const SceneConfig& config, engi
     refs.testState = config.testState;
     refs.stateManagerFactory = config.stateManagerFactory;
     t.controller = &game.AddComponent<KlondikeController>(std::move(refs));
+    t.winnable = &game.AddComponent<WinnableCheck>(*t.controller);
+    t.winnable->OnAnswer.Subscribe([](const WinnableAnswer& answer, bool quiet) {
+        if (!quiet) ShowWinnableAnswer(answer);
+    });
 
     t.effects = &BuildEffectsManager(scene, config);
     t.effects->foundations = [controller = t.controller] {

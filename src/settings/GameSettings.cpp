@@ -70,6 +70,7 @@ SettingsData FromJson(const nlohmann::json& j) {
     Read(j, "BgAnimEnabled", d.BgAnimEnabled);
     Read(j, "ThreeFlips", d.ThreeFlips);
     Read(j, "ChangeOrient", d.ChangeOrient);
+    Read(j, "WinnableIndicator", d.WinnableIndicator);
     Read(j, "Background", d.Background);
     Read(j, "CardStyle", d.CardStyle);
     Read(j, "CardBack", d.CardBack);
@@ -103,6 +104,7 @@ std::string GameSettings::Serialise(const SettingsData& d) {
     j["BgAnimEnabled"] = d.BgAnimEnabled;
     j["ThreeFlips"] = d.ThreeFlips;
     j["ChangeOrient"] = d.ChangeOrient;
+    j["WinnableIndicator"] = d.WinnableIndicator;
     j["Background"] = d.Background;
     j["CardStyle"] = d.CardStyle;
     j["CardBack"] = d.CardBack;

@@ -62,6 +62,7 @@ public:
     ButtonSwitch* btnBgAnimSwitch = nullptr;
     ButtonSwitch* btnThreeDecksSwitch = nullptr;
     ButtonSwitch* btnChangeOrientation = nullptr;
+    ButtonSwitch* btnWinnableSwitch = nullptr;
     engine::Dropdown* languagesDropdown = nullptr;
     engine::Slider* soundScroll = nullptr;
     GameWindow* window = nullptr;
@@ -85,6 +86,7 @@ public:
     void OnBgAnimEnabledChanged(bool value);
     void OnThreeDecksEnabledChanged(bool value);
     void OnOrientationEnabledChanged(bool value);
+    void OnWinnableIndicatorChanged(bool value);
     void OnTypeChanged(bool value);
     void OnScoreTypeChanged(bool value);
     void LanguageChanged();
@@ -139,7 +141,7 @@ public:
 private:
     void EnableListeners();
     void DisableListeners();
-    std::array<ButtonSwitch*, 7> Switches() const;
+    std::array<ButtonSwitch*, 8> Switches() const;
     void Click() const;
     // Asks before a change that starts a new game; after a yes the screen closes.
     void Confirm(std::function<void()> yes, std::function<void()> no);

@@ -13,9 +13,9 @@
 
 namespace klondike {
 
-std::array<ButtonSwitch*, 7> GameSettings::Switches() const {
-    return {btnTimerSwitch, btnTapMoveSwitch, btnHintSwitch,       btnFinalAnimSwitch,
-            btnBgAnimSwitch, btnThreeDecksSwitch, btnChangeOrientation};
+std::array<ButtonSwitch*, 8> GameSettings::Switches() const {
+    return {btnTimerSwitch,  btnTapMoveSwitch,    btnHintSwitch,        btnFinalAnimSwitch,
+            btnBgAnimSwitch, btnThreeDecksSwitch, btnChangeOrientation, btnWinnableSwitch};
 }
 
 void GameSettings::Click() const {
@@ -27,7 +27,8 @@ void GameSettings::Show() {
     const std::pair<ButtonSwitch*, bool> switches[] = {
         {btnTimerSwitch, Data.TimerEnabled},     {btnTapMoveSwitch, Data.TapMoveEnabled},
         {btnHintSwitch, Data.HintsEnabled},      {btnFinalAnimSwitch, Data.FinalAnimEnabled},
-        {btnBgAnimSwitch, Data.BgAnimEnabled},   {btnChangeOrientation, Data.ChangeOrient}};
+        {btnBgAnimSwitch, Data.BgAnimEnabled},   {btnChangeOrientation, Data.ChangeOrient},
+        {btnWinnableSwitch, Data.WinnableIndicator}};
     for (auto [control, value] : switches)
         if (control) control->SetState(value);
     if (auto* t = scoreTypeToggles[static_cast<std::size_t>(Data.ScoreType)]) t->SetIsOn(true, false);
@@ -70,7 +71,8 @@ void GameSettings::EnableListeners() {
         {btnFinalAnimSwitch, &GameSettings::OnFinalEnabledChanged},
         {btnBgAnimSwitch, &GameSettings::OnBgAnimEnabledChanged},
         {btnThreeDecksSwitch, &GameSettings::OnThreeDecksEnabledChanged},
-        {btnChangeOrientation, &GameSettings::OnOrientationEnabledChanged}};
+        {btnChangeOrientation, &GameSettings::OnOrientationEnabledChanged},
+        {btnWinnableSwitch, &GameSettings::OnWinnableIndicatorChanged}};
     for (const auto& [control, handler] : switches) {
         // A copy of its own for the lambda: not every compiler of ours captures a structured binding.
         const Handler method = handler;
@@ -217,6 +219,11 @@ void GameSettings::OnOrientationEnabledChanged(bool value) {
     _screenRotationCounter += 1;
     if (setRotationEnabled) setRotationEnabled(value);
     Data.ChangeOrient = value;
+    Modified = true;
+}
+
+void GameSettings::OnWinnableIndicatorChanged(bool value) {
+    Data.WinnableIndicator = value;
     Modified = true;
 }
 

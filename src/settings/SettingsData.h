@@ -17,6 +17,8 @@ struct SettingsData {
     bool BgAnimEnabled = true;
     bool ThreeFlips = false;
     bool ChangeOrient = true;
+    // The top bar says whether the table can still be won, asked again after every move.
+    bool WinnableIndicator = false;
     int Background = 0;
     int CardStyle = 0;
     int CardBack = 0;

@@ -15,8 +15,6 @@
 #include "play/KlondikeController.h"
 #include "progress/KlondikeStatistics.h"
 #include "progress/PlayerController.h"
-#include "progress/PlayerRating.h"
-#include "services/AnalyticsController.h"
 #include "ui/AddPanelController.h"
 #include "ui/BackgroundSpriteResizer.h"
 #include "ui/DialogController.h"
@@ -184,15 +182,7 @@ void UILayout::OnAutoPlayClicked() {
 
 void UILayout::OnUndoClicked() { KlondikeController::Instance().UndoLastMove(); }
 
-void UILayout::OnHintClicked() {
-    PlayerRating::SetPlayerPoints(GamePointsCase::TakeHint);
-    PlayerController::HintCountPerGame += 1;
-    auto& controller = KlondikeController::Instance();
-    controller.HintManager().ShowHint(true);
-    const auto& data = GameSettings::Instance().Data;
-    AnalyticsController::ShowHintEvent(ScoreTypeName(data.ScoreType),
-                             GameTypeName(controller.Deck()->DeckType()), PlayerController::DatabaseId());
-}
+void UILayout::OnHintClicked() { KlondikeController::Instance().HintManager().AnswerPlayerRequest(); }
 
 void UILayout::OnCloseClicked() {
     // The question would be dropped while another one is open, and its pause with it.
