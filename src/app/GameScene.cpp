@@ -25,6 +25,7 @@
 #include "play/KlondikeController.h"
 #include "play/WinnableView.h"
 #include "table/ShuffleDatabase.h"
+#include "table/CardManager.h"
 #include "services/RateGameDialog.h"
 #include "services/AdsManager.h"
 #include "ui/BackgroundSpriteResizer.h"
@@ -211,7 +212,17 @@ void BuildGameScene(engine::Scene& scene, engine::DesktopApp& desktop, const eng
     scene.CreateObject("Orientation").AddComponent<OrientationHandler>();
 
     SceneConfig config;
-    if (!options.dealCards.empty()) config.firstDeal = options.dealCards;
+    if (!options.dealCards.empty()) {
+        config.firstDeal = options.dealCards;
+    } else if (!options.deal.empty()) {
+        const auto code = CardManager::ParseDealCode(options.deal);
+        if (!code)
+            engine::Log::Error("--deal " + options.deal + " is no deal code (a deal Id, or 72 characters of a whole deck): not used");
+        else if (code->baseId)
+            config.firstDealId = code->baseId;
+        else
+            config.firstDeal = code->cards;
+    }
     if (!options.celebration.empty()) {
         for (auto style : {FinalEffectStyle::Salute, FinalEffectStyle::Bubbles, FinalEffectStyle::OldSchool})
             if (options.celebration == FinalEffectStyleName(style)) config.celebration = style;

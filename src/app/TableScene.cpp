@@ -92,6 +92,7 @@ TableScene BuildTableScene(engine::Scene& scene, const SceneConfig& config, engi
     t.cards = &cardSet.AddComponent<CardManager>();
     t.cards->cardTemplate = MakeCardObject;
     t.cards->forcedFirstDeal = config.firstDeal;
+    t.cards->forcedFirstDealId = config.firstDealId;
     t.galleryFactory = config.galleryFactory;
     t.cards->databasePath = config.dealBasePath;
 

@@ -63,7 +63,7 @@ const char* AppOptions::Usage() {
            "  --seed N           seed of the random generator, for a repeatable run\n"
            "  --screenshot FILE  run about 90 frames, save the picture as PNG and quit\n"
            "  --script FILE      drive the app with the commands of FILE, one frame at 1/60 s\n"
-           "  --deal LIST        comma separated card indices 0..51 of the deal to play\n"
+           "  --deal LIST        comma separated card indices 0..51 of the deal to play, or its deal code\n"
            "  --celebration NAME the win celebration to show: Salute, Bubbles or OldSchool\n"
            "  --no-ads           no advertisements and no question about them\n"
            "  --verbose          log information lines too (warnings and errors only by default)\n"
@@ -118,7 +118,9 @@ std::optional<AppOptions> AppOptions::ParseArguments(int argc, const char* const
             if (!value(o.celebration)) return std::nullopt;
         } else if (arg == "--deal") {
             if (!value(o.deal)) return std::nullopt;
-            if (!ParseDeal(o.deal, o.dealCards)) return Fail(error, "malformed --deal " + o.deal);
+            // Without a comma it is a deal code, which the game reads (it knows the cards).
+            if (o.deal.find(',') != std::string::npos && !ParseDeal(o.deal, o.dealCards))
+                return Fail(error, "malformed --deal " + o.deal);
         } else {
             error = "unknown argument " + arg;
             return std::nullopt;

@@ -1,0 +1,66 @@
+// The real game asked "still winnable?" with the W key about a deal played by its code, the
+// solver's next move taken from the answer, and a code that names no deal.
+#include <algorithm>
+
+#include "e2e/GameRun.h"
+#include "platform/Files.h"
+#include "solver/DealFile.h"
+#include "table/CardManager.h"
+
+using namespace e2e;
+
+namespace {
+std::vector<int> FirstShippedDeal() {
+    const auto text = engine::Files::ReadAll(std::string(KLONDIKE_SOURCE_RESOURCES) + "/Shuffles/playable_OneOnOne_v1.json");
+    const auto parsed = solver::ParseDealFile(text.value_or(""));
+    if (parsed.deals.empty()) return {};
+    return std::vector<int>(parsed.deals.front().cards.begin(), parsed.deals.front().cards.end());
+}
+
+bool Shows(const nlohmann::json& dump, const std::string& text) {
+    const auto& texts = dump["canvasTexts"];
+    return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+
+using WinnableRunTest = GameRun;
+}  // namespace
+
+TEST_F(WinnableRunTest, TheWKeyAnswersAboutADealPlayedByItsCodeAndShowsTheNextMove) {
+    const std::vector<int> deal = FirstShippedDeal();
+    ASSERT_EQ(deal.size(), 52u);
+    const std::string code = klondike::CardManager::ShuffleToEncodedString(deal);
+    ASSERT_EQ(RunScript("wait 2\nkey W\nwait 2\ndump " + Path("asked.json").string() + "\nscreenshot " +
+                            Path("asked.png").string() + "\nkey Return\nwait 0.5\ndump " + Path("hint.json").string() +
+                            "\nquit\n",
+                        "--headless --seed 4 --deal " + code),
+              0)
+        << Stderr();
+    KeepForLooking("asked.png", "winnable-asked.png");
+    const auto asked = ReadJson(Path("asked.json"));
+    std::vector<int> dealt = asked["dealt"];
+    EXPECT_EQ(dealt, deal) << "the code deals its deal";
+    EXPECT_EQ(asked["winnable"]["dealCode"], code);
+    EXPECT_EQ(asked["winnable"]["answer"], "winnable");
+    EXPECT_TRUE(Shows(asked, "This game can still be won"));
+    EXPECT_TRUE(Shows(asked, "Show me the next move"));
+    const std::string next = asked["winnable"]["nextMove"];
+
+    const auto hint = ReadJson(Path("hint.json"));
+    EXPECT_FALSE(hint["dialogOpen"]);
+    ASSERT_FALSE(hint["winnable"]["solverHint"].is_null()) << "next move " << next;
+    EXPECT_EQ(next.substr(0, next.find(' ')), hint["winnable"]["solverHint"]["from"]);
+    EXPECT_EQ(hint["player"]["HintCountPerGame"], 1);
+}
+
+TEST_F(WinnableRunTest, ACodeThatIsNoWholeDeckIsSaidAndLeavesTheUsualDeal) {
+    std::vector<int> deal = FirstShippedDeal();
+    ASSERT_EQ(deal.size(), 52u);
+    deal[1] = deal[0];  // one card twice, another missing
+    const std::string bad = klondike::CardManager::ShuffleToEncodedString(deal);
+    ASSERT_EQ(RunScript("wait 2\ndump " + Path("bad.json").string() + "\nquit\n", "--headless --seed 4 --deal " + bad), 0)
+        << Stderr();
+    EXPECT_NE(Stderr().find("is no deal code"), std::string::npos) << Stderr();
+    const auto dump = ReadJson(Path("bad.json"));
+    EXPECT_EQ(dump["dealt"].size(), 52u);
+    EXPECT_TRUE(dump["playable"]);
+}
