@@ -25,7 +25,7 @@ using engine::TextAnchor;
 using engine::Vec2;
 
 namespace {
-constexpr float RowPitch = 80;
+constexpr float RowPitch = 76;
 
 // Placed for portrait, with its landscape placement beside it.
 void Landscape(engine::GameObject& object, engine::Vec3 position, Vec2 size) {
@@ -141,26 +141,26 @@ void BuildSwitches(engine::Scene& scene, engine::GameObject& group, GameSettings
 void BuildSettingsScreen(engine::Scene& scene, const TableScene& table) {
     GameSettings& settings = *table.settings;
     UILayout& layout = *table.layout;
-    Window w = MakeWindow(scene, *table.canvasRoot, "SettingsScreen", {1000, 1680});
+    Window w = MakeWindow(scene, *table.canvasRoot, "SettingsScreen", {1000, 1620});
     Landscape(*w.box, {0, 0, 0}, {1600, 1040});
     canvas::Caption(scene, *w.box, "Title", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -60}, {-120, 90}}, "settings", "Settings", 60,
                     TextAnchor::MiddleCenter, true);
 
-    auto& rules = Group(scene, *w.box, "Rules", {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -160}, {900, 660}});
+    auto& rules = Group(scene, *w.box, "Rules", {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -150}, {900, 660}});
     Landscape(rules, {-390, -160, 0}, {740, 660});
     BuildRules(scene, rules, *w.shade, settings);
     BuildDealCodeRow(scene, rules, table);
-    auto& switches = Group(scene, *w.box, "Switches", {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -840}, {900, 640}});
-    Landscape(switches, {390, -160, 0}, {740, 640});
+    auto& switches = Group(scene, *w.box, "Switches", {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -815}, {900, 610}});
+    Landscape(switches, {390, -160, 0}, {740, 610});
     BuildSwitches(scene, switches, settings);
 
     WinnableCheck* winnable = table.winnable;
-    canvas::Button(scene, *w.box, "StillWinnable", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {-230, 50}, {420, 120}}, "winnableAsk",
+    canvas::Button(scene, *w.box, "StillWinnable", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {-230, 40}, {420, 110}}, "winnableAsk",
                    "Still winnable?", [&settings, winnable] {
                        settings.Hide();
                        if (winnable) winnable->Ask(false);
                    });
-    canvas::Button(scene, *w.box, "Close", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {230, 50}, {420, 120}}, "close", "Close",
+    canvas::Button(scene, *w.box, "Close", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {230, 40}, {420, 110}}, "close", "Close",
                    [&settings] { settings.Hide(); });
     w.scope->onCancel.Subscribe([&settings] { settings.Hide(); });
 

@@ -117,7 +117,7 @@ nlohmann::json DumpStatistics(const UILayout& layout) {
     if (const auto* w = layout.statisticsWindow) {
         statistics["page"] = w->index;
         for (auto [name, text] : {std::pair{"title", w->currentLabel}, {"games", w->gamesTxt}, {"wins", w->winsTxt},
-                                  {"winRate", w->winPrcTxt}, {"avgScore", w->avgScoreTxt}})
+                                  {"winRate", w->winPrcTxt}, {"avgScore", w->avgScoreTxt}, {"dealCode", w->dealCodeTxt}})
             statistics[name] = text ? text->text : "";
     }
     return statistics;
@@ -127,7 +127,7 @@ nlohmann::json DumpFinishTexts(const UILayout& layout) {
     nlohmann::json texts = nlohmann::json::object();
     if (const auto* f = layout.finishWindow)
         for (auto [name, text] : {std::pair{"gamesToday", f->gamesToday}, {"winsToday", f->winsToday}, {"score", f->score},
-                                  {"time", f->time}})
+                                  {"time", f->time}, {"dealCode", f->dealCode}})
             texts[name] = text ? text->text : "";
     return texts;
 }

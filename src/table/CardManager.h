@@ -99,6 +99,8 @@ public:
     // Null when the code is neither an Id nor the encoding of a whole deck.
     static std::optional<DealCode> ParseDealCode(std::string_view code);
     std::string CurrentDealCode() const;
+    // The code as shown in a window: an encoded shuffle in two lines of 36 characters.
+    static std::string DealCodeLines(const std::string& code);
     // Whether the base holds a deal of the game type with that Id.
     bool HasBaseDeal(GameType gameType, int id);
     // The base, opened on first use (null when it cannot be).

@@ -282,6 +282,11 @@ std::string CardManager::CurrentDealCode() const {
     return ShuffleToEncodedString(deal);
 }
 
+std::string CardManager::DealCodeLines(const std::string& code) {
+    if (code.size() != EncodedDeckSize) return code;
+    return code.substr(0, EncodedDeckSize / 2) + "\n" + code.substr(EncodedDeckSize / 2);
+}
+
 bool CardManager::HasBaseDeal(GameType gameType, int id) {
     const auto name = GameTypeEnumToDatabaseString(gameType);
     ShuffleDatabase* db = Database();

@@ -15,6 +15,7 @@
 #include "play/KlondikeController.h"
 #include "progress/KlondikeStatistics.h"
 #include "progress/PlayerController.h"
+#include "table/CardManager.h"
 #include "ui/AddPanelController.h"
 #include "ui/BackgroundSpriteResizer.h"
 #include "ui/DialogController.h"
@@ -222,6 +223,7 @@ void UILayout::ShowFinishWindow(bool isSuccess) {
     finishWindow->winsToday->text = std::to_string(KlondikeStatistics::Read(KlondikeStatistics::WINS_TODAY_KEY));
     finishWindow->time->text = controller.ElapsedTimeString();
     finishWindow->score->text = std::to_string(controller.Score());
+    if (finishWindow->dealCode) finishWindow->dealCode->text = CardManager::DealCodeLines(controller.shuffleManager->CurrentDealCode());
     finishWindow->Show(isSuccess);
 }
 
