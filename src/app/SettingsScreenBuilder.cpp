@@ -99,6 +99,7 @@ void BuildDealCodeRow(engine::Scene& scene, engine::GameObject& group, const Tab
     auto& field = canvas::Panel(scene, row, "Code", {{0, 0}, {1, 1}, {0, 0.5f}, {0, 0}, {-150, 0}}, {0.96f, 0.93f, 0.82f, 1});
     auto& entry = field.AddComponent<engine::InputField>();
     entry.characterLimit = 72;
+    entry.typesText = true;
     entry.textComponent = &canvas::Label(scene, field, "Text", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-20, -10}}, "", 28,
                                          TextAnchor::MiddleLeft, true);
     entry.textComponent->color = {0.13f, 0.18f, 0.14f, 1};
