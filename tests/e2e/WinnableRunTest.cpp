@@ -64,3 +64,27 @@ TEST_F(WinnableRunTest, ACodeThatIsNoWholeDeckIsSaidAndLeavesTheUsualDeal) {
     EXPECT_EQ(dump["dealt"].size(), 52u);
     EXPECT_TRUE(dump["playable"]);
 }
+
+TEST_F(WinnableRunTest, TheIndicatorKeepsTheAnswerOnTheTopBarAndTheWKeyWaitsWhileAWindowCovers) {
+    fs::create_directories(Path("data"));
+    std::ofstream(Path("data") / "settings.json") << R"({"WinnableIndicator":true})";
+    const std::vector<int> deal = FirstShippedDeal();
+    ASSERT_EQ(deal.size(), 52u);
+    ASSERT_EQ(RunScript("wait 2\n" + TapStock() + "wait 2\nscreenshot " + Path("indicator.png").string() + "\ndump " +
+                            Path("indicator.json").string() + "\ntap 694 1845\nwait 1.2\nkey W\nwait 1\ndump " +
+                            Path("covered.json").string() + "\nquit\n",
+                        "--headless --seed 4 --size 1080x1920 --deal " + klondike::CardManager::ShuffleToEncodedString(deal)),
+              0)
+        << Stderr();
+    KeepForLooking("indicator.png", "winnable-indicator.png");
+    const auto shown = ReadJson(Path("indicator.json"));
+    EXPECT_EQ(shown["history"].size(), 1u);
+    EXPECT_EQ(shown["winnable"]["answer"], "winnable");
+    EXPECT_EQ(shown["winnable"]["indicator"], "Winnable");
+    EXPECT_TRUE(Shows(shown, "Winnable"));
+    EXPECT_FALSE(shown["dialogOpen"]) << "the indicator opens no window";
+
+    const auto covered = ReadJson(Path("covered.json"));
+    EXPECT_TRUE(covered["settings"]["open"]);
+    EXPECT_FALSE(covered["dialogOpen"]) << "W does nothing while the settings screen covers the table";
+}

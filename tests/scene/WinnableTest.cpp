@@ -196,3 +196,73 @@ TEST_F(WinnableTest, TheNextMoveIsTheSolversFirstStepAndCountsLikeTheHintControl
     EXPECT_EQ(table.hints->HintsRemaining(), hintsBefore - 2);
     AnalyticsController::SetService(nullptr);
 }
+
+// The answer for each verdict the solver gives about the table and the tables before it,
+// newest first: the solver is told what to say, one verdict per table asked about.
+TEST_F(WinnableTest, EachRunOfVerdictsGivesItsAnswerAndSentence) {
+    using V = solver::Verdict;
+    // Three moves made, so that the history holds four tables.
+    for (int i = 0; i < 3; ++i) Controller().ProcessDeckClick();
+    Frames(20);
+    ASSERT_EQ(Check().HistoryTables().size(), 4u);
+    struct Case {
+        const char* what;
+        std::vector<V> verdicts;
+        Kind kind;
+        int undo;
+        std::string text;
+        std::size_t asked;
+    };
+    const Case cases[] = {
+        {"won", {V::Winnable}, Kind::Winnable, 0, "This game can still be won", 1},
+        {"out of time", {V::Undecided}, Kind::Undecided, 0, "Could not decide in time", 1},
+        {"one back", {V::NotWinnable, V::Winnable}, Kind::Lost, 1,
+         "This game can no longer be won: undo 1 move to get back to a winnable position", 2},
+        {"three back", {V::NotWinnable, V::NotWinnable, V::NotWinnable, V::Winnable}, Kind::Lost, 3,
+         "This game can no longer be won: undo 3 moves to get back to a winnable position", 4},
+        {"lost from the deal on", {V::NotWinnable, V::NotWinnable, V::NotWinnable, V::NotWinnable}, Kind::Lost, 0,
+         "This game can no longer be won", 4},
+        {"time ran out going back", {V::NotWinnable, V::Undecided}, Kind::Lost, 0, "This game can no longer be won", 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::atomic<std::size_t> asked = 0;
+        Check().solve = [&](const solver::GameModel&, const solver::SolveLimits&) {
+            solver::SolveResult r;
+            r.verdict = c.verdicts.at(asked++);
+            if (r.verdict == V::Winnable) r.solution.push_back({solver::MoveKind::StockTap, "KlondikeDeck", "KlondikeDeck", 3, -1});
+            return r;
+        };
+        const WinnableAnswer& answer = AskAndWait();
+        EXPECT_EQ(answer.kind, c.kind);
+        EXPECT_EQ(answer.undoMoves, c.undo);
+        EXPECT_EQ(asked, c.asked);
+        EXPECT_EQ(QuestionText(), c.text);
+        EXPECT_EQ(ButtonText(true), c.kind == Kind::Winnable ? "Show me the next move" : "OK");
+        Answer(false);
+        Frames(30);
+    }
+}
+
+// With the indicator on, every move asks again on its own, and the answer opens no window.
+TEST_F(WinnableTest, TheIndicatorAsksAgainAfterEveryMoveWithoutAWindow) {
+    std::atomic<int> asked = 0;
+    Check().solve = [&](const solver::GameModel&, const solver::SolveLimits&) {
+        ++asked;
+        solver::SolveResult r;
+        r.verdict = solver::Verdict::Winnable;
+        return r;
+    };
+    Frames(5);
+    EXPECT_EQ(asked, 0) << "off by default";
+    table.settings->Data.WinnableIndicator = true;
+    ASSERT_TRUE(RunUntil([&] { return Check().Answer().kind == Kind::Winnable; }, 100000));
+    EXPECT_EQ(asked, 1);
+    Frames(5);
+    EXPECT_EQ(asked, 1) << "the same table is not asked about twice";
+    Controller().ProcessDeckClick();
+    ASSERT_TRUE(RunUntil([&] { return asked == 2 && Check().Answer().kind == Kind::Winnable; }, 100000));
+    Controller().UndoLastMove();
+    ASSERT_TRUE(RunUntil([&] { return asked == 3 && Check().Answer().kind == Kind::Winnable; }, 100000));
+    EXPECT_FALSE(QuestionOpen());
+}
