@@ -95,9 +95,17 @@ void BuildTopBar(engine::Scene& scene, engine::GameObject& root, UILayout& layou
                                             "scoreLabel", "Score", 52, TextAnchor::MiddleRight);
     layout.txtScore = &canvas::Label(scene, bar, "Score", {{1, 0}, {1, 1}, {1, 0.5f}, {-40, 0}, {200, 0}}, "0", 52,
                                      TextAnchor::MiddleRight, true);
-    // The indicator's line along the bar's lower edge, empty while the setting is off.
+    // The indicator's line along the bar's lower edge, empty while the setting is off; in
+    // landscape, where the controls take the bar's middle, under the time.
     auto& indicator = canvas::Label(scene, bar, "WinnableIndicator", {{0, 0}, {1, 0}, {0.5f, 0}, {0, 4}, {0, 40}}, "", 30,
                                     TextAnchor::MiddleCenter, true);
+    auto& variant = indicator.Object().AddComponent<UIVariant>();
+    variant.originalLayout = CardLayout::Vertical;
+    variant.minAnchor = {0, 0};
+    variant.maxAnchor = {0, 0};
+    variant.pivot = {0, 0};
+    variant.pos1 = {40, 4, 0};
+    variant.pos2 = {TopBarSideWidth - 80, 40};
     bar.AddComponent<WinnableIndicator>(winnable, indicator);
 }
 
