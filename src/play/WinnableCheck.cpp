@@ -133,7 +133,9 @@ WinnableAnswer WinnableCheck::Work(const std::vector<solver::GameModel>& tables,
 
 void WinnableCheck::Ask(bool quiet) {
     Stop();
-    if (!_controller.IsGamePlayable || _controller.IsDealingInProgress || _controller.IsInitInProgress()) return;
+    // Not while a deal is being dealt or the table rebuilt, nor on a won table. A table with no
+    // move the hint search finds is still asked about: it is where the question matters most.
+    if (!_controller.Deck() || _controller.IsDealingInProgress || _controller.IsInitInProgress() || _controller.IsWin()) return;
     _stop = false;
     _done = false;
     _quiet = quiet;

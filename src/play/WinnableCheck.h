@@ -41,7 +41,7 @@ public:
     static WinnableCheck* Instance() { return _instance; }
 
     // Starts a question about the table now; `quiet` for the indicator's refresh, which opens
-    // no window. Does nothing while there is no playable table.
+    // no window. Does nothing while a deal is dealt or on a won table.
     void Ask(bool quiet);
     void Cancel();
     const WinnableAnswer& Answer() const { return _answer; }

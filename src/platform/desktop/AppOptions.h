@@ -20,7 +20,7 @@ struct AppOptions {
     std::string screenshot;
     std::string script;
     std::string deal;               // as given
-    std::vector<int> dealCards;     // the card indices of `deal` (comma separated)
+    std::vector<int> dealCards;     // the card indices of `deal` when comma separated (else a deal code)
     bool noAds = false;             // no house advertisements and no consent question
     bool verbose = false;           // the log's information lines too, not only its warnings
     bool help = false;              // print the usage and leave
