@@ -70,7 +70,6 @@ SettingsData FromJson(const nlohmann::json& j) {
     Read(j, "BgAnimEnabled", d.BgAnimEnabled);
     Read(j, "ThreeFlips", d.ThreeFlips);
     Read(j, "ChangeOrient", d.ChangeOrient);
-    Read(j, "WinnableIndicator", d.WinnableIndicator);
     Read(j, "Background", d.Background);
     Read(j, "CardStyle", d.CardStyle);
     Read(j, "CardBack", d.CardBack);
@@ -79,6 +78,7 @@ SettingsData FromJson(const nlohmann::json& j) {
     Read(j, "Language", d.Language);
     ReadEnum(j, "DeckType", d.DeckType);
     ReadEnum(j, "ScoreType", d.ScoreType);
+    Read(j, "WinnableIndicator", d.WinnableIndicator);
     // Out-of-range picture indexes (only an edited file has them) would name pictures that do
     // not exist and leave the table without card faces or background; they go back to the first.
     if (d.CardStyle < 0 || d.CardStyle > 3) d.CardStyle = 0;
@@ -104,7 +104,6 @@ std::string GameSettings::Serialise(const SettingsData& d) {
     j["BgAnimEnabled"] = d.BgAnimEnabled;
     j["ThreeFlips"] = d.ThreeFlips;
     j["ChangeOrient"] = d.ChangeOrient;
-    j["WinnableIndicator"] = d.WinnableIndicator;
     j["Background"] = d.Background;
     j["CardStyle"] = d.CardStyle;
     j["CardBack"] = d.CardBack;
@@ -113,6 +112,7 @@ std::string GameSettings::Serialise(const SettingsData& d) {
     j["Language"] = d.Language;
     j["DeckType"] = static_cast<int>(d.DeckType);
     j["ScoreType"] = static_cast<int>(d.ScoreType);
+    j["WinnableIndicator"] = d.WinnableIndicator;
     return j.dump();
 }
 

@@ -17,8 +17,6 @@ struct SettingsData {
     bool BgAnimEnabled = true;
     bool ThreeFlips = false;
     bool ChangeOrient = true;
-    // The top bar says whether the table can still be won, asked again after every move.
-    bool WinnableIndicator = false;
     int Background = 0;
     int CardStyle = 0;
     int CardBack = 0;
@@ -27,6 +25,8 @@ struct SettingsData {
     std::string Language = "English";
     GameType DeckType = GameType::OneOnOne;
     klondike::ScoreType ScoreType = klondike::ScoreType::Standard;
+    // The top bar says whether the table can still be won, asked again after every move.
+    bool WinnableIndicator = false;
 };
 
 }  // namespace klondike
