@@ -88,3 +88,48 @@ TEST_F(WinnableRunTest, TheIndicatorKeepsTheAnswerOnTheTopBarAndTheWKeyWaitsWhil
     EXPECT_TRUE(covered["settings"]["open"]);
     EXPECT_FALSE(covered["dialogOpen"]) << "W does nothing while the settings screen covers the table";
 }
+
+namespace {
+// The centre of the canvas object of that name, as a script's "tap" line.
+std::string TapOn(const nlohmann::json& dump, const std::string& name) {
+    for (const auto& o : dump["canvas"])
+        if (o["name"] == name) {
+            const float x = o["rect"][0].get<float>() + o["rect"][2].get<float>() / 2;
+            const float y = o["rect"][1].get<float>() + o["rect"][3].get<float>() / 2;
+            return "tap " + std::to_string(x) + " " + std::to_string(y) + "\n";
+        }
+    ADD_FAILURE() << "no " << name << " on the canvas";
+    return "";
+}
+}  // namespace
+
+TEST_F(WinnableRunTest, ACodeTypedOnTheSettingsScreenIsDealtAndItsButtonAsksTheSolver) {
+    const std::string settings = "tap 694 1845\nwait 1.2\n";  // the fifth of seven in the bottom bar
+    ASSERT_EQ(RunScript("wait 2\n" + settings + "dump " + Path("screen.json").string() + "\nquit\n",
+                        "--headless --seed 4 --size 1080x1920"),
+              0)
+        << Stderr();
+    const auto screen = ReadJson(Path("screen.json"));
+    ASSERT_TRUE(screen["settings"]["open"]);
+    std::vector<int> deal = FirstShippedDeal();
+    ASSERT_EQ(deal.size(), 52u);
+    std::reverse(deal.begin(), deal.end());  // a deal of no base, named by its encoded shuffle
+    const std::string code = klondike::CardManager::ShuffleToEncodedString(deal);
+
+    ASSERT_EQ(RunScript("wait 2\n" + settings + TapOn(screen, "Code") + "type " + code + "\n" + TapOn(screen, "Play") +
+                            "wait 2\ndump " + Path("dealt.json").string() + "\n" + settings + TapOn(screen, "StillWinnable") +
+                            "wait 2\ndump " + Path("asked.json").string() + "\nquit\n",
+                        "--headless --seed 4 --size 1080x1920"),
+              0)
+        << Stderr();
+    const auto dealt = ReadJson(Path("dealt.json"));
+    EXPECT_FALSE(dealt["settings"]["open"]);
+    EXPECT_EQ(dealt["dealt"].get<std::vector<int>>(), deal);
+    EXPECT_EQ(dealt["winnable"]["dealCode"], code);
+    const auto asked = ReadJson(Path("asked.json"));
+    EXPECT_FALSE(asked["settings"]["open"]);
+    EXPECT_NE(asked["winnable"]["answer"], "none");
+    EXPECT_NE(asked["winnable"]["answer"], "thinking");
+    EXPECT_TRUE(asked["dialogOpen"]);
+    EXPECT_TRUE(Shows(asked, asked["winnable"]["text"].get<std::string>()));
+}
