@@ -82,9 +82,19 @@ void WinnableCheck::Cancel() {
 }
 
 WinnableCheck::TableKey WinnableCheck::KeyNow() const {
-    auto& history = _controller.History();
-    const auto& dealt = _controller.shuffleManager->ShuffledCards;
-    return {history.empty() ? nullptr : history.back().get(), history.size(), dealt.empty() ? nullptr : dealt.front()};
+    std::size_t key = _controller.History().size();
+    auto mix = [&key](std::size_t value) { key = (key ^ value) * 0x100000001B3ULL; };
+    for (const auto& [name, slot] : _controller.Slots()) {
+        mix(slot->Cards().size());
+        for (const Card* card : slot->Cards()) mix(static_cast<std::size_t>(card->Index) * 2 + (card->IsUp ? 1 : 0));
+    }
+    if (const KlondikeDeck* deck = _controller.Deck()) {
+        mix(static_cast<std::size_t>(deck->Cursor() + 1));
+        mix(static_cast<std::size_t>(deck->Flips()));
+        mix(static_cast<std::size_t>(deck->DeckType()));
+    }
+    mix(GameSettings::Instance().Data.ThreeFlips ? 1 : 0);
+    return key;
 }
 
 std::vector<solver::GameModel> WinnableCheck::HistoryTables() const {
@@ -152,15 +162,10 @@ void WinnableCheck::Update() {
     if (_worker.joinable() && _askedAbout != KeyNow()) Cancel();
     if (_worker.joinable() && _done) {
         _worker.join();
-        // An answer about a table the player has since changed answers nothing.
-        if (_askedAbout != KeyNow()) {
-            _answer = {};
-        } else {
-            _answer = _result;
-            _answered = _askedAbout;
-            OnAnswer.Raise(_answer, _quiet);
-        }
+        _answer = _result;
+        _answered = _askedAbout;
         _askedAbout.reset();
+        OnAnswer.Raise(_answer, _quiet);
     }
     if (!_worker.joinable() && _answer.kind != WinnableAnswer::Kind::None && _answered != KeyNow()) _answer = {};
     if (GameSettings::Instance().Data.WinnableIndicator && !_worker.joinable() && _answered != KeyNow()) Ask(true);

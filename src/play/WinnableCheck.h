@@ -61,13 +61,9 @@ public:
     void OnDestroy() override;
 
 private:
-    // What identifies the table asked about: a move, an undo or a new deal changes it.
-    struct TableKey {
-        const void* lastMove = nullptr;
-        std::size_t moves = 0;
-        const void* firstCard = nullptr;
-        bool operator==(const TableKey&) const = default;
-    };
+    // A fingerprint of the table asked about, its history's length and the rules: a move, an
+    // undo, a new deal or a change of rules changes it.
+    using TableKey = std::size_t;
     TableKey KeyNow() const;
     void Stop();
     static WinnableAnswer Work(const std::vector<solver::GameModel>& tables, const SolveFunction& solve,
