@@ -17,33 +17,37 @@ std::string WithNumber(const std::string& key, int number) {
     if (const auto at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, std::to_string(number));
     return text;
 }
-}  // namespace
 
-std::string WinnableSentence(const WinnableAnswer& answer) {
+// The language file's keys of one form of the answer.
+struct AnswerKeys {
+    const char* yes;
+    const char* undoOne;  // the undo of a single move
+    const char* undoMany;
+    const char* lost;     // lost, with no winnable table in the history
+    const char* unknown;
+};
+
+std::string AnswerText(const WinnableAnswer& answer, const AnswerKeys& keys) {
     switch (answer.kind) {
-        case Kind::Winnable: return LocalizationManager::GetText("winnableYes");
+        case Kind::Winnable: return LocalizationManager::GetText(keys.yes);
         case Kind::Lost:
-            if (answer.undoMoves == 0) return LocalizationManager::GetText("winnableLost");
-            return answer.undoMoves == 1 ? LocalizationManager::GetText("winnableUndoOne")
-                                         : WithNumber("winnableUndoMany", answer.undoMoves);
-        case Kind::Undecided: return LocalizationManager::GetText("winnableUnknown");
+            if (answer.undoMoves == 0) return LocalizationManager::GetText(keys.lost);
+            return answer.undoMoves == 1 ? WithNumber(keys.undoOne, 1) : WithNumber(keys.undoMany, answer.undoMoves);
+        case Kind::Undecided: return LocalizationManager::GetText(keys.unknown);
         case Kind::Thinking: return LocalizationManager::GetText("winnableThinking");
         case Kind::None: break;
     }
     return "";
 }
+}  // namespace
+
+std::string WinnableSentence(const WinnableAnswer& answer) {
+    return AnswerText(answer, {"winnableYes", "winnableUndoOne", "winnableUndoMany", "winnableLost", "winnableUnknown"});
+}
 
 std::string WinnableShortText(const WinnableAnswer& answer) {
-    switch (answer.kind) {
-        case Kind::Winnable: return LocalizationManager::GetText("winnableShortYes");
-        case Kind::Lost:
-            return answer.undoMoves == 0 ? LocalizationManager::GetText("winnableShortLost")
-                                         : WithNumber("winnableShortUndo", answer.undoMoves);
-        case Kind::Undecided: return LocalizationManager::GetText("winnableShortUnknown");
-        case Kind::Thinking: return LocalizationManager::GetText("winnableThinking");
-        case Kind::None: break;
-    }
-    return "";
+    return AnswerText(answer,
+                      {"winnableShortYes", "winnableShortUndo", "winnableShortUndo", "winnableShortLost", "winnableShortUnknown"});
 }
 
 void ShowWinnableAnswer(const WinnableAnswer& answer) {

@@ -7,6 +7,7 @@
 #include "platform/Files.h"
 #include "platform/MemoryAnalytics.h"
 #include "play/WinnableCheck.h"
+#include "scene/SolverSteps.h"
 #include "scene/TableFixture.h"
 #include "services/AnalyticsController.h"
 #include "services/HintCountForAds.h"
@@ -54,22 +55,6 @@ struct WinnableTest : TableFixture {
         Frames(1);
         return Check().Answer();
     }
-    // One step the way the player makes it: a stock tap, or a group moved between slots.
-    void Play(const solver::SolutionMove& m) {
-        auto& c = Controller();
-        if (m.kind == solver::MoveKind::StockTap) {
-            c.ProcessDeckClick();
-            return;
-        }
-        Slot* from = c.Slots().at(m.from);
-        CardGroup group = from == c.Deck() ? CardGroup(table.cards->CardIndexToRef(m.card))
-                                           : from->GetGroup(table.cards->CardIndexToRef(m.card));
-        group.Slot = from;
-        ASSERT_EQ(group.Size(), m.cards) << solver::Describe(m);
-        c.MoveCardsBetweenSlots(from, group, c.Slots().at(m.to));
-        c.CheckGame();
-    }
-
     // A legal step on `game` after which no win is left, or nothing.
     std::optional<solver::SolutionMove> LosingStep(const solver::GameModel& game) {
         solver::Solver s(rules);
@@ -107,12 +92,12 @@ TEST_F(WinnableTest, AMoveThatLosesTheGameIsAnsweredWithOneUndo) {
     std::size_t played = 0;
     for (; played < line.size() && !(bad = LosingStep(game)); ++played) {
         ASSERT_FALSE(game.Apply(line[played]));
-        Play(line[played]);
+        PlayStep(*this, line[played]);
         if (HasFatalFailure()) return;
     }
     ASSERT_TRUE(bad) << "no move along the line loses the deal";
     SCOPED_TRACE("after " + std::to_string(played) + " moves: " + solver::Describe(*bad));
-    Play(*bad);
+    PlayStep(*this, *bad);
     if (HasFatalFailure()) return;
 
     const WinnableAnswer& answer = AskAndWait();

@@ -103,12 +103,6 @@ bool ParseLine(const std::string& line, std::vector<ScriptStep>& steps) {
         s.text = SDL_GetKeyName(code);  // "escape" and "Escape" reach the game alike
         steps.push_back(s);
         steps.push_back(Frames(1));
-    } else if (command == "type") {
-        ScriptStep s;
-        s.kind = Kind::Type;
-        if (!Rest(in, s.text)) return false;
-        steps.push_back(s);
-        steps.push_back(Frames(1));
     } else if (command == "resize") {
         const float side = static_cast<float>(AppOptions::MaxSide);
         if (!Numbers(in, v, 2) || !InRange(v[0], 1, side) || !InRange(v[1], 1, side) || v[0] != std::floor(v[0]) ||
@@ -127,9 +121,9 @@ bool ParseLine(const std::string& line, std::vector<ScriptStep>& steps) {
         s.steps = v[0];
         steps.push_back(s);
         steps.push_back(Frames(1));
-    } else if (command == "drop") {
+    } else if (command == "drop" || command == "type") {
         ScriptStep s;
-        s.kind = Kind::Drop;
+        s.kind = command == "drop" ? Kind::Drop : Kind::Type;
         if (!Rest(in, s.text)) return false;
         steps.push_back(s);
         steps.push_back(Frames(1));
