@@ -8,6 +8,7 @@
 #include "app/CounterBadges.h"
 #include "app/DesktopBindings.h"
 #include "app/EffectTemplates.h"
+#include "app/HouseAdsLook.h"
 #include "app/TableDump.h"
 #include "app/TableScene.h"
 #include "platform/BoxCollider2D.h"
@@ -28,6 +29,8 @@
 #include "table/CardManager.h"
 #include "services/RateGameDialog.h"
 #include "services/AdsManager.h"
+#include "services/HintCountForAds.h"
+#include "progress/PlayerController.h"
 #include "ui/BackgroundSpriteResizer.h"
 #include "ui/MovingElement.h"
 #include "lang/LocalizationManager.h"
@@ -237,12 +240,19 @@ void BuildGameScene(engine::Scene& scene, engine::DesktopApp& desktop, const eng
         if (!config.celebration) engine::Log::Warning("unknown celebration " + options.celebration + ": any is shown");
     }
     config.dealBasePath = engine::Files::Join(options.dataDir, ShuffleDatabase::FileName);
+    config.adsAllowed = !options.noAds;
     if (!options.noAds) {
         // Before the table: the consent question is asked as the advertising manager is made.
+        // The house advertisements are the desktop's network: they need no key of the player's,
+        // though one in ads.json (another network's) still takes their place.
         auto& ads = scene.CreateObject("HouseAds");
-        config.adsSdk = &ads.AddComponent<engine::HouseAds>();
-        config.adsConsent = &ads.AddComponent<engine::HouseConsent>();
+        auto& house = ads.AddComponent<engine::HouseAds>();
+        auto& consent = ads.AddComponent<engine::HouseConsent>();
+        DressHouseAds(house, consent, config);
+        config.adsSdk = &house;
+        config.adsConsent = &consent;
         config.adsAppKey = ReadAdsAppKey(options.dataDir);
+        if (config.adsAppKey.empty()) config.adsAppKey = engine::HouseAds::NetworkKey;
     }
     TableScene table = BuildTableScene(scene, config, &eventSystem);
     UILayout& layout = *table.layout;
@@ -272,7 +282,8 @@ void BuildGameScene(engine::Scene& scene, engine::DesktopApp& desktop, const eng
     // A scripted run reads its clock from the frames it has played, so it runs the same every time.
     scene.CreateObject("DesktopBindings").AddComponent<DesktopBindings>(options.FixedStep(), std::move(keys));
     RateGameDialog* ratePrompt = table.ratePrompt;
-    desktop.dumpHook = [&controller, &camera, &scene, &eventSystem, ratePrompt] {
+    HintCountForAds* hints = table.hints;
+    desktop.dumpHook = [&controller, &camera, &scene, &eventSystem, ratePrompt, hints] {
         nlohmann::json dump = DumpTable(controller, camera);
         dump["canvas"] = DumpCanvas(scene, eventSystem);
         dump["ratePrompt"] = {{"isRated", ratePrompt->rateGameData.isRated},
@@ -280,6 +291,7 @@ void BuildGameScene(engine::Scene& scene, engine::DesktopApp& desktop, const eng
                               {"gamesPlayedAfterRated", ratePrompt->rateGameData.gamesPlayedAfterRated},
                               {"shownThisSession", ratePrompt->dialogShownThisSession},
                               {"adsEnabled", AdsManager::AdsEnabled()}};
+        dump["allowances"] = {{"hints", hints->HintsRemaining()}, {"undos", PlayerController::UndosRemaining()}};
         return dump;
     };
 }

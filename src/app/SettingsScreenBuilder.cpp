@@ -1,5 +1,5 @@
 // The settings screen: the deal mode, the score rule, the volume and the language on one side,
-// the seven switches on the other. Portrait stacks the two halves; landscape sets them side by
+// the switches on the other. Portrait stacks the two halves; landscape sets them side by
 // side.
 #include "app/ControlBuilder.h"
 #include "app/DialogBuilder.h"
@@ -25,7 +25,7 @@ using engine::TextAnchor;
 using engine::Vec2;
 
 namespace {
-constexpr float RowPitch = 76;
+constexpr float RowPitch = 72;
 
 // Placed for portrait, with its landscape placement beside it.
 void Landscape(engine::GameObject& object, engine::Vec3 position, Vec2 size) {
@@ -116,7 +116,7 @@ void BuildDealCodeRow(engine::Scene& scene, engine::GameObject& group, const Tab
                    });
 }
 
-void BuildSwitches(engine::Scene& scene, engine::GameObject& group, GameSettings& settings) {
+void BuildSwitches(engine::Scene& scene, engine::GameObject& group, GameSettings& settings, bool adsAllowed) {
     struct Line {
         const char* key;
         const char* fallback;
@@ -129,9 +129,12 @@ void BuildSwitches(engine::Scene& scene, engine::GameObject& group, GameSettings
                           {"settingAnimations", "Card animations", &settings.btnBgAnimSwitch},
                           {"settingThreePasses", "Max. 3 passes", &settings.btnThreeDecksSwitch},
                           {"settingRotation", "Auto-rotate", &settings.btnChangeOrientation},
+                          {"settingAds", "Advertisements", &settings.btnAdsSwitch},
                           {"settingWinnable", "Winnable indicator", &settings.btnWinnableSwitch}};
     float top = 0;
     for (const Line& line : lines) {
+        // A run without advertisements (--no-ads) has nothing for the switch to turn on.
+        if (line.control == &settings.btnAdsSwitch && !adsAllowed) continue;
         *line.control = &canvas::Switch(scene, group, std::string(line.key) + "Switch",
                                         LabelledRow(scene, group, line.key, line.fallback, top, 220));
         top += RowPitch;
@@ -142,7 +145,7 @@ void BuildSwitches(engine::Scene& scene, engine::GameObject& group, GameSettings
 void BuildSettingsScreen(engine::Scene& scene, const TableScene& table) {
     GameSettings& settings = *table.settings;
     UILayout& layout = *table.layout;
-    Window w = MakeWindow(scene, *table.canvasRoot, "SettingsScreen", {1000, 1620});
+    Window w = MakeWindow(scene, *table.canvasRoot, "SettingsScreen", {1000, 1630});
     Landscape(*w.box, {0, 0, 0}, {1600, 1040});
     canvas::Caption(scene, *w.box, "Title", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -60}, {-120, 90}}, "settings", "Settings", 60,
                     TextAnchor::MiddleCenter, true);
@@ -151,18 +154,21 @@ void BuildSettingsScreen(engine::Scene& scene, const TableScene& table) {
     Landscape(rules, {-390, -160, 0}, {740, 660});
     BuildRules(scene, rules, *w.shade, settings);
     BuildDealCodeRow(scene, rules, table);
-    auto& switches = Group(scene, *w.box, "Switches", {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -815}, {900, 610}});
-    Landscape(switches, {390, -160, 0}, {740, 610});
-    BuildSwitches(scene, switches, settings);
+    auto& switches = Group(scene, *w.box, "Switches", {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -812}, {900, 9 * RowPitch}});
+    Landscape(switches, {390, -160, 0}, {740, 9 * RowPitch});
+    BuildSwitches(scene, switches, settings, table.adsAllowed);
 
+    // Side by side at the bottom; in landscape each under its half of the window.
     WinnableCheck* winnable = table.winnable;
-    canvas::Button(scene, *w.box, "StillWinnable", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {-230, 40}, {420, 110}}, "winnableAsk",
-                   "Still winnable?", [&settings, winnable] {
-                       settings.Hide();
-                       if (winnable) winnable->Ask(false);
-                   });
-    canvas::Button(scene, *w.box, "Close", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {230, 40}, {420, 110}}, "close", "Close",
-                   [&settings] { settings.Hide(); });
+    auto& ask = canvas::Button(scene, *w.box, "StillWinnable", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {-230, 40}, {420, 110}},
+                               "winnableAsk", "Still winnable?", [&settings, winnable] {
+                                   settings.Hide();
+                                   if (winnable) winnable->Ask(false);
+                               });
+    Landscape(ask.Object(), {390, 40, 0}, {420, 110});
+    auto& close = canvas::Button(scene, *w.box, "Close", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {230, 40}, {420, 110}}, "close",
+                                 "Close", [&settings] { settings.Hide(); });
+    Landscape(close.Object(), {-390, 40, 0}, {420, 110});
     w.scope->onCancel.Subscribe([&settings] { settings.Hide(); });
 
     settings.window = &w.shade->AddComponent<TableWindow>(*w.animation, *table.controller, layout.dialog);

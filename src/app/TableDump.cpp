@@ -106,7 +106,8 @@ nlohmann::json DumpSettings() {
             {"timer", d.TimerEnabled},
             {"volume", d.Volume},
             {"soundEnabled", d.SoundEnabled},
-            {"language", d.Language}};
+            {"language", d.Language},
+            {"adsEnabled", d.AdsEnabled}};
 }
 
 // The stored daily counts, and the window's page as it reads.
@@ -224,6 +225,10 @@ nlohmann::json DumpTable(KlondikeController& controller, const engine::Camera& c
             {"dialogOpen", (layout.dialog && layout.dialog->Ready()) || (layout.labeledDialog && layout.labeledDialog->IsOpen())},
             {"sound", DumpSound()},
             {"ad", DumpAd()},
+            // Whether advertisements may come now (the run and the player's switch), and with
+            // them whether the allowances' counters are shown and counted.
+            {"adsOn", AdsManager::HasInstance() && AdsManager::Instance().AdsSwitchedOn()},
+            {"countersShown", GameSettings::Instance().Config().CountersEnabled},
             {"consentQuestion", ConsentQuestionShown()},
             {"theme", layout.themeSettings ? DumpTheme(*layout.themeSettings) : nlohmann::json()},
             {"player", DumpPlayer()},

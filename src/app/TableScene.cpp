@@ -44,7 +44,23 @@ AdsManager::Refs AdsRefs(const SceneConfig& config) {
             controller.PauseGame();
     };
     refs.setRotationEnabled = [](bool enabled) { OrientationHandler::SetRotationEnabled(enabled); };
+    // Known once the settings are read: until then nothing is asked and nothing shown.
+    refs.switchedOn = false;
     return refs;
+}
+
+// Advertisements come when the run allows them and the player's switch is on; the counters of
+// the allowances follow them, as without advertisements there is nothing for them to count to.
+void FollowThePlayersAdsChoice(GameSettings& settings, AdsManager& ads, const SceneConfig& config) {
+    auto apply = [&settings, &ads, allowed = config.adsAllowed, game = config.gameConfig] {
+        const bool on = allowed && settings.Data.AdsEnabled;
+        GameConfig effective = game;
+        effective.CountersEnabled = game.CountersEnabled && on;
+        settings.SetConfig(effective);
+        ads.SetAdsSwitchedOn(on);
+    };
+    settings.Loaded.Subscribe(apply);
+    settings.AdsEnabledChanged.Subscribe(apply);
 }
 }  // namespace
 
@@ -74,6 +90,8 @@ TableScene BuildTableScene(engine::Scene& scene, const SceneConfig& config, engi
         return s.CreateObject("SoundSource", &parent).AddComponent<engine::AudioSource>();
     };
     t.ads = &managers.AddComponent<AdsManager>(AdsRefs(config));
+    FollowThePlayersAdsChoice(*t.settings, *t.ads, config);
+    t.adsAllowed = config.adsAllowed;
     t.messages = &managers.AddComponent<BasicLog>();
     t.messages->isWorking = config.logMessages;
     t.statistics = &managers.AddComponent<KlondikeStatistics>();

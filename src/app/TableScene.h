@@ -42,6 +42,7 @@ struct TableScene {
     ThemeSettings* themeSettings = nullptr;
     engine::GalleryPicker* galleryPicker = nullptr;
     RateGameDialog* ratePrompt = nullptr;
+    bool adsAllowed = true;  // the run's advertisements (SceneConfig::adsAllowed)
     // Makes the picture picker; the desktop's file browser when empty.
     GalleryFactory galleryFactory;
 };

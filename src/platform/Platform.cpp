@@ -26,7 +26,10 @@ Platform::UrlOpener& Opener() {
     return opener;
 }
 
-bool SpawnOpener(const std::string& url) {
+// Starts xdg-open without a shell, so that the address is one argument whatever it holds. When
+// it reports that nothing opened the address (no handler for its scheme) and a fallback is
+// given, the fallback goes the same way.
+bool SpawnOpener(const std::string& url, const std::string& fallback) {
     std::string program = "xdg-open";
     char* argv[] = {program.data(), const_cast<char*>(url.c_str()), nullptr};
     pid_t pid = 0;
@@ -35,9 +38,10 @@ bool SpawnOpener(const std::string& url) {
         return false;
     }
     // Reaped on the side, so that the frame loop never waits for the browser to come up.
-    std::thread([pid] {
+    std::thread([pid, fallback] {
         int status = 0;
         ::waitpid(pid, &status, 0);
+        if (!fallback.empty() && !(WIFEXITED(status) && WEXITSTATUS(status) == 0)) SpawnOpener(fallback, "");
     }).detach();
     return true;
 }
@@ -87,9 +91,9 @@ std::string Platform::SystemLanguage() {
 
 void Platform::SetSystemLanguage(std::optional<std::string> name) { Override() = std::move(name); }
 
-bool Platform::OpenUrl(const std::string& url) {
-    if (const auto& opener = Opener()) return opener(url);
-    return SpawnOpener(url);
+bool Platform::OpenUrl(const std::string& url, const std::string& fallback) {
+    if (const auto& opener = Opener()) return opener(url) || (!fallback.empty() && opener(fallback));
+    return SpawnOpener(url, fallback);
 }
 
 void Platform::SetUrlOpener(UrlOpener opener) { Opener() = std::move(opener); }

@@ -23,8 +23,9 @@ public:
     static constexpr const char* PackageId = "org.klondike.solitaire";
 
     // Hands a web address to the desktop's opener (xdg-open, started without a shell, so the
-    // address is one argument whatever it holds); false when it could not be started.
-    static bool OpenUrl(const std::string& url);
+    // address is one argument whatever it holds); false when it could not be started. A
+    // fallback, when given, is opened instead where the first address finds no handler.
+    static bool OpenUrl(const std::string& url, const std::string& fallback = "");
     // Replaces the opener (tests; runs without a display log the address instead); an empty one
     // goes back to the desktop's.
     using UrlOpener = std::function<bool(const std::string&)>;

@@ -1,6 +1,7 @@
 #include "play/WinnableView.h"
 
 #include "lang/LocalizationManager.h"
+#include "lang/TextNumber.h"
 #include "platform/ui/Text.h"
 #include "play/KlondikeController.h"
 #include "settings/GameSettings.h"
@@ -11,12 +12,6 @@ namespace klondike {
 namespace {
 using Kind = WinnableAnswer::Kind;
 
-// A text with "{0}" standing for the number.
-std::string WithNumber(const std::string& key, int number) {
-    std::string text = LocalizationManager::GetText(key);
-    if (const auto at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, std::to_string(number));
-    return text;
-}
 
 // The language file's keys of one form of the answer.
 struct AnswerKeys {
@@ -32,7 +27,7 @@ std::string AnswerText(const WinnableAnswer& answer, const AnswerKeys& keys) {
         case Kind::Winnable: return LocalizationManager::GetText(keys.yes);
         case Kind::Lost:
             if (answer.undoMoves == 0) return LocalizationManager::GetText(keys.lost);
-            return answer.undoMoves == 1 ? WithNumber(keys.undoOne, 1) : WithNumber(keys.undoMany, answer.undoMoves);
+            return WithNumber(LocalizationManager::GetText(answer.undoMoves == 1 ? keys.undoOne : keys.undoMany), answer.undoMoves);
         case Kind::Undecided: return LocalizationManager::GetText(keys.unknown);
         case Kind::Thinking: return LocalizationManager::GetText("winnableThinking");
         case Kind::None: break;

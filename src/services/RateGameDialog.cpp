@@ -124,11 +124,19 @@ void RateGameDialog::HandleQuestionDialogResult(bool isYes) {
     Save();
 }
 
+void RateGameDialog::OpenStorePage() {
+#if defined(__ANDROID__)
+    engine::Platform::OpenUrl(STORE_PAGE + engine::Platform::EncodeQueryValue(engine::Platform::PackageId));
+#else
+    engine::Platform::OpenUrl(std::string(DESKTOP_STORE_PAGE) + engine::Platform::PackageId, PROJECT_PAGE);
+#endif
+}
+
 void RateGameDialog::HandleAskForRatingDialogResult(bool isYes) {
     if (isYes) {
         rateGameData.isRated = true;
         SetAdsEnabled(false);
-        engine::Platform::OpenUrl(STORE_PAGE + engine::Platform::EncodeQueryValue(engine::Platform::PackageId));
+        OpenStorePage();
         AnalyticsController::RateGameDialogYesPressedEvent(PlayerController::TotalGames());
     } else {
         rateGameData.rejectedAmount += 1;

@@ -78,6 +78,7 @@ SettingsData FromJson(const nlohmann::json& j) {
     Read(j, "Language", d.Language);
     ReadEnum(j, "DeckType", d.DeckType);
     ReadEnum(j, "ScoreType", d.ScoreType);
+    Read(j, "AdsEnabled", d.AdsEnabled);
     Read(j, "WinnableIndicator", d.WinnableIndicator);
     // Out-of-range picture indexes (only an edited file has them) would name pictures that do
     // not exist and leave the table without card faces or background; they go back to the first.
@@ -112,6 +113,7 @@ std::string GameSettings::Serialise(const SettingsData& d) {
     j["Language"] = d.Language;
     j["DeckType"] = static_cast<int>(d.DeckType);
     j["ScoreType"] = static_cast<int>(d.ScoreType);
+    j["AdsEnabled"] = d.AdsEnabled;
     j["WinnableIndicator"] = d.WinnableIndicator;
     return j.dump();
 }
@@ -133,6 +135,7 @@ engine::Task GameSettings::Load() {
             engine::Log::Warning("packaged settings not copied to " + path);
     }
     ParseSettings(path);
+    Loaded.Raise();
 }
 
 SettingsData GameSettings::ParseSettings(const std::string& path) {

@@ -50,6 +50,11 @@ public:
     SettingsChanged BgAnimEnabledChanged;
     SettingsChanged BackgroundSelected;
     SettingsChanged CardStyleSelected;
+    SettingsChanged AdsEnabledChanged;
+    // After Load has read the file (or fallen back to the defaults).
+    SettingsChanged Loaded;
+    // After SetConfig: what the scene allows may have changed (the counters follow the ads).
+    SettingsChanged ConfigChanged;
 
     // The settings screen, set by the scene: the toggles by GameType and ScoreType value, each
     // set in one group, the switches, the language list, the volume bar and the window.
@@ -62,6 +67,7 @@ public:
     ButtonSwitch* btnBgAnimSwitch = nullptr;
     ButtonSwitch* btnThreeDecksSwitch = nullptr;
     ButtonSwitch* btnChangeOrientation = nullptr;
+    ButtonSwitch* btnAdsSwitch = nullptr;
     ButtonSwitch* btnWinnableSwitch = nullptr;
     engine::Dropdown* languagesDropdown = nullptr;
     engine::Slider* soundScroll = nullptr;
@@ -86,6 +92,7 @@ public:
     void OnBgAnimEnabledChanged(bool value);
     void OnThreeDecksEnabledChanged(bool value);
     void OnOrientationEnabledChanged(bool value);
+    void OnAdsEnabledChanged(bool value);
     void OnWinnableIndicatorChanged(bool value);
     void OnTypeChanged(bool value);
     void OnScoreTypeChanged(bool value);
@@ -105,7 +112,10 @@ public:
     static bool HasInstance() { return _instance != nullptr; }
 
     const GameConfig& Config() const { return _config; }
-    void SetConfig(const GameConfig& config) { _config = config; }
+    void SetConfig(const GameConfig& config) {
+        _config = config;
+        ConfigChanged.Raise();
+    }
 
     engine::Task Load();
     // Reads the file into a new record that replaces Data; any fault gives the defaults.
@@ -141,7 +151,7 @@ public:
 private:
     void EnableListeners();
     void DisableListeners();
-    std::array<ButtonSwitch*, 8> Switches() const;
+    std::array<ButtonSwitch*, 9> Switches() const;
     void Click() const;
     // Asks before a change that starts a new game; after a yes the screen closes.
     void Confirm(std::function<void()> yes, std::function<void()> no);

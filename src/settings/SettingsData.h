@@ -25,6 +25,8 @@ struct SettingsData {
     std::string Language = "English";
     GameType DeckType = GameType::OneOnOne;
     klondike::ScoreType ScoreType = klondike::ScoreType::Standard;
+    // Advertisements and the question about them; off, hints and undos come without any.
+    bool AdsEnabled = true;
     // The top bar says whether the table can still be won, asked again after every move.
     bool WinnableIndicator = false;
 };

@@ -1,7 +1,7 @@
 #pragma once
 // The undo control's counter: how many undos are left, and an advert picture instead of the
-// usual one when none is left. Shown only when the game configuration turns counters on; it
-// follows every change of the count and every new game.
+// usual one when none is left. Shown only while the game configuration turns counters on; it
+// follows every change of the count, of the configuration and every new game.
 #include "platform/Component.h"
 #include "platform/Event.h"
 #include "platform/Sprite.h"
@@ -30,6 +30,12 @@ public:
 
     void Start() override;
     void OnDestroy() override;
+
+private:
+    void Refresh();
+    void StopListening();
+
+    engine::Event<>* _configChanged = nullptr;
 };
 
 }  // namespace klondike

@@ -321,6 +321,38 @@ TEST(AdsConsentTest, AStoredAnswerIsNotAskedAgainAndInitialisesTheSdkWithIt) {
     EXPECT_TRUE(services.sdk.personalized);
 }
 
+// ---- The player's switch ----------------------------------------------------------------------
+
+TEST_F(ConsentTable, ThePlayersSwitchTurnsTheQuestionTheAdvertisementsAndTheCountersOffAndBackOn) {
+    Build([](SettingsData& d) {
+        d.BgAnimEnabled = false;
+        d.AdsEnabled = false;
+    });
+    ASSERT_TRUE(RunUntil([this] { return Controller().IsGamePlayable && !Controller().IsInitInProgress(); }));
+    auto& settings = *table.settings;
+    EXPECT_FALSE(consent.IsFormShown());
+    EXPECT_FALSE(Ads().AdsSwitchedOn());
+    EXPECT_FALSE(settings.Config().CountersEnabled);
+    // Hints and undos come free: nothing counted, nothing asked for.
+    Controller().HintManager().ShowHint(true);
+    EXPECT_EQ(Hints().HintsRemaining(), 20);
+    bool result = true;
+    Ads().ShowAd(AdType::Interstitial, "resetGame", [&](bool r) { result = r; }, 0);
+    EXPECT_FALSE(result);
+    EXPECT_EQ(Count("InterstitialAdCall"), 0);
+
+    // On again: the unanswered question comes now, and the counters count again.
+    settings.OnAdsEnabledChanged(true);
+    EXPECT_TRUE(consent.IsFormShown());
+    EXPECT_TRUE(Ads().AdsSwitchedOn());
+    EXPECT_TRUE(settings.Config().CountersEnabled);
+    consent.Answer(false);
+    Controller().HintManager().ShowHint(true);
+    EXPECT_EQ(Hints().HintsRemaining(), 19);
+    EXPECT_TRUE(settings.Modified);
+    EXPECT_TRUE(settings.Data.AdsEnabled);
+}
+
 // ---- The hint allowance -------------------------------------------------------------------------
 
 TEST_F(AdsTable, TheTwentiethHintEmptiesTheAllowanceAndTheTwentyFirstAsksForARewardedVideo) {
