@@ -6,10 +6,12 @@
 
 #include "platform/Files.h"
 #include "platform/MemoryAnalytics.h"
+#include "platform/Task.h"
 #include "play/WinnableCheck.h"
 #include "scene/SolverSteps.h"
 #include "scene/TableFixture.h"
 #include "services/AnalyticsController.h"
+#include "progress/PlayerRating.h"
 #include "services/HintCountForAds.h"
 #include "solver/DealFile.h"
 #include "solver/Solver.h"
@@ -27,11 +29,13 @@ solver::DealEntry FirstShippedDeal() {
     return parsed.deals.empty() ? solver::DealEntry{} : parsed.deals.front();
 }
 
-// Counts the frames the scene plays.
-struct FrameCounter : engine::Component {
-    int frames = 0;
-    void Update() override { ++frames; }
-};
+// A frame task counting the frames it is given.
+engine::Task CountFrames(int& frames) {
+    for (;;) {
+        co_await engine::NextFrame{};
+        ++frames;
+    }
+}
 
 struct WinnableTest : TableFixture {
     solver::DealEntry deal = FirstShippedDeal();
@@ -121,10 +125,13 @@ TEST_F(WinnableTest, TheFramesGoOnWhileTheSolverThinks) {
         while (!release) std::this_thread::yield();
         return solver::Solver(position.Rules()).Solve(position, limits);
     };
-    auto& counter = scene.CreateObject("counter").AddComponent<FrameCounter>();
+    int frames = 0;
+    Controller().StartTask(CountFrames(frames));
+    Frames(1);
     Check().Ask(false);
+    const int before = frames;
     Frames(30);
-    EXPECT_EQ(counter.frames, 30);
+    EXPECT_EQ(frames - before, 30);
     EXPECT_TRUE(Check().Thinking());
     EXPECT_EQ(Check().Answer().kind, Kind::Thinking);
     EXPECT_FALSE(QuestionOpen());
@@ -161,8 +168,10 @@ TEST_F(WinnableTest, TheNextMoveIsTheSolversFirstStepAndCountsLikeTheHintControl
     EXPECT_EQ(*answer.nextMove, expected);
 
     const int hintsBefore = table.hints->HintsRemaining(), perGameBefore = PlayerController::HintCountPerGame;
+    const int ratingBefore = PlayerRating::RatingPointsV2();
     Answer(true);
     Frames(30);
+    const int ratingCost = ratingBefore - PlayerRating::RatingPointsV2();
     const Move* shown = Controller().HintManager().SolverHint();
     if (expected.kind == solver::MoveKind::Move) {
         ASSERT_TRUE(shown);
@@ -175,11 +184,22 @@ TEST_F(WinnableTest, TheNextMoveIsTheSolversFirstStepAndCountsLikeTheHintControl
     const auto names = events.Names();
     EXPECT_EQ(std::count(names.begin(), names.end(), AnalyticsController::SHOW_HINT_EVENT_NAME), 1);
 
-    // The hint control still shows what its own search finds, and counts the same way.
+    // The hint control counts the same way.
+    const int ratingBetween = PlayerRating::RatingPointsV2();
     table.layout->OnHintClicked();
     EXPECT_EQ(PlayerController::HintCountPerGame, perGameBefore + 2);
     EXPECT_EQ(table.hints->HintsRemaining(), hintsBefore - 2);
+    EXPECT_EQ(ratingBefore - ratingBetween, ratingBetween - PlayerRating::RatingPointsV2()) << "the same rating cost";
+    EXPECT_NE(ratingCost, 0) << "a hint costs rating points";
+    const auto after = events.Names();
+    EXPECT_EQ(std::count(after.begin(), after.end(), AnalyticsController::SHOW_HINT_EVENT_NAME), 2);
     AnalyticsController::SetService(nullptr);
+
+    // The step shown is the start of a winning line: made, it leaves a table that can be won.
+    PlayStep(*this, expected);
+    if (HasFatalFailure()) return;
+    Frames(5);
+    EXPECT_EQ(AskAndWait().kind, Kind::Winnable);
 }
 
 // The answer for each verdict the solver gives about the table and the tables before it,
