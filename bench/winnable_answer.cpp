@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Files.h"
+#include "platform/files/Files.h"
 #include "play/WinnableCheck.h"
 #include "solver/DealFile.h"
 #include "solver/Solver.h"

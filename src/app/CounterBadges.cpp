@@ -2,7 +2,7 @@
 
 #include "app/CanvasBuilder.h"
 #include "app/TableScene.h"
-#include "platform/ResourceStore.h"
+#include "platform/files/ResourceStore.h"
 #include "play/KlondikeController.h"
 #include "ui/UI_HintButton.h"
 #include "ui/UI_UndoButton.h"

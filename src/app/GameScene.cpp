@@ -5,19 +5,20 @@
 #include "app/AdsKey.h"
 #include "app/CanvasBuilder.h"
 #include "app/CanvasDump.h"
+#include "app/CommandLine.h"
 #include "app/CounterBadges.h"
 #include "app/DesktopBindings.h"
 #include "app/EffectTemplates.h"
 #include "app/HouseAdsLook.h"
 #include "app/TableDump.h"
 #include "app/TableScene.h"
-#include "platform/BoxCollider2D.h"
-#include "platform/Camera.h"
-#include "platform/Files.h"
-#include "platform/Log.h"
-#include "platform/LocalRemoteConfig.h"
-#include "platform/SqliteKeyValueStore.h"
-#include "platform/Scene.h"
+#include "platform/scene/BoxCollider2D.h"
+#include "platform/scene/Camera.h"
+#include "platform/files/Files.h"
+#include "platform/system/Log.h"
+#include "platform/remote/LocalRemoteConfig.h"
+#include "platform/store/SqliteKeyValueStore.h"
+#include "platform/scene/Scene.h"
 #include "platform/desktop/DesktopApp.h"
 #include "platform/desktop/HouseAds.h"
 #include "platform/desktop/HouseConsent.h"
@@ -26,7 +27,6 @@
 #include "play/KlondikeController.h"
 #include "play/WinnableView.h"
 #include "table/ShuffleDatabase.h"
-#include "table/CardManager.h"
 #include "services/RateGameDialog.h"
 #include "services/AdsManager.h"
 #include "services/HintCountForAds.h"
@@ -38,8 +38,8 @@
 #include "ui/UILayout.h"
 #include "ui/UIVariant.h"
 #include "settings/GameSettings.h"
-#include "progress/StatisticsWindow.h"
-#include "progress/DebugController.h"
+#include "screens/StatisticsWindow.h"
+#include "screens/DebugController.h"
 
 namespace app {
 
@@ -206,7 +206,8 @@ engine::GameObject& BuildLoadingScreen(engine::Scene& scene, engine::GameObject&
 }
 }  // namespace
 
-void BuildGameScene(engine::Scene& scene, engine::DesktopApp& desktop, const engine::AppOptions& options) {
+void BuildGameScene(engine::Scene& scene, engine::DesktopApp& desktop, const GameOptions& game) {
+    const engine::AppOptions& options = desktop.Options();
     engine::Files::SetPersistentDataPath(options.dataDir);
     // A run killed in the middle of a save leaves its temporary file behind; nothing reads those.
     if (const int removed = engine::Files::RemoveUnfinishedWrites(options.dataDir, std::chrono::minutes(10)))
@@ -223,25 +224,16 @@ void BuildGameScene(engine::Scene& scene, engine::DesktopApp& desktop, const eng
     scene.CreateObject("Orientation").AddComponent<OrientationHandler>();
 
     SceneConfig config;
-    if (!options.dealCards.empty()) {
-        config.firstDeal = options.dealCards;
-    } else if (!options.deal.empty()) {
-        const auto code = CardManager::ParseDealCode(options.deal);
-        if (!code)
-            engine::Log::Error("--deal " + options.deal + " is no deal code (a deal Id, or 72 characters of a whole deck): not used");
-        else if (code->baseId)
-            config.firstDealId = code->baseId;
-        else
-            config.firstDeal = code->cards;
-    }
-    if (!options.celebration.empty()) {
+    if (!game.dealCards.empty()) config.firstDeal = game.dealCards;
+    config.firstDealId = game.dealId;
+    if (!game.celebration.empty()) {
         for (auto style : {FinalEffectStyle::Salute, FinalEffectStyle::Bubbles, FinalEffectStyle::OldSchool})
-            if (options.celebration == FinalEffectStyleName(style)) config.celebration = style;
-        if (!config.celebration) engine::Log::Warning("unknown celebration " + options.celebration + ": any is shown");
+            if (game.celebration == FinalEffectStyleName(style)) config.celebration = style;
+        if (!config.celebration) engine::Log::Warning("unknown celebration " + game.celebration + ": any is shown");
     }
     config.dealBasePath = engine::Files::Join(options.dataDir, ShuffleDatabase::FileName);
-    config.adsAllowed = !options.noAds;
-    if (!options.noAds) {
+    config.adsAllowed = !game.noAds;
+    if (!game.noAds) {
         // Before the table: the consent question is asked as the advertising manager is made.
         // The house advertisements are the desktop's network: they need no key of the player's,
         // though one in ads.json (another network's) still takes their place.

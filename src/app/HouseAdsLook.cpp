@@ -6,7 +6,7 @@
 
 #include "lang/LocalizationManager.h"
 #include "lang/TextNumber.h"
-#include "platform/ResourceStore.h"
+#include "platform/files/ResourceStore.h"
 #include "platform/desktop/HouseAds.h"
 #include "platform/desktop/HouseConsent.h"
 #include "services/AdsManager.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "effects/FinalAnimation.h"
-#include "platform/Scene.h"
+#include "platform/scene/Scene.h"
 #include "progress/StateManager.h"
 #include "settings/GameSettings.h"
 

@@ -10,8 +10,9 @@
 #include "platform/ui/InputField.h"
 #include "play/KlondikeController.h"
 #include "play/WinnableCheck.h"
+#include "screens/ButtonSwitch.h"
+#include "services/AdsManager.h"
 #include "ui/DialogController.h"
-#include "settings/ButtonSwitch.h"
 #include "settings/GameSettings.h"
 #include "ui/OrientationHandler.h"
 #include "ui/UILayout.h"
@@ -173,11 +174,13 @@ void BuildSettingsScreen(engine::Scene& scene, const TableScene& table) {
 
     settings.window = &w.shade->AddComponent<TableWindow>(*w.animation, *table.controller, layout.dialog);
     settings.playClickSound = [] {
-        if (auto* sound = SoundManager::Instance()) sound->PlaySound(0, 1.0f, 1.0f);
+        if (auto* sound = SoundManager::Instance()) sound->PlaySound(SoundId::Click, 1.0f, 1.0f);
     };
     settings.setRotationEnabled = [](bool value) { OrientationHandler::SetRotationEnabled(value); };
     settings.DeveloperModeChanged.Subscribe([&layout](bool on) {
         if (layout.debugButton) layout.debugButton->SetActive(on);
+        // The advertising layer tells all it does while the developer mode is on.
+        if (AdsManager::HasInstance()) AdsManager::Instance().SetLogging(on);
     });
     w.shade->SetActive(false);
 }

@@ -2,7 +2,7 @@
 
 #include "effects/EffectsManager.h"
 #include "effects/SoundManager.h"
-#include "platform/Camera.h"
+#include "platform/scene/Camera.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/input/PointerRaycaster.h"
 #include "play/KlondikeController.h"
@@ -22,14 +22,14 @@
 #include "platform/ui/ScrollList.h"
 #include "platform/ui/Toggle.h"
 #include "settings/GameSettings.h"
-#include "theme/BackPreviewController.h"
-#include "theme/PreviewImageController.h"
+#include "screens/BackPreviewController.h"
+#include "screens/PreviewImageController.h"
 #include "theme/ThemeManager.h"
-#include "theme/ThemeSettings.h"
+#include "screens/ThemeSettings.h"
 #include "platform/ui/Text.h"
-#include "progress/DebugController.h"
+#include "screens/DebugController.h"
 #include "progress/KlondikeStatistics.h"
-#include "progress/StatisticsWindow.h"
+#include "screens/StatisticsWindow.h"
 
 namespace klondike {
 namespace {
@@ -221,7 +221,10 @@ nlohmann::json DumpTable(KlondikeController& controller, const engine::Camera& c
             {"settings", DumpSettings()},
             {"statistics", DumpStatistics(layout)},
             {"debugPanel", {{"open", layout.debugPanel && layout.debugPanel->IsShown()},
-                            {"button", layout.debugButton && layout.debugButton->ActiveSelf()}}},
+                            {"button", layout.debugButton && layout.debugButton->ActiveSelf()},
+                            {"deal", layout.debugPanel && layout.debugPanel->shuffleDataContent
+                                         ? layout.debugPanel->shuffleDataContent->text
+                                         : std::string()}}},
             {"dialogOpen", (layout.dialog && layout.dialog->Ready()) || (layout.labeledDialog && layout.labeledDialog->IsOpen())},
             {"sound", DumpSound()},
             {"ad", DumpAd()},

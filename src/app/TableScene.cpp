@@ -1,8 +1,10 @@
 #include "app/TableScene.h"
 
 #include "app/CardTemplate.h"
+#include "app/DealRecord.h"
 #include "app/DialogBuilder.h"
 #include "app/EffectTemplates.h"
+#include "app/OpenWindows.h"
 #include "app/RatePromptBuilder.h"
 #include "effects/EffectsManager.h"
 #include "app/ThemeBuilder.h"
@@ -18,10 +20,13 @@
 #include "progress/BasicLog.h"
 #include "progress/ServicesInit.h"
 #include "table/CardAnimationSettings.h"
+#include "table/CardGroup.h"
 #include "table/CardManager.h"
 #include "settings/GameSettings.h"
 #include "lang/LocalizationManager.h"
 #include "theme/ThemeManager.h"
+#include "screens/ThemeSettings.h"
+#include "ui/BooleanDialog.h"
 #include "ui/OrientationHandler.h"
 #include "ui/UILayout.h"
 
@@ -89,6 +94,7 @@ TableScene BuildTableScene(engine::Scene& scene, const SceneConfig& config, engi
     t.sound->soundSourceTemplate = [](engine::Scene& s, engine::GameObject& parent) -> engine::AudioSource& {
         return s.CreateObject("SoundSource", &parent).AddComponent<engine::AudioSource>();
     };
+    CardGroup::playSound = [](SoundId id, float volume, float pitch) { PlaySound(id, volume, pitch); };
     t.ads = &managers.AddComponent<AdsManager>(AdsRefs(config));
     FollowThePlayersAdsChoice(*t.settings, *t.ads, config);
     t.adsAllowed = config.adsAllowed;
@@ -113,6 +119,8 @@ TableScene BuildTableScene(engine::Scene& scene, const SceneConfig& config, engi
     t.cards->forcedFirstDealId = config.firstDealId;
     t.galleryFactory = config.galleryFactory;
     t.cards->databasePath = config.dealBasePath;
+    ConnectDealToPlayerRecord(*t.cards);
+    t.cards->pickerEvents = {&ThemeSettings::CardBackChanged, &ThemeSettings::CardStyleChanged};
 
     // The remote configuration starts on its own first frame; the controller's start-up waits
     // for the tuning it brings.
@@ -154,6 +162,11 @@ WindowButtons AddTableWindows(engine::Scene& scene, TableScene& table) {
     BuildDebugPanel(scene, table);
     const RatePrompt rate = BuildRatePrompt(scene, table);
     table.ratePrompt = rate.dialog;
+    // A picture dropped while another window stands over the table is not the picker's.
+    if (ThemeSettings* picker = table.layout->themeSettings)
+        picker->otherWindowOpen = [layout = table.layout, like = rate.likeWindow, ask = rate.rateWindow] {
+            return WindowOverTableOpen(*layout) || like->IsOpen() || ask->IsOpen();
+        };
     WindowButtons buttons = BuildDialogs(scene, *table.canvasRoot, *table.layout);
     buttons.rateAnswers = {rate.likeYes, rate.rateYes};
     buttons.rateOtherAnswers = {rate.likeNo, rate.rateNo};

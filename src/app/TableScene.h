@@ -3,7 +3,7 @@
 // The desktop app and the scene tests both start the game through it.
 #include "app/DialogBuilder.h"
 #include "app/SceneConfig.h"
-#include "platform/Scene.h"
+#include "platform/scene/Scene.h"
 
 namespace klondike {
 

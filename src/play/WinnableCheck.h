@@ -12,8 +12,8 @@
 #include <thread>
 #include <vector>
 
-#include "platform/Component.h"
-#include "platform/Event.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Event.h"
 #include "solver/GameModel.h"
 #include "solver/Solver.h"
 

@@ -4,7 +4,7 @@
 // the top bar while the setting is on.
 #include <string>
 
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 #include "play/WinnableCheck.h"
 
 namespace engine {

@@ -2,7 +2,7 @@
 
 #include <cassert>
 
-#include "platform/Log.h"
+#include "platform/system/Log.h"
 #include "progress/PlayerController.h"
 #include "services/AnalyticsController.h"
 

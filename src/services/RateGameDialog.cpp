@@ -2,11 +2,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/KeyValueStore.h"
-#include "platform/Log.h"
-#include "platform/Platform.h"
-#include "platform/Random.h"
-#include "platform/Task.h"
+#include "platform/store/KeyValueStore.h"
+#include "platform/system/Log.h"
+#include "platform/system/Platform.h"
+#include "platform/system/Random.h"
+#include "platform/scene/Task.h"
 #include "progress/PlayerController.h"
 #include "progress/PlayerRating.h"
 #include "services/AdsManager.h"

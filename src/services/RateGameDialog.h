@@ -8,8 +8,8 @@
 #include <optional>
 #include <string>
 
-#include "platform/Component.h"
-#include "platform/Event.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Event.h"
 
 namespace klondike {
 

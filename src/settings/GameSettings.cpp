@@ -5,11 +5,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/Files.h"
-#include "platform/JsonInt.h"
-#include "platform/Log.h"
-#include "lang/LocalizationManager.h"
-#include "progress/MessageHandler.h"
+#include "platform/files/Files.h"
+#include "platform/files/JsonInt.h"
+#include "platform/system/Log.h"
+#include "types/MessageHandler.h"
 
 namespace klondike {
 namespace {
@@ -181,6 +180,10 @@ void GameSettings::Save() {
     Modified = false;
 }
 
+void GameSettings::OnApplicationPause(bool paused) {
+    if (paused) Save();
+}
+
 namespace {
 // Stores a changed picture index, announces it, then marks the record modified.
 void TrySet(int& field, int index, SettingsChanged& changed, bool& modified, const std::function<void(bool)>& callback) {
@@ -224,7 +227,5 @@ std::string GameSettings::TypePrefix() {
     if (d.ScoreType == klondike::ScoreType::Windows) return "Win";
     return GameTypeName(d.DeckType);
 }
-
-std::string GameSettings::BoolToOnOffStr(bool arg) { return LocalizationManager::GetText(arg ? "on" : "off"); }
 
 }  // namespace klondike

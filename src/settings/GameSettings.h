@@ -1,16 +1,17 @@
 #pragma once
 // The settings component: owns the one current SettingsData, keeps it in "settings.json" in the
-// persistent data folder, and announces changes. It also runs the settings screen
-// (GameSettings_Screen.cpp): changes that alter the rules of the game in progress wait for the
-// player's yes, because the controller answers them with a new game; the others apply at once.
+// persistent data folder, and announces changes. It also runs the settings screen, whose code
+// lives with the screens (screens/GameSettings_Screen.cpp): changes that alter the rules of the
+// game in progress wait for the player's yes, because the controller answers them with a new
+// game; the others apply at once.
 #include <array>
 #include <cassert>
 #include <functional>
 #include <span>
 #include <string>
 
-#include "platform/Component.h"
-#include "platform/Event.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Event.h"
 #include "settings/SettingsData.h"
 
 namespace engine {
@@ -85,6 +86,9 @@ public:
     void Show();
     void Hide();
     bool IsShown() const { return _shown; }
+    // Going to the background (a quit is the last time) saves what a still open window has
+    // changed: its own save waits for it to close, which may never come.
+    void OnApplicationPause(bool paused) override;
     void OnTimerEnabledChanged(bool value);
     void OnTapEnabledChanged(bool value);
     void OnHintEnabledChanged(bool value);
@@ -133,7 +137,6 @@ public:
     static bool RaiseEvent(SettingsChanged& e);
     // The key of the statistics pages: "Win" under timed scoring, else the deal mode's name.
     static std::string TypePrefix();
-    static std::string BoolToOnOffStr(bool arg);
 
     static std::string Serialise(const SettingsData& data);
     static constexpr const char* FileName = "settings.json";

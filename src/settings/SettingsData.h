@@ -2,7 +2,7 @@
 // The player's settings, one record. Members are in the order the settings file writes them.
 #include <string>
 
-#include "table/GameTypes.h"
+#include "types/GameTypes.h"
 
 namespace klondike {
 

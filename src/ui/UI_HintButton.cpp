@@ -1,6 +1,6 @@
 #include "ui/UI_HintButton.h"
 
-#include "platform/GameObject.h"
+#include "platform/scene/GameObject.h"
 #include "services/HintCountForAds.h"
 #include "ui/CounterDisplay.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 // The hint control's counter: how many hints are left, and an advert picture instead of the
 // usual one when none is left. Shown only while the game configuration turns counters on.
-#include "platform/Component.h"
-#include "platform/Event.h"
-#include "platform/Sprite.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Event.h"
+#include "platform/scene/Sprite.h"
 
 namespace engine {
 class Image;

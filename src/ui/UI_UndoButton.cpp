@@ -1,6 +1,6 @@
 #include "ui/UI_UndoButton.h"
 
-#include "platform/GameObject.h"
+#include "platform/scene/GameObject.h"
 #include "progress/PlayerController.h"
 #include "ui/CounterDisplay.h"
 

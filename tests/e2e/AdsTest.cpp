@@ -4,7 +4,7 @@
 // switch that turns all of it off.
 #include "e2e/GameRun.h"
 
-#include "platform/SqliteKeyValueStore.h"
+#include "platform/store/SqliteKeyValueStore.h"
 #include "services/HintCountForAds.h"
 
 using namespace e2e;

@@ -1,9 +1,10 @@
 // The real game asked "still winnable?" with the W key about a deal played by its code, the
-// solver's next move taken from the answer, and a code that names no deal.
+// solver's next move taken from the answer, the indicator, the settings screen's entry and
+// button, and a code that names no deal.
 #include <algorithm>
 
 #include "e2e/GameRun.h"
-#include "platform/Files.h"
+#include "platform/files/Files.h"
 #include "solver/DealFile.h"
 #include "table/CardManager.h"
 
@@ -52,17 +53,14 @@ TEST_F(WinnableRunTest, TheWKeyAnswersAboutADealPlayedByItsCodeAndShowsTheNextMo
     EXPECT_EQ(hint["player"]["HintCountPerGame"], 1);
 }
 
-TEST_F(WinnableRunTest, ACodeThatIsNoWholeDeckIsSaidAndLeavesTheUsualDeal) {
+TEST_F(WinnableRunTest, ACodeThatIsNoWholeDeckIsSaidAndTheGameDoesNotStart) {
     std::vector<int> deal = FirstShippedDeal();
     ASSERT_EQ(deal.size(), 52u);
     deal[1] = deal[0];  // one card twice, another missing
     const std::string bad = klondike::CardManager::ShuffleToEncodedString(deal);
-    ASSERT_EQ(RunScript("wait 2\ndump " + Path("bad.json").string() + "\nquit\n", "--headless --seed 4 --deal " + bad), 0)
-        << Stderr();
-    EXPECT_NE(Stderr().find("is no deal code"), std::string::npos) << Stderr();
-    const auto dump = ReadJson(Path("bad.json"));
-    EXPECT_EQ(dump["dealt"].size(), 52u);
-    EXPECT_TRUE(dump["playable"]);
+    EXPECT_NE(RunScript("wait 2\ndump " + Path("bad.json").string() + "\nquit\n", "--headless --seed 4 --deal " + bad), 0);
+    EXPECT_NE(Stderr().find("--deal " + bad + " names no deal"), std::string::npos) << Stderr();
+    EXPECT_FALSE(fs::exists(Path("bad.json"))) << "no game ran";
 }
 
 TEST_F(WinnableRunTest, TheIndicatorKeepsTheAnswerOnTheTopBarAndTheWKeyWaitsWhileAWindowCovers) {

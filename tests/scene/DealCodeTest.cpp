@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <numeric>
 
-#include "platform/Files.h"
+#include "platform/files/Files.h"
 #include "platform/input/Touches.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/KeyValueStore.h"
-#include "platform/MemoryAnalytics.h"
-#include "platform/Platform.h"
+#include "platform/store/KeyValueStore.h"
+#include "platform/analytics/MemoryAnalytics.h"
+#include "platform/system/Platform.h"
 #include "scene/TableFixture.h"
 #include "services/AdsManager.h"
 #include "services/AnalyticsController.h"

@@ -3,7 +3,7 @@
 
 #include <filesystem>
 
-#include "platform/Files.h"
+#include "platform/files/Files.h"
 #include "lang/LocalizationManager.h"
 #include "scene/TableFixture.h"
 
@@ -187,7 +187,7 @@ TEST_F(SettingsTest, EventsAndHelpers) {
     Settings().TryToSetCardStyle(Settings().Data.CardStyle + 1, nullptr);
     EXPECT_EQ(heard, 2);
 
-    EXPECT_EQ(GameSettings::BoolToOnOffStr(true), LocalizationManager::GetText("on"));
-    EXPECT_EQ(GameSettings::BoolToOnOffStr(false), LocalizationManager::GetText("off"));
-    EXPECT_NE(GameSettings::BoolToOnOffStr(true), GameSettings::BoolToOnOffStr(false));
+    EXPECT_EQ(LocalizationManager::BoolToOnOffStr(true), LocalizationManager::GetText("on"));
+    EXPECT_EQ(LocalizationManager::BoolToOnOffStr(false), LocalizationManager::GetText("off"));
+    EXPECT_NE(LocalizationManager::BoolToOnOffStr(true), LocalizationManager::BoolToOnOffStr(false));
 }

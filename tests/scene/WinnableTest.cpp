@@ -4,9 +4,9 @@
 #include <atomic>
 #include <string>
 
-#include "platform/Files.h"
-#include "platform/MemoryAnalytics.h"
-#include "platform/Task.h"
+#include "platform/files/Files.h"
+#include "platform/analytics/MemoryAnalytics.h"
+#include "platform/scene/Task.h"
 #include "play/WinnableCheck.h"
 #include "scene/SolverSteps.h"
 #include "scene/TableFixture.h"

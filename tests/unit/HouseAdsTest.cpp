@@ -10,8 +10,8 @@
 
 #include "CaseName.h"
 #include "app/AdsKey.h"
-#include "platform/GameObject.h"
-#include "platform/Scene.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
 #include "platform/desktop/HouseAds.h"
 
 namespace {

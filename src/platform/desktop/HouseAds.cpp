@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "platform/FrameTime.h"
-#include "platform/Log.h"
+#include "platform/scene/FrameTime.h"
+#include "platform/system/Log.h"
 
 namespace engine {
 namespace {

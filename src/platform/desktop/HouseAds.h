@@ -11,7 +11,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 #include "platform/ads/AdsSdk.h"
 #include "platform/desktop/HouseCard.h"
 

@@ -1,7 +1,7 @@
 #include "platform/desktop/HouseCard.h"
 
-#include "platform/GameObject.h"
-#include "platform/Scene.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
 #include "platform/input/Touches.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"

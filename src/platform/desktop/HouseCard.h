@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Math.h"
-#include "platform/Sprite.h"
+#include "platform/scene/Math.h"
+#include "platform/scene/Sprite.h"
 
 namespace engine {
 

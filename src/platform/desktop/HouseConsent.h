@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 #include "platform/ads/StoredConsent.h"
 #include "platform/desktop/HouseCard.h"
 
