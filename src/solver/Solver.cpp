@@ -12,6 +12,7 @@
 #include "solver/HashSet.h"
 #include "solver/HeldCards.h"
 #include "solver/SearchState.h"
+#include "solver/StateKey.h"
 
 namespace solver {
 
@@ -52,24 +53,8 @@ struct Step {
     uint8_t card;
 };
 
-// Some moves only prepare the next one, and a state between the two allows only that
-// follow-up (`followColumn` names the column concerned):
-//   UpFromColumn   part of a run moved off to free the card it uncovers, which goes up;
-//   OntoLaidCard   a waste card laid on a column: the next move lays a card on it;
-//   OntoFoundationCard  a foundation card brought down: the next move lays a card on
-//                  it, brings the next card of its suit down too, or lays out a waste
-//                  card for that one to go on;
-//   KingToEmpty    a column emptied, which only a King can use: the next move puts one
-//                  there.
-// Whatever is played in between could be played before the preparing move as well, so
-// moving it up to its follow-up loses nothing and spares all the interleavings. For the
-// two cards laid that holds with one card turned and no pass limit: a waste card stays
-// in reach there however long it waits, and a foundation card as well. With three
-// cards turned, taking a card out of the waste changes which others can be reached, so
-// the card laid may have to go first; and there the rule for the foundation card, though
-// sound, saves less than the states between the two moves cost.
-enum class Follow : uint8_t { Any, UpFromColumn, OntoLaidCard, OntoFoundationCard, KingToEmpty };
-
+// A state on the search's current line, with its moves; a state waiting for the
+// follow-up of a preparing move (see Follow) names the column concerned.
 struct Frame {
     State state;
     uint64_t hash;
@@ -80,38 +65,6 @@ struct Frame {
     uint16_t next;
     Move moves[MaxMoves];
 };
-
-uint64_t Mix(uint64_t x) {
-    x ^= x >> 30;
-    x *= 0xbf58476d1ce4e5b9ULL;
-    x ^= x >> 27;
-    x *= 0x94d049bb133111ebULL;
-    x ^= x >> 31;
-    return x;
-}
-
-// The high and low halves of a 128-bit product, folded together.
-inline uint64_t Fold(uint64_t a, uint64_t b) {
-    unsigned __int128 p = static_cast<unsigned __int128>(a) * b;
-    return static_cast<uint64_t>(p) ^ static_cast<uint64_t>(p >> 64);
-}
-
-// Per column size: which bytes of the column's three words hold its size, its
-// face-down count and its cards.
-struct MaskTable {
-    uint64_t m[MaxColumnCards + 1][3];
-};
-constexpr MaskTable MakeMasks() {
-    MaskTable t{};
-    for (int size = 0; size <= MaxColumnCards; ++size)
-        for (int k = 0; k < 3; ++k) {
-            int n = 2 + size - 8 * k;
-            n = n < 0 ? 0 : n > 8 ? 8 : n;
-            t.m[size][k] = n == 8 ? ~uint64_t(0) : (uint64_t(1) << (8 * n)) - 1;
-        }
-    return t;
-}
-constexpr MaskTable ColumnMasks = MakeMasks();
 
 }  // namespace
 
@@ -388,48 +341,7 @@ struct Solver::Impl {
         }
     }
 
-    // The hash does not depend on the order of the columns: two tables that differ
-    // only by which column holds what play the same.
-    uint64_t Hash(Frame& f) const {
-        uint64_t h = Hash(f.state);
-        if (f.follow != Follow::Any) h ^= Mix(0x51ED27ULL + uint64_t(f.follow) * 8 + f.followColumn);
-        return h;
-    }
-
-    // A column read eight bytes at a time (its size, its face-down count and its
-    // cards), with the bytes past its last card masked off, as they hold leftovers.
-    static uint64_t ColumnHash(const Column& c) {
-        static_assert(sizeof(Column) == 2 + MaxColumnCards && offsetof(Column, cards) == 2);
-        uint64_t w[3] = {};
-        std::memcpy(w, &c, sizeof(Column));
-        const uint64_t* mask = ColumnMasks.m[c.size];
-        // Two independent wide multiplies fold the words: short to wait for, and every
-        // input bit reaches the high half. The salts have every byte above any value a
-        // column byte takes, so no factor is ever zero.
-        return Fold((w[0] & mask[0]) ^ 0xA0B1C2D3E4F58697ULL, (w[1] & mask[1]) ^ 0xE7F98BADC9F0A1B3ULL) ^
-               Fold((w[2] & mask[2]) ^ 0x8DB3E5C7F9A1D2E3ULL, 0x9E3779B97F4A7C15ULL);
-    }
-
-    uint64_t Hash(State& s) const {
-        for (uint32_t bits = s.changed; bits; bits &= bits - 1) {
-            int c = __builtin_ctz(bits);
-            s.colHash[c] = ColumnHash(s.col[c]);
-        }
-        s.changed = 0;
-        uint64_t h = 0;
-        for (uint64_t x : s.colHash) h += x;
-        uint64_t talon = s.talonMask * 0x2545F4914F6CDD1DULL;
-        if (rules.threePasses) {
-            talon += s.turned + (uint64_t(s.flips) << 58);
-        } else if (s.turned % step != 0 && s.turned != s.talonSize) {
-            // With unlimited passes, every cursor position that a run of taps comes
-            // back to (the multiples of the turn size and the exhausted stock) reaches
-            // the others by taps alone, so they are one state. Only the positions off
-            // that cycle, which a card taken from the waste leaves behind, differ.
-            talon += s.turned;
-        }
-        return Mix(h ^ Mix(talon));
-    }
+    uint64_t Hash(Frame& f) const { return StateKey(f.state, f.follow, f.followColumn, rules); }
 
     // ---- move generation -----------------------------------------------------
 

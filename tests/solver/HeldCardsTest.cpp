@@ -3,8 +3,6 @@
 // past it, so a pruned answer after one state can only come from the held-card proof.
 #include <gtest/gtest.h>
 
-#include <array>
-#include <utility>
 #include <vector>
 
 #include "TestDeals.h"
@@ -85,26 +83,6 @@ TEST_P(HeldCards, LostAtTheRootExactlyWhenACardIsHeld) {
 
 INSTANTIATE_TEST_SUITE_P(Tables, HeldCards, ::testing::ValuesIn(Cases()),
                          [](const auto& info) { return std::string(info.param.name); });
-
-// A table in the middle of a game: the columns bottom card first, with the number of
-// face-down cards in each, the foundation heights by suit, and the stock.
-search::State Table(const std::vector<std::pair<int, std::vector<int>>>& columns, std::array<int, 4> found,
-                    const std::vector<int>& stock) {
-    search::State s;
-    for (size_t c = 0; c < columns.size(); ++c) {
-        s.col[c].down = static_cast<uint8_t>(columns[c].first);
-        for (int card : columns[c].second) s.col[c].cards[s.col[c].size++] = static_cast<uint8_t>(card);
-    }
-    for (int suit = 0; suit < 4; ++suit) {
-        s.found[suit] = static_cast<uint8_t>(found[suit]);
-        s.foundTotal = static_cast<uint8_t>(s.foundTotal + found[suit]);
-    }
-    for (int card : stock) {
-        s.talon[s.talonSize++] = static_cast<uint8_t>(card);
-        s.talonMask |= uint64_t(1) << card;
-    }
-    return s;
-}
 
 // Tables met while searching lost deals, each held, and the same table with one or two
 // cards exchanged, which is not.
