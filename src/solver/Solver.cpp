@@ -345,7 +345,7 @@ struct Solver::Impl {
 
     // ---- move generation -----------------------------------------------------
 
-    void Add(Frame& f, Move m) {
+    static void Add(Frame& f, Move m) {
         assert(f.moveCount < MaxMoves && "move list overflow");
         if (f.moveCount < MaxMoves) f.moves[f.moveCount++] = m;
     }
@@ -473,178 +473,223 @@ struct Solver::Impl {
         }
     }
 
-    void Generate(Frame& f) {
-        const State& s = f.state;
-        f.moveCount = 0;
-        f.next = 0;
-
-        int firstEmpty = -1;
-        for (int c = 0; c < ColumnCount; ++c)
-            if (s.col[c].size == 0) { firstEmpty = c; break; }
-
-        // What the follow-up a state may call for allows: the columns that may take a
-        // card; the one foundation whose top card may come down anywhere, and the waste
-        // cards it could go on, which may be laid out for it anywhere first; and cards
-        // going up (only from its column after a split run).
+    // What a state's moves are made from: what the follow-up it waits for allows, and
+    // the card sets read off its table once for every kind of move.
+    struct Survey {
+        // The columns that may take a card; the one foundation whose top card may come
+        // down anywhere, and the cards that top card could go on, on which waste cards
+        // may be laid out for it first; and whether cards may go up (after a split run,
+        // only the card it freed, from `upColumn`).
         uint8_t into = 0x7F;
         int digSuit = -1;
-        const bool anyUp = f.follow == Follow::Any;
-        switch (f.follow) {
-            case Follow::Any: break;
-            case Follow::UpFromColumn: into = 0; break;
-            case Follow::OntoLaidCard: into = static_cast<uint8_t>(1u << f.followColumn); break;
-            case Follow::OntoFoundationCard:
-                into = static_cast<uint8_t>(1u << f.followColumn);
-                digSuit = Suit(s.col[f.followColumn].Top());
-                break;
-            case Follow::KingToEmpty: into = firstEmpty >= 0 ? static_cast<uint8_t>(1u << firstEmpty) : 0; break;
-        }
-        const bool intoEmpty = firstEmpty >= 0 && (into >> firstEmpty & 1);
-        const uint64_t digBases = digSuit >= 0 && s.found[digSuit] ? Cards.bases[CardOf(digSuit, s.found[digSuit])] : 0;
-
+        uint64_t digBases = 0;
+        bool anyUp = true;
+        int upColumn = -1;
+        int firstEmpty = -1;
+        bool intoEmpty = false;  // an empty column that may take a King
         // Waste cards stay in reach for ever with one card turned and no pass limit,
         // so there a waste card moves only when it serves a purpose now.
-        const bool lazyWaste = limits.pruning && (allInReach || isStreamlined);
-        const uint64_t up = UpMask(s);
-        bool kingOnFaceDown = false;  // heading a run on face-down cards
-        uint64_t faceUp = 0, inRuns = 0;
+        bool lazyWaste = false;
+        uint64_t up = 0;        // cards that would go on a foundation now
+        uint64_t faceUp = 0;    // face-up column cards
         uint64_t accepted = 0;  // cards that the top card of a column allowed to take one would take
         uint64_t anyTop = 0;    // the same for every column
+        uint64_t movable = 0;   // see MovableCards
+        uint64_t usefulBase = 0;  // see UsefulBases; only with lazy waste
+        bool kingWaiting = false;  // a King that an empty column would help
+    };
+
+    // The limits a follow-up sets (see Follow).
+    static void FollowUpLimits(const Frame& f, Survey& v) {
+        const State& s = f.state;
+        for (int c = 0; c < ColumnCount; ++c)
+            if (s.col[c].size == 0) {
+                v.firstEmpty = c;
+                break;
+            }
+        v.anyUp = f.follow == Follow::Any;
+        switch (f.follow) {
+            case Follow::Any: break;
+            case Follow::UpFromColumn:
+                v.into = 0;
+                v.upColumn = f.followColumn;
+                break;
+            case Follow::OntoLaidCard: v.into = static_cast<uint8_t>(1u << f.followColumn); break;
+            case Follow::OntoFoundationCard:
+                v.into = static_cast<uint8_t>(1u << f.followColumn);
+                v.digSuit = Suit(s.col[f.followColumn].Top());
+                break;
+            case Follow::KingToEmpty: v.into = v.firstEmpty >= 0 ? static_cast<uint8_t>(1u << v.firstEmpty) : 0; break;
+        }
+        v.intoEmpty = v.firstEmpty >= 0 && (v.into >> v.firstEmpty & 1);
+        if (v.digSuit >= 0 && s.found[v.digSuit]) v.digBases = Cards.bases[CardOf(v.digSuit, s.found[v.digSuit])];
+    }
+
+    // The card sets of the table, and whether a King waits for an empty column: one
+    // lying on face-down cards, or one in the stock that may leave it. Then whole piles
+    // may move too.
+    void ReadTable(const State& s, Survey& v) const {
+        v.lazyWaste = limits.pruning && (allInReach || isStreamlined);
+        v.up = UpMask(s);
+        bool kingOnFaceDown = false;  // heading a run on face-down cards
+        uint64_t inRuns = 0;
         for (int i = 0; i < ColumnCount; ++i) {
             const Column& c = s.col[i];
             if (!c.size) continue;
             const uint64_t fits = Cards.fitsOn[c.Top()];
-            anyTop |= fits;
-            if (into >> i & 1) accepted |= fits;
+            v.anyTop |= fits;
+            if (v.into >> i & 1) v.accepted |= fits;
             if (c.down > 0 && Rank(c.cards[c.down]) == 13) kingOnFaceDown = true;
             for (int p = c.down; p < c.size - 1; ++p) inRuns |= 1ULL << c.cards[p];
-            faceUp |= inRuns | 1ULL << c.Top();
+            v.faceUp |= inRuns | 1ULL << c.Top();
         }
-        uint64_t movable = MovableCards(s, up, kingOnFaceDown, inRuns);
-        uint64_t usefulBase = lazyWaste ? UsefulBases(s, movable) : 0;
-        // Is there a King that an empty column would help: one lying on face-down
-        // cards, or one in the stock that may leave it? Then whole piles may move too.
-        bool kingWaiting = kingOnFaceDown;
+        v.movable = MovableCards(s, v.up, kingOnFaceDown, inRuns);
+        if (v.lazyWaste) v.usefulBase = UsefulBases(s, v.movable);
+        v.kingWaiting = kingOnFaceDown;
         for (int suit = 0; suit < 4; ++suit)
-            if ((s.talonMask & (lazyWaste ? usefulBase : AllCards)) >> CardOf(suit, 13) & 1) kingWaiting = true;
-        if (kingWaiting && !kingOnFaceDown) {
-            movable = MovableCards(s, up, true, inRuns);
-            if (lazyWaste) usefulBase = UsefulBases(s, movable);
+            if ((s.talonMask & (v.lazyWaste ? v.usefulBase : AllCards)) >> CardOf(suit, 13) & 1) v.kingWaiting = true;
+        if (v.kingWaiting && !kingOnFaceDown) {
+            v.movable = MovableCards(s, v.up, true, inRuns);
+            if (v.lazyWaste) v.usefulBase = UsefulBases(s, v.movable);
         }
+    }
 
-        // Column moves.
-        for (int i = 0; i < ColumnCount; ++i) {
-            const Column& c = s.col[i];
-            if (!c.HasFaceUp()) continue;
-            int top = c.Top();
-            if ((up >> top & 1) && (anyUp || (f.follow == Follow::UpFromColumn && i == f.followColumn))) {
-                bool uncovers = c.size - 1 == c.down && c.down > 0;
-                // A card that uncovers nothing new goes up only when that helps now: the
-                // card under it can then go up or take a card, its column empties for a
-                // King, or the next card of its suit is in play.
-                bool worth = uncovers || !limits.pruning;
-                if (!worth && c.size == 1) worth = kingWaiting;
-                if (!worth && c.size > 1) {
-                    int under = c.cards[c.size - 2];
-                    worth = (up >> under & 1) || Wanted(movable | s.talonMask, under);
-                }
-                if (!worth && Rank(top) < 13) worth = (s.talonMask | faceUp) >> (top + (Rank(top) == 1 ? -12 : 1)) & 1;
-                if (worth)
-                    Add(f, {Kind::ColumnToFoundation, uint8_t(i), 0, 1, 0, 0, 0, int16_t(uncovers ? 300 + c.down : 210)});
-            }
-            for (int p = c.down; p < c.size; ++p) {
-                int card = c.cards[p];
-                int count = c.size - p;
-                int16_t score;
-                if (p == c.down) {
-                    if (c.down > 0) score = int16_t(250 + 4 * c.down);
-                    else if (Rank(card) == 13 || !kingWaiting) continue;
-                    else score = 120;
-                } else {
-                    // Splitting a run only helps when it frees the card beneath for a foundation.
-                    if (!(up >> c.cards[p - 1] & 1)) continue;
-                    score = 150;
-                }
-                if (Rank(card) == 13) {
-                    if (intoEmpty) Add(f, {Kind::ColumnToColumn, uint8_t(i), uint8_t(firstEmpty), uint8_t(count), 0, 0, 0, score});
-                    continue;
-                }
-                if (!(accepted >> card & 1)) continue;
-                for (int j = 0; j < ColumnCount; ++j) {
-                    if (j == i || s.col[j].size == 0 || !(into >> j & 1)) continue;
-                    if (Fits(card, s.col[j].Top()))
-                        Add(f, {Kind::ColumnToColumn, uint8_t(i), uint8_t(j), uint8_t(count), 0, 0, 0, score});
-                }
-            }
+    // A column's top card to its foundation. One that uncovers nothing new goes up only
+    // when that helps now: the card under it can then go up or take a card, its column
+    // empties for a King, or the next card of its suit is in play.
+    void AddColumnCardUp(Frame& f, const Survey& v, int i) const {
+        const State& s = f.state;
+        const Column& c = s.col[i];
+        const int top = c.Top();
+        if (!(v.up >> top & 1) || !(v.anyUp || i == v.upColumn)) return;
+        const bool uncovers = c.size - 1 == c.down && c.down > 0;
+        bool worth = uncovers || !limits.pruning;
+        if (!worth && c.size == 1) worth = v.kingWaiting;
+        if (!worth && c.size > 1) {
+            int under = c.cards[c.size - 2];
+            worth = (v.up >> under & 1) || Wanted(v.movable | s.talonMask, under);
         }
+        if (!worth && Rank(top) < 13) worth = (s.talonMask | v.faceUp) >> (top + (Rank(top) == 1 ? -12 : 1)) & 1;
+        if (worth) Add(f, {Kind::ColumnToFoundation, uint8_t(i), 0, 1, 0, 0, 0, int16_t(uncovers ? 300 + c.down : 210)});
+    }
 
-        // Waste cards, each reached by the fewest taps that make it active.
-        int m = s.talonSize;
-        if (m > 0) {
-            uint32_t visited = 0;
-            int t = s.turned, flips = s.flips;
-            for (int taps = 0;; ++taps) {
-                if (visited & (1u << t)) break;
-                visited |= 1u << t;
-                if (t > 0) {
-                    int card = s.talon[t - 1];
-                    int16_t penalty = int16_t(std::min(taps, 40));
-                    if (anyUp && (up >> card & 1) && (!lazyWaste || WorthPuttingUp(s, card)))
-                        Add(f, {Kind::TalonToFoundation, uint8_t(t - 1), 0, 1, uint8_t(taps), uint8_t(t), uint8_t(flips), int16_t(230 - penalty)});
-                    // A waste card goes to the tableau only once something can go on it.
-                    if (lazyWaste && !(usefulBase >> card & 1)) {
-                    } else if (Rank(card) == 13) {
-                        if (firstEmpty >= 0 && (intoEmpty || (digBases >> card & 1)))
-                            Add(f, {Kind::TalonToColumn, uint8_t(t - 1), uint8_t(firstEmpty), 1, uint8_t(taps), uint8_t(t), uint8_t(flips), int16_t(200 - penalty)});
-                    } else if ((accepted | (anyTop & digBases)) >> card & 1) {
-                        const uint8_t to = digBases >> card & 1 ? 0x7F : into;
-                        for (int j = 0; j < ColumnCount; ++j)
-                            if (s.col[j].size && (to >> j & 1) && Fits(card, s.col[j].Top()))
-                                Add(f, {Kind::TalonToColumn, uint8_t(t - 1), uint8_t(j), 1, uint8_t(taps), uint8_t(t), uint8_t(flips), int16_t(200 - penalty)});
-                    }
-                }
-                if (t == m) {
-                    if (rules.threePasses && flips >= 3) break;
-                    t = 0;
-                } else {
-                    t = std::min(t + step, m);
-                    if (t == m) ++flips;
-                }
+    // Runs of a column's face-up cards to other columns: a whole pile to uncover a
+    // face-down card, or to empty a column for a waiting King; part of a run only to
+    // free the card beneath for a foundation.
+    void AddRunMoves(Frame& f, const Survey& v, int i) const {
+        const State& s = f.state;
+        const Column& c = s.col[i];
+        for (int p = c.down; p < c.size; ++p) {
+            int card = c.cards[p];
+            int count = c.size - p;
+            int16_t score;
+            if (p == c.down) {
+                if (c.down > 0) score = int16_t(250 + 4 * c.down);
+                else if (Rank(card) == 13 || !v.kingWaiting) continue;
+                else score = 120;
+            } else {
+                if (!(v.up >> c.cards[p - 1] & 1)) continue;
+                score = 150;
+            }
+            if (Rank(card) == 13) {
+                if (v.intoEmpty) Add(f, {Kind::ColumnToColumn, uint8_t(i), uint8_t(v.firstEmpty), uint8_t(count), 0, 0, 0, score});
+                continue;
+            }
+            if (!(v.accepted >> card & 1)) continue;
+            for (int j = 0; j < ColumnCount; ++j) {
+                if (j == i || s.col[j].size == 0 || !(v.into >> j & 1)) continue;
+                if (Fits(card, s.col[j].Top()))
+                    Add(f, {Kind::ColumnToColumn, uint8_t(i), uint8_t(j), uint8_t(count), 0, 0, 0, score});
             }
         }
+    }
 
-        // A foundation card coming back down, only when a card waits to go on it or on
-        // a card under it that can come down after it.
+    // The moves of one waste card, made active by `taps` taps that leave the cursor at
+    // `turned` after `flips` passes. A waste card goes to the tableau only once something
+    // can go on it.
+    void AddWasteCardMoves(Frame& f, const Survey& v, int taps, int turned, int flips) const {
+        const State& s = f.state;
+        const int card = s.talon[turned - 1];
+        const int16_t penalty = int16_t(std::min(taps, 40));
+        const Move base{Kind::TalonToFoundation, uint8_t(turned - 1), 0, 1, uint8_t(taps), uint8_t(turned), uint8_t(flips), int16_t(230 - penalty)};
+        if (v.anyUp && (v.up >> card & 1) && (!v.lazyWaste || WorthPuttingUp(s, card))) Add(f, base);
+        if (v.lazyWaste && !(v.usefulBase >> card & 1)) return;
+        Move toColumn = base;
+        toColumn.kind = Kind::TalonToColumn;
+        toColumn.score = int16_t(200 - penalty);
+        if (Rank(card) == 13) {
+            toColumn.to = uint8_t(v.firstEmpty);
+            if (v.firstEmpty >= 0 && (v.intoEmpty || (v.digBases >> card & 1))) Add(f, toColumn);
+        } else if ((v.accepted | (v.anyTop & v.digBases)) >> card & 1) {
+            const uint8_t to = v.digBases >> card & 1 ? 0x7F : v.into;
+            for (int j = 0; j < ColumnCount; ++j)
+                if (s.col[j].size && (to >> j & 1) && Fits(card, s.col[j].Top())) {
+                    toColumn.to = uint8_t(j);
+                    Add(f, toColumn);
+                }
+        }
+    }
+
+    // Waste cards, each reached by the fewest taps that make it active.
+    void AddWasteMoves(Frame& f, const Survey& v) const {
+        const State& s = f.state;
+        const int m = s.talonSize;
+        if (m == 0) return;
+        uint32_t visited = 0;
+        int t = s.turned, flips = s.flips;
+        for (int taps = 0;; ++taps) {
+            if (visited & (1u << t)) break;
+            visited |= 1u << t;
+            if (t > 0) AddWasteCardMoves(f, v, taps, t, flips);
+            if (t == m) {
+                if (rules.threePasses && flips >= 3) break;
+                t = 0;
+            } else {
+                t = std::min(t + step, m);
+                if (t == m) ++flips;
+            }
+        }
+    }
+
+    // A foundation card coming back down, only when a card waits to go on it or on a
+    // card under it that can come down after it.
+    void AddFoundationDownMoves(Frame& f, const Survey& v) const {
+        const State& s = f.state;
         for (int suit = 0; suit < 4; ++suit) {
             int rank = s.found[suit];
             if (rank < 3) continue;
             int card = CardOf(suit, rank);
             if (SafeOnceBack(s, card)) continue;  // it would only go straight back
             bool wanted = false;
-            if (lazyWaste) {
-                wanted = usefulBase >> card & 1;
+            if (v.lazyWaste) {
+                wanted = v.usefulBase >> card & 1;
             } else {
                 int other0 = suit < 2 ? 2 : 0;
                 for (int k = rank; k >= 3 && !wanted; --k)
                     for (int o = other0; o < other0 + 2; ++o)
-                        if (s.found[o] < k - 1 && ((s.talonMask | faceUp) >> CardOf(o, k - 1) & 1)) wanted = true;
+                        if (s.found[o] < k - 1 && ((s.talonMask | v.faceUp) >> CardOf(o, k - 1) & 1)) wanted = true;
             }
             if (!wanted) continue;
-            const uint8_t to = suit == digSuit ? 0x7F : into;
+            const uint8_t to = suit == v.digSuit ? 0x7F : v.into;
             if (rank == 13) {
-                if (firstEmpty >= 0 && (to >> firstEmpty & 1)) Add(f, {Kind::FoundationToColumn, uint8_t(suit), uint8_t(firstEmpty), 1, 0, 0, 0, 60});
+                if (v.firstEmpty >= 0 && (to >> v.firstEmpty & 1))
+                    Add(f, {Kind::FoundationToColumn, uint8_t(suit), uint8_t(v.firstEmpty), 1, 0, 0, 0, 60});
                 continue;
             }
             for (int j = 0; j < ColumnCount; ++j)
                 if (s.col[j].size && (to >> j & 1) && Fits(card, s.col[j].Top()))
                     Add(f, {Kind::FoundationToColumn, uint8_t(suit), uint8_t(j), 1, 0, 0, 0, 60});
         }
+    }
 
+    // Raises the moves the looser game's winning line made and, after a restart, shuffles
+    // by raising each move by a random amount; then sorts the best first.
+    void OrderMoves(Frame& f) const {
         if (guided) {
             for (int i = 0; i < f.moveCount; ++i) {
                 Move& m = f.moves[i];
                 int card, base;
-                if (LaysOnCard(s, m, card, base) && (guide[card] >> base & 1)) m.score = static_cast<int16_t>(m.score + GuideBonus);
+                if (LaysOnCard(f.state, m, card, base) && (guide[card] >> base & 1)) m.score = static_cast<int16_t>(m.score + GuideBonus);
             }
         }
         if (noise) {
@@ -663,6 +708,22 @@ struct Solver::Impl {
             }
             f.moves[j + 1] = m;
         }
+    }
+
+    void Generate(Frame& f) {
+        f.moveCount = 0;
+        f.next = 0;
+        Survey v;
+        FollowUpLimits(f, v);
+        ReadTable(f.state, v);
+        for (int i = 0; i < ColumnCount; ++i) {
+            if (!f.state.col[i].HasFaceUp()) continue;
+            AddColumnCardUp(f, v, i);
+            AddRunMoves(f, v, i);
+        }
+        AddWasteMoves(f, v);
+        AddFoundationDownMoves(f, v);
+        OrderMoves(f);
     }
 
     bool OutOfBudget() {
