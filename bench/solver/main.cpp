@@ -4,9 +4,10 @@
 // with the known share for full-information play.
 //
 //   bench_solver [--deals N] [--first I] [--seed S] [--states MAX] [--seconds LIMIT]
-//                [--passes unlimited|three] [--modes one,fan,three] [--list I,J,...]
+//                [--passes unlimited|three] [--modes one,fan,three] [--list I,J,...] [--each 1]
 //
-// `--list` solves only the named deals and prints a line for each.
+// `--list` solves only the named deals; `--each 1` prints a line for every deal (as a
+// short list always does), for comparing two builds deal by deal.
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -70,6 +71,7 @@ int main(int argc, char** argv) {
     bool threePasses = false;
     std::string modeKeys = "one,three";
     std::vector<int> list;
+    bool each = false;
     for (int i = 1; i + 1 < argc; i += 2) {
         std::string a = argv[i], v = argv[i + 1];
         if (a == "--deals") deals = std::max(1, std::atoi(v.c_str()));
@@ -79,6 +81,7 @@ int main(int argc, char** argv) {
         else if (a == "--seconds") seconds = std::atof(v.c_str());
         else if (a == "--passes") threePasses = v == "three";
         else if (a == "--modes") modeKeys = v;
+        else if (a == "--each") each = v != "0";
         else if (a == "--list")
             for (const std::string& item : Split(v)) list.push_back(std::atoi(item.c_str()));
     }
@@ -124,7 +127,7 @@ int main(int argc, char** argv) {
                               r.states / 1e6, r.seconds);
                 slow += line;
             }
-            if (count <= 50)
+            if (each || count <= 50)
                 std::printf("%s deal %d: %s, %llu states, %.2f s\n", mode->name, i, solver::VerdictName(r.verdict),
                             (unsigned long long)r.states, r.seconds);
         }

@@ -766,7 +766,8 @@ struct Solver::Impl {
         root->hash = Hash(*root);
         seen.Insert(root->hash);
         states = 1;
-        if (limits.pruning && HasHeldCard(root->state, step)) return Verdict::NotWinnable;
+        if (limits.pruning && HasHeldCard(root->state, step, CanRecycle(root->state, rules.threePasses)))
+            return Verdict::NotWinnable;
         root->pathBase = static_cast<uint32_t>(path.size());
         Generate(*root);
 
@@ -820,11 +821,14 @@ struct Solver::Impl {
                 Generate(start);
                 continue;
             }
-            // Only a card laid on a column can hold another for good; a card going up
-            // never does, and one coming down from a foundation so seldom that the
-            // check costs more than it saves.
-            bool covers = move.kind == Kind::ColumnToColumn || move.kind == Kind::TalonToColumn;
-            if (limits.pruning && covers && !halfway && HasHeldCard(child.state, step)) continue;
+            // Only a card laid on a column can hold another for good, or the last pass
+            // begun, which closes the waste under its top card; a card going up never
+            // does, and one coming down from a foundation so seldom that the check
+            // costs more than it saves.
+            const bool recycleLeft = CanRecycle(child.state, rules.threePasses);
+            bool covers = move.kind == Kind::ColumnToColumn || move.kind == Kind::TalonToColumn ||
+                          (!recycleLeft && CanRecycle(parent.state, rules.threePasses));
+            if (limits.pruning && covers && !halfway && HasHeldCard(child.state, step, recycleLeft)) continue;
             child.pathBase = static_cast<uint32_t>(path.size());
             Generate(child);
             ++depth;

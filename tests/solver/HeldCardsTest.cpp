@@ -3,6 +3,7 @@
 // past it, so a pruned answer after one state can only come from the held-card proof.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "TestDeals.h"
@@ -171,3 +172,50 @@ INSTANTIATE_TEST_SUITE_P(Tables, HeldCardsMidGame, ::testing::ValuesIn(MidGameCa
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+// Within three passes, once the last pass has begun, the waste opens only from its top
+// and the stock only in its order. The Six of spades lies on the Five it needs to go up
+// and waits for a red Seven; both lie in the waste or the stock with the Nine of clubs,
+// which can neither go up (the Eight of clubs lies under the Six) nor find a red Ten
+// (both under it too). Everything else goes up once the Six has left. A card still in
+// the stock of the last pass (the Ten of clubs in one case) can still be turned.
+struct PassCase {
+    const char* name;
+    std::vector<int> talon;  // stock and waste in list order
+    int turned, flips;
+    bool held;
+};
+void PrintTo(const PassCase& c, std::ostream* os) { *os << c.name; }
+
+search::State LastPassTable(const PassCase& c) {
+    std::vector<int> clubs = {C(Clubs, 13), C(Clubs, 12), C(Clubs, 11)};
+    if (std::find(c.talon.begin(), c.talon.end(), C(Clubs, 10)) == c.talon.end()) clubs.push_back(C(Clubs, 10));
+    search::State s = Table({{4, {C(Diamonds, 10), C(Hearts, 10), C(Clubs, 8), C(Spades, 5), C(Spades, 6)}},
+                             {0, {C(Spades, 8)}},
+                             {0, {C(Diamonds, 13), C(Diamonds, 12), C(Diamonds, 11), C(Diamonds, 9), C(Diamonds, 8)}},
+                             {0, {C(Hearts, 13), C(Hearts, 12), C(Hearts, 11), C(Hearts, 9), C(Hearts, 8)}},
+                             {0, clubs},
+                             {0, {C(Spades, 13), C(Spades, 12), C(Spades, 11), C(Spades, 10), C(Spades, 9), C(Spades, 7)}}},
+                            {6, 6, 7, 4}, c.talon);
+    s.turned = static_cast<uint8_t>(c.turned);
+    s.flips = static_cast<uint8_t>(c.flips);
+    return s;
+}
+
+class HeldCardsLastPass : public ::testing::TestWithParam<PassCase> {};
+
+TEST_P(HeldCardsLastPass, TheWasteOpensOnlyFromItsTopOnceNoPassIsLeft) {
+    const PassCase& c = GetParam();
+    const search::State s = LastPassTable(c);
+    EXPECT_EQ(search::HasHeldCard(s, 1, search::CanRecycle(s, true)), c.held);
+    EXPECT_FALSE(search::HasHeldCard(s, 1)) << "with unlimited passes every card comes round again";
+}
+
+const int sevenOfDiamonds = C(Diamonds, 7), sevenOfHearts = C(Hearts, 7), nineOfClubs = C(Clubs, 9);
+INSTANTIATE_TEST_SUITE_P(
+    Tables, HeldCardsLastPass,
+    ::testing::Values(PassCase{"SevensUnderTheNineAfterTheLastPass", {sevenOfDiamonds, sevenOfHearts, nineOfClubs}, 3, 3, true},
+                      PassCase{"SevensUnderTheNineInTheLastPass", {sevenOfDiamonds, sevenOfHearts, nineOfClubs, C(Clubs, 10)}, 3, 2, true},
+                      PassCase{"SevensUnderTheNineWithAPassLeft", {sevenOfDiamonds, sevenOfHearts, nineOfClubs}, 3, 2, false},
+                      PassCase{"SevensStillInTheStock", {nineOfClubs, sevenOfDiamonds, sevenOfHearts}, 1, 2, false}),
+    [](const auto& info) { return std::string(info.param.name); });
