@@ -277,9 +277,12 @@ struct Solver::Impl {
                 }
             }
             // Taking the active card away keeps every other waste card in reach in
-            // the same order when one card is turned at a time; with three it would
-            // shift the triples, so there it stays a choice.
-            if (step == 1 && s.turned > 0 && (safe >> s.talon[s.turned - 1] & 1)) {
+            // the same order when one card is turned at a time. With three it shifts
+            // the triples of the stock still to turn, so there it stays a choice,
+            // unless the stock is used up: the active card is then the last of the
+            // list, no card lies after it, and the one under it becomes the last,
+            // which every pass ends on.
+            if ((step == 1 || s.turned == s.talonSize) && s.turned > 0 && (safe >> s.talon[s.turned - 1] & 1)) {
                 int card = s.talon[s.turned - 1];
                 uint8_t slot = FoundationSlotFor(s, Suit(card));
                 TakeActive(s);
