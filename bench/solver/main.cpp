@@ -137,7 +137,7 @@ int main(int argc, char** argv) {
         const double p = decided ? static_cast<double>(won) / decided : 0;
         const double half = decided ? 1.96 * std::sqrt(p * (1 - p) / decided) : 0;
         char published[32] = "—";
-        if (mode->publishedWinnable > 0) std::snprintf(published, sizeof published, "%.3f %%", 100 * mode->publishedWinnable);
+        if (mode->publishedWinnable > 0 && !threePasses) std::snprintf(published, sizeof published, "%.3f %%", 100 * mode->publishedWinnable);
         char row[512];
         std::snprintf(row, sizeof row,
                       "| %s | %.2f %% | %.2f %% | %.2f %% | %d | %d | %d | %.2f %% (%.2f..%.2f %%) | %s | %.0f / %.0f / %.0f / %.0f | %.2f ms / %.0f ms / %.1f s | %.0fk |\n",

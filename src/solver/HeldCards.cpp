@@ -9,13 +9,20 @@ namespace {
 // Stock and waste places whose card can be made the active waste card by taps alone:
 // the current pass goes on `turnSize` cards at a time from the cursor, and each new
 // pass, if one is left, makes every third card active, as well as the last.
+// The places a pass from the start makes active, each `shift` places further on than
+// its taps would end on a full list (cards taken out below move the rest back).
+uint32_t EveryTurnEnd(int m, int turnSize, int shift) {
+    uint32_t places = 0;
+    for (int i = turnSize - 1 + shift; i < m; i += turnSize) places |= 1u << i;
+    return places;
+}
+
 uint32_t ActiveByTaps(const State& s, int turnSize, bool recycleLeft) {
     const int m = s.talonSize;
     uint32_t places = m > 0 ? 1u << (m - 1) : 0;
     if (s.turned > 0) places |= 1u << (s.turned - 1);
     for (int i = s.turned + turnSize - 1; i < m; i += turnSize) places |= 1u << i;
-    if (recycleLeft)
-        for (int i = turnSize - 1; i < m; i += turnSize) places |= 1u << i;
+    if (recycleLeft) places |= EveryTurnEnd(m, turnSize, 0);
     return places;
 }
 
@@ -162,9 +169,12 @@ uint64_t NextInSuit(uint64_t cards) { return (cards & EachSuit(0x7FF)) << 1 | (c
 //   laid     stock, waste and foundation cards that can at some time be laid on a column;
 //   active   stock and waste places whose card can at some time be played: one card
 //            turned with a pass still to come, all of them; else those taps alone make
-//            active, the one under a card that can leave, and all after one that can
-//            leave, as taking a card out shifts the triples (in the last pass that
-//            leaves the waste under the active card closed until the cards on it go);
+//            active and the one under a card that can leave; and, while a pass is to
+//            come, those its triples make active once cards below have left, each
+//            card taken out moving the places above it one step back. (Taking out the
+//            active card leaves the triples of the rest of its own pass as they were,
+//            as the cursor steps back with the cards. In the last pass the waste under
+//            the active card opens only as the cards on it go.)
 //   risen    cards that can at some time go up: every lower card of the suit first,
 //            and a column card has to lie on top then, a stock card be active;
 //   gone     stock and waste places whose card can leave: laid or risen.
@@ -275,7 +285,15 @@ bool SomeCardNeverFreed(const State& s, int turnSize, bool recycleLeft, uint64_t
             }
         } else {
             if (gone) {
-                uint32_t more = ((gone >> 1) | (allPlaces & ~((2u << __builtin_ctz(gone)) - 1))) & ~active;
+                uint32_t more = gone >> 1;
+                if (recycleLeft) {
+                    // The s-th card taken out below a place moves it s steps back in
+                    // the triples of the passes to come.
+                    uint32_t below = gone;
+                    for (int shift = 1; shift < turnSize && below; ++shift, below &= below - 1)
+                        more |= EveryTurnEnd(m, turnSize, shift) & ~((2u << __builtin_ctz(below)) - 1);
+                }
+                more &= ~active;
                 if (more) {
                     active |= more;
                     grew = true;

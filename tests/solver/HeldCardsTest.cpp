@@ -173,49 +173,60 @@ INSTANTIATE_TEST_SUITE_P(Tables, HeldCardsMidGame, ::testing::ValuesIn(MidGameCa
 
 }  // namespace
 
-// Within three passes, once the last pass has begun, the waste opens only from its top
-// and the stock only in its order. The Six of spades lies on the Five it needs to go up
-// and waits for a red Seven; both lie in the waste or the stock with the Nine of clubs,
-// which can neither go up (the Eight of clubs lies under the Six) nor find a red Ten
-// (both under it too). Everything else goes up once the Six has left. A card still in
-// the stock of the last pass (the Ten of clubs in one case) can still be turned.
+// The Six of spades lies on the Five it needs to go up and waits for a red Seven; the
+// Seven of diamonds, and the Seven of hearts when it is not under the Six, lie in the
+// waste or the stock with the Nine of clubs, which can neither go up (the Eight of
+// clubs lies under the Six) nor find a red Ten (both under it too).
+// Everything else goes up once the Six has left. Within three passes, once the last
+// pass has begun, the waste opens only from its top and the stock only in its order;
+// a card still in the stock can still be turned. With three cards turned, the cards
+// taken out below a place move it back in the triples of the passes to come, one
+// step each.
 struct PassCase {
     const char* name;
-    std::vector<int> talon;  // stock and waste in list order
+    int turnSize;
+    std::vector<int> talon;  // stock and waste in list order, taken from the columns
     int turned, flips;
     bool held;
 };
 void PrintTo(const PassCase& c, std::ostream* os) { *os << c.name; }
 
-search::State LastPassTable(const PassCase& c) {
-    std::vector<int> clubs = {C(Clubs, 13), C(Clubs, 12), C(Clubs, 11)};
-    if (std::find(c.talon.begin(), c.talon.end(), C(Clubs, 10)) == c.talon.end()) clubs.push_back(C(Clubs, 10));
-    search::State s = Table({{4, {C(Diamonds, 10), C(Hearts, 10), C(Clubs, 8), C(Spades, 5), C(Spades, 6)}},
-                             {0, {C(Spades, 8)}},
-                             {0, {C(Diamonds, 13), C(Diamonds, 12), C(Diamonds, 11), C(Diamonds, 9), C(Diamonds, 8)}},
-                             {0, {C(Hearts, 13), C(Hearts, 12), C(Hearts, 11), C(Hearts, 9), C(Hearts, 8)}},
-                             {0, clubs},
-                             {0, {C(Spades, 13), C(Spades, 12), C(Spades, 11), C(Spades, 10), C(Spades, 9), C(Spades, 7)}}},
-                            {6, 6, 7, 4}, c.talon);
+search::State WaitingForASeven(const PassCase& c) {
+    std::vector<std::pair<int, std::vector<int>>> columns = {
+        {5, {C(Diamonds, 10), C(Hearts, 10), C(Clubs, 8), C(Spades, 5), C(Hearts, 7), C(Spades, 6)}},
+        {0, {C(Spades, 8)}},
+        {0, {C(Diamonds, 13), C(Diamonds, 12), C(Diamonds, 11), C(Diamonds, 9), C(Diamonds, 8)}},
+        {0, {C(Hearts, 13), C(Hearts, 12), C(Hearts, 11), C(Hearts, 9), C(Hearts, 8)}},
+        {0, {C(Clubs, 13), C(Clubs, 12), C(Clubs, 11), C(Clubs, 10)}},
+        {0, {C(Spades, 13), C(Spades, 12), C(Spades, 11), C(Spades, 10), C(Spades, 9), C(Spades, 7)}}};
+    for (auto& column : columns)
+        std::erase_if(column.second, [&](int card) { return std::find(c.talon.begin(), c.talon.end(), card) != c.talon.end(); });
+    columns[0].first = static_cast<int>(columns[0].second.size()) - 1;
+    search::State s = Table(columns, {6, 6, 7, 4}, c.talon);
     s.turned = static_cast<uint8_t>(c.turned);
     s.flips = static_cast<uint8_t>(c.flips);
     return s;
 }
 
-class HeldCardsLastPass : public ::testing::TestWithParam<PassCase> {};
+class HeldCardsInTheStock : public ::testing::TestWithParam<PassCase> {};
 
-TEST_P(HeldCardsLastPass, TheWasteOpensOnlyFromItsTopOnceNoPassIsLeft) {
+TEST_P(HeldCardsInTheStock, ReachOnlyTheCardsThePassesLeftCanTurn) {
     const PassCase& c = GetParam();
-    const search::State s = LastPassTable(c);
-    EXPECT_EQ(search::HasHeldCard(s, 1, search::CanRecycle(s, true)), c.held);
-    EXPECT_FALSE(search::HasHeldCard(s, 1)) << "with unlimited passes every card comes round again";
+    const search::State s = WaitingForASeven(c);
+    EXPECT_EQ(search::HasHeldCard(s, c.turnSize, search::CanRecycle(s, true)), c.held);
+    EXPECT_FALSE(search::HasHeldCard(s, 1)) << "with one card turned and unlimited passes every card comes round again";
 }
 
 const int sevenOfDiamonds = C(Diamonds, 7), sevenOfHearts = C(Hearts, 7), nineOfClubs = C(Clubs, 9);
+const int sevenOfSpades = C(Spades, 7), tenOfClubs = C(Clubs, 10);
 INSTANTIATE_TEST_SUITE_P(
-    Tables, HeldCardsLastPass,
-    ::testing::Values(PassCase{"SevensUnderTheNineAfterTheLastPass", {sevenOfDiamonds, sevenOfHearts, nineOfClubs}, 3, 3, true},
-                      PassCase{"SevensUnderTheNineInTheLastPass", {sevenOfDiamonds, sevenOfHearts, nineOfClubs, C(Clubs, 10)}, 3, 2, true},
-                      PassCase{"SevensUnderTheNineWithAPassLeft", {sevenOfDiamonds, sevenOfHearts, nineOfClubs}, 3, 2, false},
-                      PassCase{"SevensStillInTheStock", {nineOfClubs, sevenOfDiamonds, sevenOfHearts}, 1, 2, false}),
+    Tables, HeldCardsInTheStock,
+    ::testing::Values(PassCase{"SevensUnderTheNineAfterTheLastPass", 1, {sevenOfDiamonds, sevenOfHearts, nineOfClubs}, 3, 3, true},
+                      PassCase{"SevensUnderTheNineInTheLastPass", 1, {sevenOfDiamonds, sevenOfHearts, nineOfClubs, tenOfClubs}, 3, 2, true},
+                      PassCase{"SevensUnderTheNineWithAPassLeft", 1, {sevenOfDiamonds, sevenOfHearts, nineOfClubs}, 3, 2, false},
+                      PassCase{"SevensStillInTheStock", 1, {nineOfClubs, sevenOfDiamonds, sevenOfHearts}, 1, 2, false},
+                      // The Seven of spades can go on the Eight of diamonds, which moves
+                      // the Seven of diamonds to the start, where no triple ends.
+                      PassCase{"ThreeTurnedOneCardTakenOutBelow", 3, {sevenOfSpades, sevenOfDiamonds, nineOfClubs}, 1, 0, true},
+                      PassCase{"ThreeTurnedSevenLast", 3, {sevenOfSpades, nineOfClubs, sevenOfDiamonds}, 1, 0, false}),
     [](const auto& info) { return std::string(info.param.name); });
