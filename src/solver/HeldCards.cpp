@@ -6,9 +6,6 @@ namespace solver::search {
 
 namespace {
 
-// Stock and waste places whose card can be made the active waste card by taps alone:
-// the current pass goes on `turnSize` cards at a time from the cursor, and each new
-// pass, if one is left, makes every third card active, as well as the last.
 // The places a pass from the start makes active, each `shift` places further on than
 // its taps would end on a full list (cards taken out below move the rest back).
 uint32_t EveryTurnEnd(int m, int turnSize, int shift) {
@@ -17,6 +14,9 @@ uint32_t EveryTurnEnd(int m, int turnSize, int shift) {
     return places;
 }
 
+// Stock and waste places whose card can be made the active waste card by taps alone:
+// the current pass goes on `turnSize` cards at a time from the cursor, and each new
+// pass, if one is left, makes every third card active, as well as the last.
 uint32_t ActiveByTaps(const State& s, int turnSize, bool recycleLeft) {
     const int m = s.talonSize;
     uint32_t places = m > 0 ? 1u << (m - 1) : 0;
