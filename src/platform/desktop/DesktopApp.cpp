@@ -246,9 +246,10 @@ void DesktopApp::RunFixedFrame(Scene& scene) {
     const unsigned long long start = SDL_GetPerformanceCounter();
     RunFrame(scene, FixedFrameSeconds);
     // A sound plays in real time whatever the frames do: with sound on, a scripted run keeps to
-    // the frame rate, so that each sound starts when its move is made and ends before the next.
-    // Without it, undrawn frames go as fast as the game can step.
-    if (_soundPlays) Pace(start, scene.Time().targetFrameRate);
+    // the frame rate, so that each sound starts when its move is made and ends before the next;
+    // so does the game's work in real time beside the frames while it runs. Otherwise undrawn
+    // frames go as fast as the game can step.
+    if (_soundPlays || Application::RealTimeWorkRunning()) Pace(start, scene.Time().targetFrameRate);
 }
 
 void DesktopApp::PollEvents(Scene& scene) {

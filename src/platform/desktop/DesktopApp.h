@@ -15,8 +15,9 @@
 // sleeping out the rest of each frame, and skips drawing and presenting a frame that would show
 // the same picture as the last one. Off screen a frame is drawn only for a screenshot, or when a
 // picture that keeps earlier frames needs every one of them. Fixed steps go as fast as the game
-// steps them, except with sound on, when they keep to the frame rate as the sound does. Closing
-// the window or Application::Quit pauses the scene (the game saves on pause) and ends the run.
+// steps them, except with sound on or while the game's real-time work runs, when they keep to
+// the frame rate as the sound does. Closing the window or Application::Quit pauses the scene
+// (the game saves on pause) and ends the run.
 #include <functional>
 #include <memory>
 #include <string>
