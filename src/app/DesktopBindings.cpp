@@ -9,6 +9,9 @@
 #include "platform/input/Touches.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/KeyboardNavigation.h"
+#include "app/TableWindow.h"
+#include "platform/ui/Selectable.h"
+#include "play/CardCursor.h"
 #include "play/KlondikeController.h"
 #include "services/AdsManager.h"
 #include "platform/GalleryPicker.h"
@@ -94,18 +97,68 @@ bool DesktopBindings::OnAdKey(const std::string& key) {
     return false;
 }
 
+bool DesktopBindings::TableHasFocus() const {
+    if (engine::KeyboardNavigator::TopScope(GetScene())) return false;
+    // A control that went away or was greyed out gives the keyboard back to the table.
+    if (engine::Selectable* f = engine::Selectable::Focused(); f && !(f->IsActiveAndEnabled() && f->IsInteractable()))
+        engine::Selectable::SetFocused(nullptr);
+    return engine::Selectable::Focused() == nullptr;
+}
+
+void DesktopBindings::ToggleHelp() {
+    TableWindow* help = _controls.help;
+    if (!help) return;
+    if (help->IsOpen()) {
+        help->Close();
+        return;
+    }
+    // Like a control: not over another window, nor while input is off or the cards are dealt.
+    const auto& controller = KlondikeController::Instance();
+    const bool inputOn = !_controls.events || _controls.events->IsActiveAndEnabled();
+    if (!inputOn || controller.IsDealingInProgress || engine::KeyboardNavigator::TopScope(GetScene()) || AnyWindowOpen())
+        return;
+    help->Open();
+}
+
+void DesktopBindings::Update() {
+    engine::NavigationScope* top = engine::KeyboardNavigator::TopScope(GetScene());
+    if (top == _window) return;
+    if (!_window) _focusBeforeWindow = engine::Selectable::Focused();
+    _window = top;
+    engine::Selectable::SetFocused(nullptr);
+    if (!top) {
+        if (engine::Selectable* back = _focusBeforeWindow; back && back->IsActiveAndEnabled() && back->IsInteractable())
+            engine::Selectable::SetFocused(back);
+        return;
+    }
+    for (engine::Button* answer : _controls.mainAnswers)
+        for (const engine::GameObject* o = answer ? &answer->Object() : nullptr; o; o = o->Parent())
+            if (o == &top->Object() && answer->IsActiveAndEnabled() && answer->IsInteractable()) {
+                engine::Selectable::SetFocused(answer);
+                return;
+            }
+}
+
 void DesktopBindings::OnKey(const std::string& key) {
     if (OnAdKey(key) || OnThemeKey(key)) return;
+    // A digit brings the keyboard back to the table from the bar.
+    const bool digit = key.size() == 1 && key[0] >= '1' && key[0] <= '7';
+    if (digit && !engine::KeyboardNavigator::TopScope(GetScene())) engine::Selectable::SetFocused(nullptr);
+    if (_controls.cursor && TableHasFocus() && _controls.cursor->OnKey(key)) return;
     // A held card takes the one pointer a player has: no control can be clicked meanwhile.
     if (KlondikeController::Instance().IsCardsPressed()) return;
     // The canvas's own keys next, while clicks reach it: Tab and the arrows move the keyboard
-    // focus, Enter and Space press the focused control, Escape closes the window on top that
-    // has a way to close.
+    // focus (past the last control to the table), Enter and Space press the focused control,
+    // Escape closes the window on top that has a way to close.
     const bool clicksReach = !_controls.events || _controls.events->IsActiveAndEnabled();
-    if (clicksReach && engine::KeyboardNavigator::HandleKey(GetScene(), key)) return;
-    if (key == "Z" || key == "Backspace") Press(_controls.undo);
+    if (clicksReach && engine::KeyboardNavigator::HandleKey(GetScene(), key, _controls.cursor != nullptr)) {
+        if (_controls.cursor && TableHasFocus()) _controls.cursor->SetShown(true);
+        return;
+    }
+    if (key == "Z" || key == "Ctrl+Z" || key == "Backspace") Press(_controls.undo);
     if (key == "H") Press(_controls.hint);
-    if (key == "N") Press(_controls.newGame);
+    if (key == "N" || key == "F2") Press(_controls.newGame);
+    if (key == "F1" || key == "?") ToggleHelp();
     if (key == "Return" || key == "Keypad Enter") PressFirst(_controls.mainAnswers);
     if (key == "Escape") {
         if (PressFirst(_controls.otherAnswers) || AnyWindowOpen()) return;

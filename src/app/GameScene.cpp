@@ -10,6 +10,8 @@
 #include "app/EffectTemplates.h"
 #include "app/TableDump.h"
 #include "app/TableScene.h"
+#include "app/TableWindow.h"
+#include "play/CardCursor.h"
 #include "platform/BoxCollider2D.h"
 #include "platform/Camera.h"
 #include "platform/Files.h"
@@ -232,10 +234,12 @@ void BuildGameScene(engine::Scene& scene, engine::DesktopApp& desktop, const eng
     BuildTopBar(scene, root, layout);
     DesktopControls keys;
     keys.events = &eventSystem;
+    keys.cursor = table.cursor;
     background->botPanel = &BuildControls(scene, root, layout, controller, keys);
     AddCounterBadges(scene, background->botPanel->Object(), table);
     background->expandIcon = &BuildExpandIcon(scene, root);
     const WindowButtons answers = AddTableWindows(scene, table);
+    keys.help = table.help;
     // The yes/no question draws over the titled one, which draws over the finish window.
     keys.mainAnswers = {answers.yes, answers.confirm, answers.finishNewGame};
     // A question with a single button closes with either key.
@@ -248,8 +252,12 @@ void BuildGameScene(engine::Scene& scene, engine::DesktopApp& desktop, const eng
     // A scripted run reads its clock from the frames it has played, so it runs the same every time.
     scene.CreateObject("DesktopBindings").AddComponent<DesktopBindings>(options.FixedStep(), std::move(keys));
     RateGameDialog* ratePrompt = table.ratePrompt;
-    desktop.dumpHook = [&controller, &camera, &scene, &eventSystem, ratePrompt] {
+    CardCursor* cursor = table.cursor;
+    TableWindow* help = table.help;
+    desktop.dumpHook = [&controller, &camera, &scene, &eventSystem, ratePrompt, cursor, help] {
         nlohmann::json dump = DumpTable(controller, camera);
+        dump["cursor"] = DumpCursor(*cursor, controller);
+        dump["helpOpen"] = help->IsOpen();
         dump["canvas"] = DumpCanvas(scene, eventSystem);
         dump["ratePrompt"] = {{"isRated", ratePrompt->rateGameData.isRated},
                               {"rejectedAmount", ratePrompt->rateGameData.rejectedAmount},

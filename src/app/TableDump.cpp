@@ -5,6 +5,7 @@
 #include "platform/Camera.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/input/PointerRaycaster.h"
+#include "play/CardCursor.h"
 #include "play/KlondikeController.h"
 #include "progress/PlayerController.h"
 #include "progress/PlayerRating.h"
@@ -206,6 +207,18 @@ nlohmann::json DumpTable(KlondikeController& controller, const engine::Camera& c
             {"theme", layout.themeSettings ? DumpTheme(*layout.themeSettings) : nlohmann::json()},
             {"player", DumpPlayer()},
             {"deal", DumpDeal(*controller.shuffleManager)}};
+}
+
+nlohmann::json DumpCursor(const CardCursor& cursor, const KlondikeController& controller) {
+    const Card* chosen = cursor.ChosenCard();
+    nlohmann::json held = nlohmann::json::array();
+    if (controller.IsHeldByKeys())
+        for (const Card* c : controller.PressedCards()->AllCards()) held.push_back(c->Index);
+    return {{"place", CardCursor::PlaceName(cursor.At())},
+            {"card", chosen ? nlohmann::json(chosen->Index) : nlohmann::json(nullptr)},
+            {"depth", cursor.Depth()},
+            {"held", held},
+            {"ring", cursor.RingShown()}};
 }
 
 nlohmann::json DumpTheme(const ThemeSettings& picker) {

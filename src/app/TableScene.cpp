@@ -12,6 +12,7 @@
 #include "services/AdsManager.h"
 #include "services/HintCountForAds.h"
 #include "effects/SoundManager.h"
+#include "play/CardCursor.h"
 #include "play/KlondikeController.h"
 #include "progress/KlondikeStatistics.h"
 #include "progress/BasicLog.h"
@@ -107,6 +108,7 @@ TableScene BuildTableScene(engine::Scene& scene, const SceneConfig& config, engi
     refs.testState = config.testState;
     refs.stateManagerFactory = config.stateManagerFactory;
     t.controller = &game.AddComponent<KlondikeController>(std::move(refs));
+    t.cursor = &game.AddComponent<CardCursor>(*t.controller);
 
     t.effects = &BuildEffectsManager(scene, config);
     t.effects->foundations = [controller = t.controller] {
@@ -128,6 +130,7 @@ WindowButtons AddTableWindows(engine::Scene& scene, TableScene& table) {
     BuildSettingsScreen(scene, table);
     BuildStatisticsWindow(scene, table);
     BuildDebugPanel(scene, table);
+    BuildHelpWindow(scene, table);
     const RatePrompt rate = BuildRatePrompt(scene, table);
     table.ratePrompt = rate.dialog;
     WindowButtons buttons = BuildDialogs(scene, *table.canvasRoot, *table.layout);

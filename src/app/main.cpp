@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "app/GameScene.h"
+#include "app/KeyList.h"
 #include "platform/InstallFolders.h"
 #include "platform/JsonLinesAnalytics.h"
 #include "platform/Log.h"
@@ -20,7 +21,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (options->help) {
-        std::cout << engine::AppOptions::Usage();
+        std::cout << engine::AppOptions::Usage() << klondike::KeysUsage();
         return 0;
     }
     engine::Log::SetMinimumLevel(options->verbose ? engine::LogLevel::Info : engine::LogLevel::Warning);

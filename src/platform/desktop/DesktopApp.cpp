@@ -14,6 +14,7 @@
 #include "platform/Platform.h"
 #include "platform/Scene.h"
 #include "platform/Screen.h"
+#include "platform/desktop/KeyNames.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/OpenALDevice.h"
 #include "platform/input/Touches.h"
@@ -257,7 +258,7 @@ void DesktopApp::HandleEvent(Scene& scene, const SDL_Event& event) {
             _touches.Wheel(event.wheel.preciseY);
             break;
         case SDL_KEYDOWN:
-            if (!event.key.repeat) Input::onKey.Raise(SDL_GetKeyName(event.key.keysym.sym));
+            if (!event.key.repeat) Input::onKey.Raise(KeyName(event.key.keysym));
             break;
         case SDL_DROPFILE:
             if (event.drop.file) {
