@@ -126,17 +126,9 @@ void DesktopBindings::Update() {
     if (!_window) _focusBeforeWindow = engine::Selectable::Focused();
     _window = top;
     engine::Selectable::SetFocused(nullptr);
-    if (!top) {
-        if (engine::Selectable* back = _focusBeforeWindow; back && back->IsActiveAndEnabled() && back->IsInteractable())
-            engine::Selectable::SetFocused(back);
-        return;
-    }
-    for (engine::Button* answer : _controls.mainAnswers)
-        for (const engine::GameObject* o = answer ? &answer->Object() : nullptr; o; o = o->Parent())
-            if (o == &top->Object() && answer->IsActiveAndEnabled() && answer->IsInteractable()) {
-                engine::Selectable::SetFocused(answer);
-                return;
-            }
+    if (top) return;
+    if (engine::Selectable* back = _focusBeforeWindow; back && back->IsActiveAndEnabled() && back->IsInteractable())
+        engine::Selectable::SetFocused(back);
 }
 
 void DesktopBindings::OnKey(const std::string& key) {

@@ -45,8 +45,8 @@ public:
         : _clockFromFrames(clockFromFrames), _controls(std::move(controls)) {}
 
     void Awake() override;
-    // A window that comes up takes the keyboard, on its main answer when it has one; when it
-    // goes, the keyboard goes back where it was.
+    // A window that comes up takes the keyboard (Enter and Escape answer it, Tab walks its
+    // controls); when it goes, the keyboard goes back where it was, the table or a control.
     void Update() override;
     void OnDestroy() override;
 
