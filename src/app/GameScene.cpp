@@ -24,6 +24,8 @@
 #include "platform/desktop/HouseConsent.h"
 #include "platform/input/EventSystem.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/KeyboardNavigation.h"
+#include "platform/ui/Selectable.h"
 #include "play/KlondikeController.h"
 #include "table/ShuffleDatabase.h"
 #include "services/RateGameDialog.h"
@@ -258,6 +260,11 @@ void BuildGameScene(engine::Scene& scene, engine::DesktopApp& desktop, const eng
         nlohmann::json dump = DumpTable(controller, camera);
         dump["cursor"] = DumpCursor(*cursor, controller);
         dump["helpOpen"] = help->IsOpen();
+        // Where the keys go: a window on top, a focused control, or the table.
+        const engine::Selectable* focused = engine::Selectable::Focused();
+        dump["keyboardFocus"] = engine::KeyboardNavigator::TopScope(scene) ? "window"
+                                : focused                                   ? focused->Object().Name()
+                                                                            : "table";
         dump["canvas"] = DumpCanvas(scene, eventSystem);
         dump["ratePrompt"] = {{"isRated", ratePrompt->rateGameData.isRated},
                               {"rejectedAmount", ratePrompt->rateGameData.rejectedAmount},
