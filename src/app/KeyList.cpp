@@ -6,17 +6,17 @@ namespace klondike {
 
 const std::vector<KeyHelp>& GameKeys() {
     static const std::vector<KeyHelp> keys = {
-        {"Left, Right", "keyPlaces", "move along the stock, waste, foundations and columns"},
-        {"Up, Down", "keyRun", "take more or fewer cards of a column"},
-        {"1 ... 7", "keyColumn", "go to a column"},
-        {"Space, Enter", "keyPick", "turn the stock, pick up or drop cards"},
-        {".", "keyTap", "send the card to its best place"},
-        {"Escape", "keyBack", "put cards back, close a window, or quit"},
-        {"Tab", "keyTab", "between the table and the bar"},
-        {"Z, Ctrl+Z, Backspace", "keyUndo", "undo"},
-        {"H", "keyHint", "hint"},
-        {"N, F2", "keyNewGame", "new game"},
-        {"F1, ?", "keyHelp", "this list of keys"},
+        {"Left, Right", "keyPlaces", "Move along the stock, waste, foundations and columns"},
+        {"Up, Down", "keyRun", "Take more or fewer cards of a column"},
+        {"1 ... 7", "keyColumn", "Go to a column"},
+        {"Space, Enter", "keyPick", "Turn the stock, pick up or drop cards"},
+        {".", "keyTap", "Send the card to its best place"},
+        {"Escape", "keyBack", "Put cards back, close a window, or quit"},
+        {"Tab", "keyTab", "Between the table and the bar"},
+        {"Z, Ctrl+Z, Backspace", "undo", "Undo"},
+        {"H", "hint", "Hint"},
+        {"N, F2", "newGame", "New game"},
+        {"F1, ?", "keyHelp", "This list of keys"},
     };
     return keys;
 }
