@@ -4,6 +4,7 @@
 #include "app/DialogBuilder.h"
 #include "app/ScreenBuilders.h"
 #include "app/TableWindow.h"
+#include "app/Version.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/KeyboardNavigation.h"
 #include "play/KlondikeController.h"
@@ -14,10 +15,6 @@ namespace klondike {
 
 using canvas::Place;
 using engine::TextAnchor;
-
-namespace {
-constexpr const char* AppVersion = "1.0";
-}  // namespace
 
 void BuildDebugPanel(engine::Scene& scene, const TableScene& table) {
     UILayout& layout = *table.layout;
@@ -70,7 +67,7 @@ void BuildDebugPanel(engine::Scene& scene, const TableScene& table) {
     w.scope->onCancel.Subscribe([&debug] { debug.Hide(); });
     debug.window = &w.shade->AddComponent<TableWindow>(*w.animation, controller, layout.dialog);
     debug.newGameDebug = [&controller](int number) { controller.NewGameDebug(number); };
-    debug.appVersion = AppVersion;
+    debug.appVersion = app::Version;
     layout.debugPanel = &debug;
     w.shade->SetActive(false);
 }

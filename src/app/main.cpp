@@ -4,6 +4,7 @@
 
 #include "app/GameScene.h"
 #include "app/KeyList.h"
+#include "app/Version.h"
 #include "platform/InstallFolders.h"
 #include "platform/JsonLinesAnalytics.h"
 #include "platform/Log.h"
@@ -24,6 +25,10 @@ int main(int argc, char** argv) {
         std::cout << engine::AppOptions::Usage() << klondike::KeysUsage();
         return 0;
     }
+    if (options->version) {
+        std::cout << "klondike " << app::Version << "\n";
+        return 0;
+    }
     engine::Log::SetMinimumLevel(options->verbose ? engine::LogLevel::Info : engine::LogLevel::Warning);
     engine::Log::Info("resources from " + engine::InstallFolders::Resources().front());
     const auto clockSeed = static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
@@ -31,6 +36,8 @@ int main(int argc, char** argv) {
 
     engine::DesktopApp desktop(*options);
     if (const int code = desktop.Open(); code != 0) return code;
+    if (const auto folder = engine::InstallFolders::FolderWith("icon/klondike.png"))
+        desktop.SetWindowIcon(*folder + "/icon/klondike.png");
     // Outlives the scene, whose last pause may still report.
     engine::JsonLinesAnalytics analytics(options->dataDir);
     klondike::AnalyticsController::SetService(&analytics);

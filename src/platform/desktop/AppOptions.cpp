@@ -56,7 +56,7 @@ std::nullopt_t Fail(std::string& error, const std::string& reason) {
 const char* AppOptions::Usage() {
     return "usage: klondike [--data-dir DIR] [--headless] [--size WxH] [--seed N]\n"
            "                [--screenshot FILE] [--script FILE] [--deal LIST] [--celebration NAME]\n"
-           "                [--no-ads] [--verbose] [--help]\n"
+           "                [--no-ads] [--verbose] [--version] [--help]\n"
            "  --data-dir DIR     folder for settings, saved game and statistics\n"
            "  --headless         draw off-screen with the software renderer (1080x1920 by default)\n"
            "  --size WxH         window or picture size in pixels (720x1280 by default)\n"
@@ -67,12 +67,13 @@ const char* AppOptions::Usage() {
            "  --celebration NAME the win celebration to show: Salute, Bubbles or OldSchool\n"
            "  --no-ads           no advertisements and no question about them\n"
            "  --verbose          log information lines too (warnings and errors only by default)\n"
+           "  --version          print the version and leave\n"
            "  --help             print this text and leave\n";
 }
 
 std::optional<AppOptions> AppOptions::Parse(int argc, const char* const* argv, std::string& error) {
     auto options = ParseArguments(argc, argv, error);
-    if (options && !options->help && !options->PrepareDataDir(error)) return std::nullopt;
+    if (options && !options->help && !options->version && !options->PrepareDataDir(error)) return std::nullopt;
     return options;
 }
 
@@ -92,6 +93,9 @@ std::optional<AppOptions> AppOptions::ParseArguments(int argc, const char* const
         if (arg == "--help" || arg == "-h") {
             // Nothing else matters then, not even a data folder that cannot be made.
             o.help = true;
+            return o;
+        } else if (arg == "--version") {
+            o.version = true;
             return o;
         } else if (arg == "--verbose") {
             o.verbose = true;

@@ -1,7 +1,7 @@
 #pragma once
 // The command line:
 //   klondike [--data-dir DIR] [--headless] [--size WxH] [--seed N] [--screenshot FILE]
-//            [--script FILE] [--deal LIST] [--celebration NAME] [--no-ads] [--verbose] [--help]
+//            [--script FILE] [--deal LIST] [--celebration NAME] [--no-ads] [--verbose] [--version] [--help]
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -24,6 +24,7 @@ struct AppOptions {
     bool noAds = false;             // no house advertisements and no consent question
     bool verbose = false;           // the log's information lines too, not only its warnings
     bool help = false;              // print the usage and leave
+    bool version = false;           // print the version and leave
     std::string celebration;        // the game's name of one win celebration; empty: any
 
     bool SizeGiven() const { return width > 0 && height > 0; }

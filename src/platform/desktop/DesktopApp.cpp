@@ -1,6 +1,7 @@
 #include "platform/desktop/DesktopApp.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <csignal>
 #include <cstdlib>
@@ -17,6 +18,7 @@
 #include "platform/desktop/KeyNames.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/OpenALDevice.h"
+#include "platform/audio/SoundLibraryLog.h"
 #include "platform/input/Touches.h"
 #include "platform/render/RenderDevice.h"
 #include "platform/render/WorldRenderer.h"
@@ -47,9 +49,19 @@ bool NoDisplayWanted() {
     return driver && (std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "offscreen") == 0);
 }
 
+bool Set(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value && *value;
+}
+
+// Without one of these SDL finds no display, and on the way prints the display libraries' own
+// complaints; a driver chosen by name is the player's own business.
+bool DisplayNamed() { return Set("DISPLAY") || Set("WAYLAND_DISPLAY") || Set("SDL_VIDEODRIVER"); }
+
 // SDL's "dummy" audio driver is how a machine without speakers says so; we honour it although
 // our sound goes through OpenAL, so that such runs never wait on a sound server.
-void OpenSound() {
+void OpenSound(bool verbose) {
+    RouteSoundLibraryLogs(verbose);
     std::string why;
     const char* driver = std::getenv("SDL_AUDIODRIVER");
     if (driver && std::strcmp(driver, "dummy") == 0) {
@@ -91,10 +103,17 @@ int DesktopApp::Open() {
         _script = std::move(*steps);
     }
 
+    // A window was asked for: without a display the game has nothing to show on, and a run that
+    // went on off-screen would only wait until somebody killed it.
     _headless = _options.headless || NoDisplayWanted();
+    if (!_headless && !DisplayNamed()) {
+        std::cerr << "klondike: no display to open the window on (DISPLAY and WAYLAND_DISPLAY are not set); "
+                     "--headless draws off-screen\n";
+        return 1;
+    }
     if (!_headless && SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        Log::Warning(std::string("no display, drawing off-screen: ") + SDL_GetError());
-        _headless = true;
+        std::cerr << "klondike: cannot open the display: " << SDL_GetError() << "\n";
+        return 1;
     }
     if (_headless) {
         if (SDL_Init(SDL_INIT_EVENTS) != 0) {
@@ -112,12 +131,15 @@ int DesktopApp::Open() {
             return true;
         });
     _fonts = std::make_unique<FontCache>();
-    OpenSound();
+    OpenSound(_options.verbose);
 
     if (!_headless) {
         const int w = _options.SizeGiven() ? _options.width : 720, h = _options.SizeGiven() ? _options.height : 1280;
         _device = RenderDevice::CreateWindowed("Klondike", w, h, *_fonts);
-        if (!_device) _headless = true;
+        if (!_device) {
+            std::cerr << "klondike: no window on this display: " << SDL_GetError() << "\n";
+            return 1;
+        }
     }
     if (_headless) {
         const int w = _options.SizeGiven() ? _options.width : 1080, h = _options.SizeGiven() ? _options.height : 1920;
@@ -142,6 +164,17 @@ int DesktopApp::Open() {
 }
 
 void DesktopApp::RequestQuit() { Application::Quit(); }
+
+void DesktopApp::SetWindowIcon(const std::string& pngFile) {
+    if (!_device || !_device->Window()) return;
+    SDL_Surface* icon = IMG_Load(pngFile.c_str());
+    if (!icon) {
+        Log::Warning("no window icon from " + pngFile + ": " + IMG_GetError());
+        return;
+    }
+    SDL_SetWindowIcon(_device->Window(), icon);
+    SDL_FreeSurface(icon);
+}
 
 int DesktopApp::Run(Scene& scene) {
     if (!_device) return 1;
