@@ -31,7 +31,10 @@ void KlondikeController::PutBackHeldCards() {
     _heldByKeys = false;
     group.PlayReleaseAnimation(nullptr);
     PlaySound(5, 1.0f, 1.0f);
-    group.Slot->RestoreGroupPos(group, {_originalCardsPos.x, _originalCardsPos.y, 0}, true);
+    // Where the slot lays the cards now: the screen may have turned while they were held. (A
+    // column finds each card's place itself.)
+    const engine::Vec3 home = group.Slot == _deck.get() ? _deck->FlippedCardPosition(0) : group.Slot->Position();
+    group.Slot->RestoreGroupPos(group, home, true);
     group.SetLayer(_originalCardsLayer);
     CheckGame();
 }

@@ -171,6 +171,29 @@ TEST_F(KeyboardPlayTest, EscapePutsTheHeldCardsBackAsTheyWere) {
     EXPECT_FALSE(Cursor().OnKey("Escape")) << "with nothing held Escape is not the table's";
 }
 
+TEST_F(KeyboardPlayTest, CardsHeldWhileTheScreenTurnsGoBackToTheirNewPlace) {
+    FillStock({Ix(C, 5)});
+    FillFoundation(2, {Ix(S, Ace)});
+    FillColumn(3, {Ix(D, 5), Ix(H, Ace)}, 1);
+    Controller().ProcessDeckClick();
+    struct Held {
+        std::vector<const char*> keys;  // from portrait's order
+        Card* card;
+    };
+    for (const Held& h : {Held{{"1", "Left", "Left", "Space"}, C_(Ix(C, 5))},
+                          Held{{"1", "Left", "Left", "Left", "Left", "Space"}, C_(Ix(S, Ace))},
+                          Held{{"4", "Space"}, C_(Ix(H, Ace))}}) {
+        table.layout->Layout(CardLayout::Vertical);
+        for (const char* k : h.keys) Cursor().OnKey(k);
+        ASSERT_TRUE(Controller().IsHeldByKeys()) << Card::GetCardName(h.card);
+        table.layout->Layout(CardLayout::Horizontal);
+        Keys({"Escape"});
+        const engine::Vec3 back = h.card->Object().Position();
+        table.layout->Layout(CardLayout::Horizontal);  // every card where the layout puts it
+        EXPECT_EQ(back, h.card->Object().Position()) << Card::GetCardName(h.card);
+    }
+}
+
 TEST_F(KeyboardPlayTest, AWindowOpeningPutsHeldCardsBackInsteadOfSendingThemAway) {
     // Held from the keys, an Ace is not a tap: a window must not send it to a foundation.
     FillColumn(0, {Ix(D, 5), Ix(H, Ace)}, 1);
