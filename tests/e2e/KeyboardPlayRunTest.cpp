@@ -33,15 +33,8 @@ TEST_F(GameRun, ADealOfTheBaseIsWonFromTheKeysAlone) {
                                "\nquit\n";
     ASSERT_EQ(RunScript(script, "--headless --size 1080x1920 --seed 3 --deal " + won.dealList), 0) << Stderr();
 
-    const auto win = ReadJson(Path("win.json"));
-    EXPECT_EQ(win["finishWindow"], "win");
-    for (const auto& slot : win["slots"]) {
-        const std::string name = slot["name"];
-        EXPECT_EQ(slot["cards"].size(), name.rfind("FreeSlot_", 0) == 0 ? 13u : 0u) << name;
-    }
     const auto next = ReadJson(Path("next.json"));
-    EXPECT_EQ(next["finishWindow"], "");
-    EXPECT_EQ(next["score"], 0);
+    ExpectWonThenDealtAgain(ReadJson(Path("win.json")), next);
     EXPECT_TRUE(next["history"].empty());
     KeepForLooking("win.png", "klondike-keys-win.png");
 }

@@ -73,6 +73,23 @@ inline WonDeal PlayFirstDeal(const std::function<fs::path(const std::string&)>& 
     return won;
 }
 
+// A won table (every card home, the finish window saying so), then the next deal fresh from the
+// finish window: nothing scored, every column and the stock as a deal leaves them.
+inline void ExpectWonThenDealtAgain(const nlohmann::json& win, const nlohmann::json& next) {
+    EXPECT_EQ(win["finishWindow"], "win");
+    for (const auto& slot : win["slots"]) {
+        const std::string name = slot["name"];
+        EXPECT_EQ(slot["cards"].size(), name.rfind("FreeSlot_", 0) == 0 ? 13u : 0u) << name;
+    }
+    EXPECT_EQ(next["finishWindow"], "");
+    EXPECT_EQ(next["score"], 0);
+    for (const auto& slot : next["slots"]) {
+        const std::string name = slot["name"];
+        const std::size_t expected = name == "KlondikeDeck" ? 24 : name.rfind("Stack_", 0) == 0 ? std::stoul(name.substr(6)) + 1 : 0;
+        EXPECT_EQ(slot["cards"].size(), expected) << name;
+    }
+}
+
 inline WonDeal WinFirstDeal(const std::function<fs::path(const std::string&)>& path, bool celebrate) {
     return PlayFirstDeal(path, celebrate, PlayInput::Pointer);
 }
