@@ -1,5 +1,6 @@
 // The names keys reach the game by, from the keyboard and from scripts: the Control key as a
-// prefix, the question mark whatever the layout needs for it, and names a script may not use.
+// prefix, the question mark whatever the layout needs for it, the keys that repeat while held,
+// and names a script may not use.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -13,6 +14,7 @@ struct PressCase {
     SDL_Keycode sym;
     Uint16 mod;
     const char* name;
+    bool repeats = false;
 };
 
 TEST(KeyNames, AKeyGoingDownIsNamedWithTheControlKeyAndTheQuestionMark) {
@@ -26,12 +28,16 @@ TEST(KeyNames, AKeyGoingDownIsNamedWithTheControlKeyAndTheQuestionMark) {
         {SDLK_PERIOD, KMOD_NONE, "."},
         {SDLK_LCTRL, KMOD_LCTRL, "Left Ctrl"},  // the Control key itself is no shortcut
         {SDLK_F1, KMOD_NONE, "F1"},
+        {SDLK_LEFT, KMOD_NONE, "Left", true},
+        {SDLK_DOWN, KMOD_NONE, "Down", true},
+        {SDLK_SPACE, KMOD_NONE, "Space"},
     };
     for (const PressCase& c : cases) {
         SDL_Keysym key{};
         key.sym = c.sym;
         key.mod = c.mod;
         EXPECT_EQ(engine::KeyName(key), c.name) << c.name;
+        EXPECT_EQ(engine::KeyRepeats(key), c.repeats) << c.name;
     }
 }
 

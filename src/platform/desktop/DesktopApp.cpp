@@ -291,7 +291,7 @@ void DesktopApp::HandleEvent(Scene& scene, const SDL_Event& event) {
             _touches.Wheel(event.wheel.preciseY);
             break;
         case SDL_KEYDOWN:
-            if (!event.key.repeat) Input::onKey.Raise(KeyName(event.key.keysym));
+            if (!event.key.repeat || KeyRepeats(event.key.keysym)) Input::onKey.Raise(KeyName(event.key.keysym));
             break;
         case SDL_DROPFILE:
             if (event.drop.file) {

@@ -11,6 +11,10 @@ std::string KeyName(const SDL_Keysym& key) {
     return (key.mod & KMOD_CTRL) && !isCtrl ? CtrlPrefix + name : name;
 }
 
+bool KeyRepeats(const SDL_Keysym& key) {
+    return key.sym == SDLK_LEFT || key.sym == SDLK_RIGHT || key.sym == SDLK_UP || key.sym == SDLK_DOWN;
+}
+
 std::optional<std::string> ScriptKeyName(const std::string& written) {
     std::string rest = written;
     std::string prefix;

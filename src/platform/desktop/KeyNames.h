@@ -10,6 +10,9 @@
 namespace engine {
 
 std::string KeyName(const SDL_Keysym& key);
+// Whether a key held down goes on reaching the game as the keyboard repeats it: only the arrows,
+// which walk a cursor or a focus; every other key acts once per press.
+bool KeyRepeats(const SDL_Keysym& key);
 // The game's name of a key written in a script ("escape", "Ctrl+z"), or none when SDL knows no
 // such key.
 std::optional<std::string> ScriptKeyName(const std::string& written);
