@@ -161,7 +161,11 @@ void CardCursor::Activate() {
     if (_controller.IsHeldByKeys()) {
         // The stock and the waste take nothing: the refusal is the drop's own.
         Slot* target = IsColumn(_at) || IsFoundation(_at) ? PlaceSlot(_at) : nullptr;
-        _controller.DropHeldCards(target);
+        // Dropped where they were taken, they simply go back.
+        if (target == _controller.PressedCards()->Slot)
+            _controller.PutBackHeldCards();
+        else
+            _controller.DropHeldCards(target);
         return;
     }
     if (_at == Place::Stock) {

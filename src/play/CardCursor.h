@@ -2,8 +2,9 @@
 // The keyboard's place on the table: a ring round the card (or the empty place) it stands on,
 // moved with the arrows between the stock, the waste, the foundations and the columns in the
 // order they lie on screen, and up and down a column's face-up run to choose how many cards to
-// take. Space or Enter turns the stock, picks up the chosen cards or drops the held ones; the
-// tap key sends the chosen card where a tap would; Escape puts held cards back. Every action is
+// take. Space or Enter turns the stock, picks up the chosen cards or drops the held ones (on
+// their own place they go back); the tap key sends the chosen card where a tap would; Escape
+// puts held cards back. Every action is
 // the controller's own (see its keyboard hand), so the rules, sounds, scores and undo are the
 // pointer's. The ring shows from the first key that moves it until the pointer is used again.
 #include <string>

@@ -169,6 +169,11 @@ TEST_F(KeyboardPlayTest, EscapePutsTheHeldCardsBackAsTheyWere) {
     EXPECT_EQ(C_(Ix(H, Ace))->SortingLayer(), layer);
     EXPECT_EQ(Count(5), 1);
     EXPECT_FALSE(Cursor().OnKey("Escape")) << "with nothing held Escape is not the table's";
+    // Dropped on their own place they go back too, without a refusal.
+    Keys({"Space", "Right", "Left", "Return"});
+    EXPECT_FALSE(Controller().IsHeldByKeys());
+    EXPECT_EQ(Table(), before);
+    EXPECT_EQ(Count(7), 0);
 }
 
 TEST_F(KeyboardPlayTest, CardsHeldWhileTheScreenTurnsGoBackToTheirNewPlace) {
