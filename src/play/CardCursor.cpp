@@ -159,13 +159,12 @@ void CardCursor::MoveTo(Place place) {
 
 void CardCursor::Activate() {
     if (_controller.IsHeldByKeys()) {
-        // The stock and the waste take nothing: the refusal is the drop's own.
-        Slot* target = IsColumn(_at) || IsFoundation(_at) ? PlaceSlot(_at) : nullptr;
-        // Dropped where they were taken, they simply go back.
-        if (target == _controller.PressedCards()->Slot)
+        // Dropped where they were taken (a waste card on the stock's place too), they simply go
+        // back; the stock takes nothing else, and the refusal is the drop's own.
+        if (PlaceSlot(_at) == _controller.PressedCards()->Slot)
             _controller.PutBackHeldCards();
         else
-            _controller.DropHeldCards(target);
+            _controller.DropHeldCards(IsColumn(_at) || IsFoundation(_at) ? PlaceSlot(_at) : nullptr);
         return;
     }
     if (_at == Place::Stock) {
