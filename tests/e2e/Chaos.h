@@ -140,8 +140,10 @@ private:
     void Key() {
         // Escape seldom: its question answered yes ends the run.
         static const char* keys[] = {"Z", "Z", "Backspace", "H", "H", "N", "Return", "Return", "Escape"};
+        // No Escape here: with nothing held it asks to quit, and the next Enter would end the run.
+        // Cards held go back by Space on their own place.
         static const char* table[] = {"Left", "Right", "Right", "Up", "Down", "1", "3", "5", "7", "Space", "Space",
-                                      "Return", ".", ".", "Tab", "Ctrl+Z", "F1", "F2", "?", "Escape"};
+                                      "Return", ".", ".", "Tab", "Ctrl+Z", "F1", "F2", "?", "Space"};
         if (_keyboard && Int(0, 2) > 0) {
             // Several at once, as a player walks the cursor to a card and takes it.
             for (int n = Int(1, 4); n > 0; --n) _out += std::string("key ") + table[Int(0, 19)] + "\n";
