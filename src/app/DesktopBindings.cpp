@@ -3,8 +3,9 @@
 #include <cmath>
 #include <string>
 
-#include "platform/Scene.h"
-#include "platform/WallClock.h"
+#include "app/OpenWindows.h"
+#include "platform/scene/Scene.h"
+#include "platform/system/WallClock.h"
 #include "platform/input/EventSystem.h"
 #include "platform/input/Touches.h"
 #include "platform/ui/Button.h"
@@ -14,9 +15,9 @@
 #include "play/CardCursor.h"
 #include "play/KlondikeController.h"
 #include "services/AdsManager.h"
-#include "platform/GalleryPicker.h"
-#include "theme/BackPreviewController.h"
-#include "theme/ThemeSettings.h"
+#include "platform/system/GalleryPicker.h"
+#include "screens/BackPreviewController.h"
+#include "screens/ThemeSettings.h"
 #include "ui/DialogController.h"
 #include "ui/FinishWindowController.h"
 #include "ui/UILayout.h"
@@ -73,12 +74,6 @@ bool DesktopBindings::PressFirst(const std::vector<engine::Button*>& buttons) {
     return false;
 }
 
-bool DesktopBindings::AnyWindowOpen() const {
-    const auto& layout = UILayout::Instance();
-    return (layout.dialog && layout.dialog->Shown()) || (layout.labeledDialog && layout.labeledDialog->IsOpen()) ||
-           (layout.finishWindow && layout.finishWindow->IsOpen());
-}
-
 bool DesktopBindings::OnAdKey(const std::string& key) {
     // The advertisement and the consent question cover everything; their keys are their own
     // controls': Escape closes the advertisement, Enter accepts the question.
@@ -115,7 +110,7 @@ void DesktopBindings::ToggleHelp() {
     // Like a control: not over another window, nor while input is off or the cards are dealt.
     const auto& controller = KlondikeController::Instance();
     const bool inputOn = !_controls.events || _controls.events->IsActiveAndEnabled();
-    if (!inputOn || controller.IsDealingInProgress || engine::KeyboardNavigator::TopScope(GetScene()) || AnyWindowOpen())
+    if (!inputOn || controller.IsDealingInProgress || engine::KeyboardNavigator::TopScope(GetScene()) || QuestionOrFinishOpen(UILayout::Instance()))
         return;
     help->Open();
 }
@@ -153,7 +148,7 @@ void DesktopBindings::OnKey(const std::string& key) {
     if (key == "F1" || key == "?") ToggleHelp();
     if (key == "Return" || key == "Keypad Enter") PressFirst(_controls.mainAnswers);
     if (key == "Escape") {
-        if (PressFirst(_controls.otherAnswers) || AnyWindowOpen()) return;
+        if (PressFirst(_controls.otherAnswers) || QuestionOrFinishOpen(UILayout::Instance())) return;
         // The quit question has no control of its own; it waits, like every click, while input is off.
         if (_controls.events && _controls.events->IsActiveAndEnabled()) UILayout::Instance().OnCloseClicked();
     }

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 
 namespace engine {
 class Button;
@@ -58,7 +58,6 @@ private:
     bool OnThemeKey(const std::string& key);
     bool Press(engine::Button* button);
     bool PressFirst(const std::vector<engine::Button*>& buttons);
-    bool AnyWindowOpen() const;
     bool TableHasFocus() const;
     void ToggleHelp();
 

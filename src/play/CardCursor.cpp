@@ -7,9 +7,9 @@
 #include <utility>
 
 #include "effects/EffectsManager.h"
-#include "platform/GameObject.h"
-#include "platform/Scene.h"
-#include "platform/SpriteRenderer.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SpriteRenderer.h"
 #include "platform/input/Touches.h"
 #include "platform/ui/KeyboardNavigation.h"
 #include "platform/ui/Selectable.h"

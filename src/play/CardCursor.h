@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Component.h"
-#include "platform/Math.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Math.h"
 
 namespace engine {
 class SpriteRenderer;

@@ -18,7 +18,7 @@ bool KlondikeController::DropHeldCards(Slot* target) {
     if (!target || !AcceptsDrop(target, *_pressedCards)) {
         // Refused as a tap that fits nowhere is, but the cards stay in hand for another try.
         _pressedCards->PlayShakeAnimation();
-        PlaySound(7, 0.4f, 1.0f);
+        PlaySound(SoundId::Shake, 0.4f, 1.0f);
         return false;
     }
     DropPressedCards(target);
@@ -30,7 +30,7 @@ void KlondikeController::PutBackHeldCards() {
     CardGroup& group = *_pressedCards;
     _heldByKeys = false;
     group.PlayReleaseAnimation(nullptr);
-    PlaySound(5, 1.0f, 1.0f);
+    PlaySound(SoundId::Drop, 1.0f, 1.0f);
     // Where the slot lays the cards now: the screen may have turned while they were held. (A
     // column finds each card's place itself.)
     const engine::Vec3 home = group.Slot == _deck.get() ? _deck->FlippedCardPosition(0) : group.Slot->Position();

@@ -9,8 +9,8 @@
 
 #include "e2e/GameRun.h"
 #include "e2e/WonGame.h"
-#include "platform/Files.h"
-#include "platform/Log.h"
+#include "platform/files/Files.h"
+#include "platform/system/Log.h"
 #include "platform/ui/RectTransform.h"
 #include "solver/DealFile.h"
 
@@ -55,8 +55,9 @@ inline WonDeal PlayFirstDeal(const std::function<fs::path(const std::string&)>& 
     options.height = TwinHeight;
     options.dataDir = path("twin").string();
     options.script = "twin";  // a fixed step, like the scripted binary
-    options.dealCards.assign(deal.cards.begin(), deal.cards.end());
-    Twin twin(options);
+    app::GameOptions game;
+    game.dealCards.assign(deal.cards.begin(), deal.cards.end());
+    Twin twin(options, game);
 
     won.script = "wait 2\nscreenshot " + path("start.png").string() + "\n";
     std::size_t played = 0;

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "play/CardCursor.h"
-#include "progress/StatisticsWindow.h"
+#include "screens/StatisticsWindow.h"
 #include "scene/TableFixture.h"
 #include "table/Card.h"
 #include "theme/ThemeManager.h"

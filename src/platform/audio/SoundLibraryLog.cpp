@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/Log.h"
+#include "platform/system/Log.h"
 
 namespace engine {
 namespace {

@@ -9,12 +9,12 @@
 #include <fstream>
 #include <iostream>
 
-#include "platform/Application.h"
-#include "platform/Files.h"
-#include "platform/Log.h"
-#include "platform/Platform.h"
-#include "platform/Scene.h"
-#include "platform/Screen.h"
+#include "platform/system/Application.h"
+#include "platform/files/Files.h"
+#include "platform/system/Log.h"
+#include "platform/system/Platform.h"
+#include "platform/scene/Scene.h"
+#include "platform/system/Screen.h"
 #include "platform/desktop/KeyNames.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/OpenALDevice.h"
@@ -135,7 +135,7 @@ int DesktopApp::Open() {
 
     if (!_headless) {
         const int w = _options.SizeGiven() ? _options.width : 720, h = _options.SizeGiven() ? _options.height : 1280;
-        _device = RenderDevice::CreateWindowed("Klondike", w, h, *_fonts);
+        _device = RenderDevice::CreateWindowed(_options.title, w, h, *_fonts);
         if (!_device) {
             std::cerr << "klondike: no window on this display: " << SDL_GetError() << "\n";
             return 1;
@@ -225,6 +225,8 @@ void DesktopApp::RunFrame(Scene& scene, float dt) {
     PollEvents(scene);
     if (terminationRequested) _quit = true;
     if (_quit) return;
+    // An app in the background gets no frames: nothing moves and the game clock stands still.
+    if (scene.ApplicationPaused()) return;
     _touches.BuildFrame(Input::Mutable());
     SyncScreenSize(scene);
     _frameDrawn = true;
@@ -259,17 +261,18 @@ void DesktopApp::HandleEvent(Scene& scene, const SDL_Event& event) {
             break;
         case SDL_WINDOWEVENT:
             switch (event.window.event) {
+                // A window out of sight is the app in the background; one merely behind another
+                // is still seen and plays on.
                 case SDL_WINDOWEVENT_MINIMIZED:
-                case SDL_WINDOWEVENT_FOCUS_LOST:
+                case SDL_WINDOWEVENT_HIDDEN:
                     scene.SetApplicationPaused(true);
                     break;
                 case SDL_WINDOWEVENT_RESTORED:
-                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                case SDL_WINDOWEVENT_SHOWN:
                     scene.SetApplicationPaused(false);
                     _device->Invalidate();
                     break;
                 case SDL_WINDOWEVENT_EXPOSED:
-                case SDL_WINDOWEVENT_SHOWN:
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
                     // What was on screen may be gone: draw the next frame whatever it shows.
                     _device->Invalidate();
