@@ -50,8 +50,11 @@ protected:
         const std::string script = maker.Make(40, dumps);
         const std::size_t full = dumps.size();
         std::ofstream(dir / "script.txt") << script;
-        const std::string command = "SDL_VIDEODRIVER=dummy timeout 120 '" + _binary + "' --headless --size 360x640 --seed " +
-                                    std::to_string(seed) + " --data-dir '" + (dir / "data").string() + "' --script '" +
+        // The keys undo far more often than the pointer does, so often that the advertisement
+        // an undo may bring would stand in the way of the final undoing; the plain runs keep them.
+        const std::string ads = keyboard ? " --no-ads" : "";
+        const std::string command = "SDL_VIDEODRIVER=dummy timeout 120 '" + _binary + "' --headless --size 360x640" + ads +
+                                    " --seed " + std::to_string(seed) + " --data-dir '" + (dir / "data").string() + "' --script '" +
                                     (dir / "script.txt").string() + "' >/dev/null 2>'" + (dir / "stderr").string() + "'";
         const int status = std::system(command.c_str());
         std::string failure;
@@ -75,7 +78,7 @@ protected:
         }
         const fs::path kept = fs::temp_directory_path() / ("klondike-chaos-" + std::to_string(seed) + ".txt");
         fs::copy_file(dir / "script.txt", kept, fs::copy_options::overwrite_existing);
-        return "seed " + std::to_string(seed) + ": " + failure + "\nreplay: klondike --headless --size 360x640 --seed " +
+        return "seed " + std::to_string(seed) + ": " + failure + "\nreplay: klondike --headless --size 360x640" + ads + " --seed " +
                std::to_string(seed) + " --script " + kept.string() + "\n" + script;
     }
 
