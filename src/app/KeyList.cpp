@@ -15,6 +15,7 @@ const std::vector<KeyHelp>& GameKeys() {
         {"Tab", "keyTab", "Between the table and the bar"},
         {"Z, Ctrl+Z, Backspace", "undo", "Undo"},
         {"H", "hint", "Hint"},
+        {"W", "winnableAsk", "Still winnable?"},
         {"N, F2", "newGame", "New game"},
         {"F1, ?", "keyHelp", "This list of keys"},
     };

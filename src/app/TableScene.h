@@ -22,6 +22,7 @@ class SoundManager;
 class ThemeManager;
 class ThemeSettings;
 class UILayout;
+class WinnableCheck;
 
 class RateGameDialog;
 
@@ -38,6 +39,7 @@ struct TableScene {
     KlondikeStatistics* statistics = nullptr;
     CardManager* cards = nullptr;
     KlondikeController* controller = nullptr;
+    WinnableCheck* winnable = nullptr;
     CardCursor* cursor = nullptr;  // the keyboard's place on the table
     TableWindow* help = nullptr;   // the list of keys
     engine::GameObject* canvasRoot = nullptr;  // the screen canvas, with the table's windows

@@ -296,6 +296,9 @@ void DesktopApp::HandleEvent(Scene& scene, const SDL_Event& event) {
         case SDL_KEYDOWN:
             if (!event.key.repeat || KeyRepeats(event.key.keysym)) Input::onKey.Raise(KeyName(event.key.keysym));
             break;
+        case SDL_TEXTINPUT:
+            Input::onText.Raise(event.text.text);
+            break;
         case SDL_DROPFILE:
             if (event.drop.file) {
                 const std::string path = event.drop.file;
@@ -342,6 +345,9 @@ void DesktopApp::PlayScript(Scene& scene) {
                 break;
             case Kind::Key:
                 Input::onKey.Raise(step.text);
+                break;
+            case Kind::Type:
+                Input::onText.Raise(step.text);
                 break;
             case Kind::Resize:
                 _device->Resize(step.width, step.height);
