@@ -108,10 +108,13 @@ void DesktopBindings::ToggleHelp() {
         help->Close();
         return;
     }
-    // Like a control: not over another window, nor while input is off or the cards are dealt.
+    // Like a control: not before the table is built or while it is rebuilt, over another window,
+    // while input is off or while the cards are dealt.
     const auto& controller = KlondikeController::Instance();
     const bool inputOn = !_controls.events || _controls.events->IsActiveAndEnabled();
-    if (!inputOn || controller.IsDealingInProgress || engine::KeyboardNavigator::TopScope(GetScene()) || QuestionOrFinishOpen(UILayout::Instance()))
+    const bool tableReady = controller.Deck() && !controller.IsInitInProgress() && !controller.IsDealingInProgress;
+    if (!inputOn || !tableReady || engine::KeyboardNavigator::TopScope(GetScene()) ||
+        QuestionOrFinishOpen(UILayout::Instance()))
         return;
     help->Open();
 }

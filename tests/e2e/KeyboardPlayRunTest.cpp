@@ -132,3 +132,13 @@ TEST_F(GameRun, TheShortcutsBesideTheBarDoWhatTheirControlsDo) {
     EXPECT_NE(fresh["dealt"], start["dealt"]) << "a new deal";
     EXPECT_FALSE(fresh["dealing"].get<bool>());
 }
+
+TEST_F(GameRun, TheListOfKeysWaitsForTheTableToBeBuilt) {
+    // Pressed in the first frame, before the start-up has built the table (it once opened the
+    // window over slots not yet made, and the game fell over).
+    const std::string script = "key ?\ndump " + Path("early.json").string() + "\nwait 2\nkey F1\nwait 1.2\ndump " +
+                               Path("later.json").string() + "\nquit\n";
+    ASSERT_EQ(RunScript(script, "--headless --size 1080x1920 --seed 3"), 0) << Stderr();
+    EXPECT_FALSE(ReadJson(Path("early.json"))["helpOpen"].get<bool>());
+    EXPECT_TRUE(ReadJson(Path("later.json"))["helpOpen"].get<bool>());
+}
