@@ -12,6 +12,8 @@
 #include "app/HouseAdsLook.h"
 #include "app/TableDump.h"
 #include "app/TableScene.h"
+#include "app/TableWindow.h"
+#include "play/CardCursor.h"
 #include "platform/scene/BoxCollider2D.h"
 #include "platform/scene/Camera.h"
 #include "platform/files/Files.h"
@@ -24,6 +26,8 @@
 #include "platform/desktop/HouseConsent.h"
 #include "platform/input/EventSystem.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/KeyboardNavigation.h"
+#include "platform/ui/Selectable.h"
 #include "play/KlondikeController.h"
 #include "play/WinnableView.h"
 #include "table/ShuffleDatabase.h"
@@ -258,10 +262,12 @@ void BuildGameScene(engine::Scene& scene, engine::DesktopApp& desktop, const Gam
     BuildTopBar(scene, root, layout, *table.winnable);
     DesktopControls keys;
     keys.events = &eventSystem;
+    keys.cursor = table.cursor;
     background->botPanel = &BuildControls(scene, root, layout, controller, keys);
     AddCounterBadges(scene, background->botPanel->Object(), table);
     background->expandIcon = &BuildExpandIcon(scene, root);
     const WindowButtons answers = AddTableWindows(scene, table);
+    keys.help = table.help;
     // The yes/no question draws over the titled one, which draws over the finish window.
     keys.mainAnswers = {answers.yes, answers.confirm, answers.finishNewGame};
     // A question with a single button closes with either key.
@@ -275,8 +281,17 @@ void BuildGameScene(engine::Scene& scene, engine::DesktopApp& desktop, const Gam
     scene.CreateObject("DesktopBindings").AddComponent<DesktopBindings>(options.FixedStep(), std::move(keys));
     RateGameDialog* ratePrompt = table.ratePrompt;
     HintCountForAds* hints = table.hints;
-    desktop.dumpHook = [&controller, &camera, &scene, &eventSystem, ratePrompt, hints] {
+    CardCursor* cursor = table.cursor;
+    TableWindow* help = table.help;
+    desktop.dumpHook = [&controller, &camera, &scene, &eventSystem, ratePrompt, hints, cursor, help] {
         nlohmann::json dump = DumpTable(controller, camera);
+        dump["cursor"] = DumpCursor(*cursor, controller);
+        dump["helpOpen"] = help->IsOpen();
+        // Where the keys go: a window on top, a focused control, or the table.
+        const engine::Selectable* focused = engine::Selectable::Focused();
+        dump["keyboardFocus"] = engine::KeyboardNavigator::TopScope(scene) ? "window"
+                                : focused                                   ? focused->Object().Name()
+                                                                            : "table";
         dump["canvas"] = DumpCanvas(scene, eventSystem);
         dump["ratePrompt"] = {{"isRated", ratePrompt->rateGameData.isRated},
                               {"rejectedAmount", ratePrompt->rateGameData.rejectedAmount},

@@ -4,6 +4,7 @@
 
 #include "app/CommandLine.h"
 #include "app/GameScene.h"
+#include "app/KeyList.h"
 #include "app/Version.h"
 #include "platform/files/InstallFolders.h"
 #include "platform/analytics/JsonLinesAnalytics.h"
@@ -22,7 +23,7 @@ int main(int argc, char** argv) {
     }
     const engine::AppOptions* options = &line->engine;
     if (options->help) {
-        std::cout << app::CommandLine::Usage();
+        std::cout << app::CommandLine::Usage() << klondike::KeysUsage();
         return 0;
     }
     if (options->version) {

@@ -50,7 +50,8 @@ bool KlondikeController::IsStateCanBeSaved() const {
 void KlondikeController::Update() {
     if (IsGamePaused) return;
     UpdateTimers();
-    if (IsCardsPressed()) UpdatePositions();
+    // Cards held from the keyboard stay where they were picked up; only the pointer drags.
+    if (IsCardsPressed() && !_heldByKeys) UpdatePositions();
 }
 
 void KlondikeController::UpdateTimers() {

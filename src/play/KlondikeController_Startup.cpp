@@ -218,6 +218,8 @@ void KlondikeController::ApplyTheme() {
 }
 
 void KlondikeController::NewGame(bool newShuffle, AdsCase adsCase) {
+    // The pointer cannot reach a control while it holds cards, but the keyboard's hand can be full.
+    PutBackHeldCards();
     UILayout::Instance().HintButtonEnabled(true);
     PlayerController::SetIsContinueGame(false);
     PlayerController::HintCountPerGame = 0;

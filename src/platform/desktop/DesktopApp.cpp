@@ -15,6 +15,7 @@
 #include "platform/system/Platform.h"
 #include "platform/scene/Scene.h"
 #include "platform/system/Screen.h"
+#include "platform/desktop/KeyNames.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/OpenALDevice.h"
 #include "platform/audio/SoundLibraryLog.h"
@@ -293,7 +294,7 @@ void DesktopApp::HandleEvent(Scene& scene, const SDL_Event& event) {
             _touches.Wheel(event.wheel.preciseY);
             break;
         case SDL_KEYDOWN:
-            if (!event.key.repeat) Input::onKey.Raise(SDL_GetKeyName(event.key.keysym.sym));
+            if (!event.key.repeat || KeyRepeats(event.key.keysym)) Input::onKey.Raise(KeyName(event.key.keysym));
             break;
         case SDL_TEXTINPUT:
             Input::onText.Raise(event.text.text);

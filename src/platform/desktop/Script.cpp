@@ -1,13 +1,12 @@
 #include "platform/desktop/Script.h"
 
-#include <SDL_keyboard.h>
-
 #include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <sstream>
 
 #include "platform/desktop/AppOptions.h"
+#include "platform/desktop/KeyNames.h"
 
 namespace engine {
 namespace {
@@ -98,9 +97,9 @@ bool ParseLine(const std::string& line, std::vector<ScriptStep>& steps) {
         ScriptStep s;
         s.kind = Kind::Key;
         if (!Rest(in, s.text)) return false;
-        const SDL_Keycode code = SDL_GetKeyFromName(s.text.c_str());
-        if (code == SDLK_UNKNOWN) return false;
-        s.text = SDL_GetKeyName(code);  // "escape" and "Escape" reach the game alike
+        const auto name = ScriptKeyName(s.text);
+        if (!name) return false;
+        s.text = *name;
         steps.push_back(s);
         steps.push_back(Frames(1));
     } else if (command == "resize") {

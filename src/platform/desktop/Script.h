@@ -4,7 +4,8 @@
 //   tap X Y                          down, one frame, up, one frame
 //   drag X1 Y1 X2 Y2 SECONDS         down, one move a frame over SECONDS, up
 //   wait SECONDS                     that many frames of 1/60 s
-//   key NAME                         a key going down (an SDL key name); one frame
+//   key NAME                         a key going down (an SDL key name, "Ctrl+" before it for
+//                                    the Control key held); one frame
 //   type TEXT                        the keyboard typing TEXT (case kept); one frame
 //   resize W H                       a new screen size (the desktop's rotation); one frame
 //   drop FILE                        a file dropped onto the window; one frame
