@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/JsonInt.h"
+#include "platform/JsonText.h"
 #include "progress/FloatText.h"
 
 namespace klondike {
@@ -38,7 +39,7 @@ std::string ToJson(const Record& record, std::initializer_list<Member<Record>> m
 
 template <class Record>
 std::optional<Record> FromJson(const std::string& text, std::string& why, std::initializer_list<Member<Record>> members) {
-    const json in = json::parse(text, nullptr, false);
+    const json in = engine::ParseJson<json>(text);
     if (in.is_discarded()) {
         why = "not JSON";
         return std::nullopt;

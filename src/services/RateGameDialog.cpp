@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/JsonText.h"
 #include "platform/KeyValueStore.h"
 #include "platform/Log.h"
 #include "platform/Platform.h"
@@ -23,7 +24,7 @@ std::string RateGameData::ToJson() const {
 }
 
 std::optional<RateGameData> RateGameData::FromJson(const std::string& text, std::string& why) {
-    const nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
+    const nlohmann::json j = engine::ParseJson(text);
     if (j.is_discarded() || !j.is_object()) {
         why = "not a JSON object";
         return std::nullopt;

@@ -7,6 +7,7 @@
 
 #include "platform/Files.h"
 #include "platform/JsonInt.h"
+#include "platform/JsonText.h"
 #include "platform/Log.h"
 #include "lang/LocalizationManager.h"
 #include "progress/MessageHandler.h"
@@ -118,7 +119,7 @@ std::string GameSettings::SettingsPath() const {
     return engine::Files::Join(engine::Files::PersistentDataPath(), FileName);
 }
 
-SettingsData GameSettings::FromText(const std::string& text) { return FromJson(nlohmann::json::parse(text)); }
+SettingsData GameSettings::FromText(const std::string& text) { return FromJson(engine::ParseJson(text, true)); }
 
 engine::Task GameSettings::Load() {
     const std::string path = SettingsPath();

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/Files.h"
+#include "platform/JsonText.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/ResourceStore.h"
@@ -100,7 +101,7 @@ std::optional<GameTypeShufflesRecord> CardManager::GetGameTypeShufflesRecordFrom
     };
     if (!text) return fail("missing");
     // Ordered, so that the levels keep the order of the file.
-    const auto json = nlohmann::ordered_json::parse(*text, nullptr, false);
+    const auto json = engine::ParseJson<nlohmann::ordered_json>(*text);
     if (!json.is_object()) return fail("not a JSON object");
     GameTypeShufflesRecord record;
     record.GameType = gameTypeName;

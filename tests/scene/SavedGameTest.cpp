@@ -36,6 +36,10 @@ constexpr float Frame = 1.0f / 60.0f;
 
 constexpr int Ix(int suit, int value) { return suit * 13 + value; }
 
+std::string Nested(int levels) {
+    return std::string(static_cast<std::size_t>(levels), '[') + std::string(static_cast<std::size_t>(levels), ']');
+}
+
 // A deal whose first column (deal position 24, the Eight of hearts) fits on the second column's
 // face-up card (position 26, the Nine of spades).
 std::vector<int> KnownDeal() {
@@ -298,6 +302,14 @@ TEST_F(SavedGameTest, ASavedGameThatDoesNotMakeAWholeTableDealsANewOne) {
         file["statesArray"][slot] = state.dump();
         return file.dump();
     };
+    // The same on the slot state's text, for what no JSON value could hold without trouble.
+    auto slotText = [&](int slot, const std::function<void(std::string&)>& change) {
+        auto file = good;
+        auto text = file["statesArray"][slot].get<std::string>();
+        change(text);
+        file["statesArray"][slot] = text;
+        return file.dump();
+    };
     auto member = [&](const char* key, const nlohmann::ordered_json& value) {
         auto file = good;
         if (value.is_discarded()) file.erase(key);
@@ -333,6 +345,11 @@ TEST_F(SavedGameTest, ASavedGameThatDoesNotMakeAWholeTableDealsANewOne) {
         member("history", nlohmann::ordered_json::array({R"({"moveType":"card","mainCard":3,"elements":[4.5],"fromSlot":"Stack_0","toSlot":"Stack_1","score":0,"showNewCard":false})"})),
         member("history", nlohmann::ordered_json::array({R"({"moveType":"deck","cursor":4294967296,"shown":[]})"})),
         member("history", nlohmann::ordered_json::array({R"({"moveType":"deck","cursor":0,"shown":[1e300]})"})),
+        // Nested a hundred thousand levels: read without trouble, then the copy of the value
+        // overflowed the stack at every start.
+        slotText(11, [](std::string& s) { s.replace(s.find("\"Fields\":{") + 10, 0, "\"deep\":" + Nested(100000) + ","); }),
+        member("history", nlohmann::ordered_json::array({R"({"moveType":"deck","cursor":0,"shown":)" + Nested(100000) + "}"})),
+        R"({"deep":)" + Nested(100000) + "," + goodText.substr(1),
     };
     for (const std::string& text : spoiled) {
         engine::Files::WriteAll(StatesPath(), text);
