@@ -1,5 +1,8 @@
 #include "play/DeckMove.h"
 
+#include <algorithm>
+
+#include "play/Constants.h"
 #include "play/KlondikeController.h"
 #include "play/KlondikeDeck.h"
 #include "table/Card.h"
@@ -12,6 +15,17 @@ void DeckMove::FormFromData() {
     ShownState = KlondikeController::Instance().shuffleManager->CardIndexesToRefs(&*showStateIndexes);
     std::erase(ShownState, nullptr);
     showStateIndexes.reset();
+}
+
+bool DeckMove::CanUndo() {
+    FormFromData();
+    const KlondikeDeck& deck = *KlondikeController::Instance().Deck();
+    const int size = deck.Size();
+    const auto& cards = deck.Cards();
+    return CursorState >= -1 && CursorState <= std::max(0, size - 1) &&
+           static_cast<int>(ShownState.size()) <= deck.ShownMaxCount() &&
+           std::all_of(ShownState.begin(), ShownState.end(),
+                       [&cards](Card* c) { return std::find(cards.begin(), cards.end(), c) != cards.end(); });
 }
 
 void DeckMove::Undo() {
@@ -31,8 +45,12 @@ std::string DeckMove::ToJSON() {
 }
 
 void DeckMove::FromJSON(const nlohmann::json& data) {
+    // The stock never holds more than the cards left after the deal, and fans at most three.
     CursorState = SavedInt(data, "cursor", 0);
+    if (CursorState < -1 || CursorState >= Constants::Klondike::DeckSize)
+        throw std::invalid_argument("a stock position that does not exist");
     showStateIndexes = SavedInts(data, "shown");
+    if (showStateIndexes->size() > 3) throw std::invalid_argument("more shown cards than the stock fans");
     for (int i : *showStateIndexes)
         if (i < 0 || i >= CardManager::CardCount) throw std::invalid_argument("a shown card that does not exist");
 }

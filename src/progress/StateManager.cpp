@@ -91,6 +91,9 @@ engine::Task StateManager::ApplySavedState() {
         if (slot && !slot->SetState(state)) _restoreRefused = true;
     }
     if (!HoldsEveryCardOnce(gameController.SlotsInOrder())) _restoreRefused = true;
+    // The last move must have left the table as it is; the earlier ones are checked as they are
+    // undone, each against the table the later ones' undoing leaves.
+    if (!_restoreRefused && !moves.empty() && !moves.back()->CanUndo()) _restoreRefused = true;
     if (_restoreRefused) engine::Log::Warning("the saved game does not make a whole table; a new game is dealt");
     co_await engine::NextFrame{};
     gameController.SetStockReady(true);

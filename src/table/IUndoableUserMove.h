@@ -35,7 +35,9 @@ class IUndoableUserMove {
 public:
     virtual ~IUndoableUserMove() = default;
     virtual void Undo() = 0;
-    virtual bool CanUndo() const { return true; }
+    // Whether the table is as the move left it, so that undoing it puts back what was there: a
+    // move read from a saved game may name cards and places that a real game never had.
+    virtual bool CanUndo() = 0;
     // Points added to the score when the move is undone.
     virtual int Price() const = 0;
     virtual std::string ToJSON() = 0;

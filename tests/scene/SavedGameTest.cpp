@@ -310,6 +310,13 @@ TEST_F(SavedGameTest, ASavedGameThatDoesNotMakeAWholeTableDealsANewOne) {
         file["statesArray"][slot] = text;
         return file.dump();
     };
+    auto lastMove = [&](const std::function<void(nlohmann::ordered_json&)>& change) {
+        auto file = good;
+        auto move = nlohmann::ordered_json::parse(file["history"].back().get<std::string>());
+        change(move);
+        file["history"].back() = move.dump();
+        return file.dump();
+    };
     auto member = [&](const char* key, const nlohmann::ordered_json& value) {
         auto file = good;
         if (value.is_discarded()) file.erase(key);
@@ -345,6 +352,17 @@ TEST_F(SavedGameTest, ASavedGameThatDoesNotMakeAWholeTableDealsANewOne) {
         member("history", nlohmann::ordered_json::array({R"({"moveType":"card","mainCard":3,"elements":[4.5],"fromSlot":"Stack_0","toSlot":"Stack_1","score":0,"showNewCard":false})"})),
         member("history", nlohmann::ordered_json::array({R"({"moveType":"deck","cursor":4294967296,"shown":[]})"})),
         member("history", nlohmann::ordered_json::array({R"({"moveType":"deck","cursor":0,"shown":[1e300]})"})),
+        // Stock moves no stock could have made: the undo set the cursor outside the stock's
+        // list, and the next tap read beyond it.
+        member("history", nlohmann::ordered_json::array({R"({"moveType":"deck","cursor":-50,"shown":[]})"})),
+        member("history", nlohmann::ordered_json::array({R"({"moveType":"deck","cursor":24,"shown":[]})"})),
+        member("history", nlohmann::ordered_json::array({R"({"moveType":"deck","cursor":0,"shown":[1,2,3,4]})"})),
+        // The last move disagrees with the table it left: a fanned card that is on a column, and
+        // a card move whose cards are not on top of where they went.
+        lastMove([](auto& m) { m["shown"] = {Ix(1, 6)}; }),
+        lastMove([](auto& m) { m["cursor"] = 23; m["shown"] = nlohmann::ordered_json::array(); m["moveType"] = "card";
+                               m["mainCard"] = Ix(3, 7); m["elements"] = nlohmann::ordered_json::array();
+                               m["fromSlot"] = "Stack_0"; m["toSlot"] = "Stack_1"; m["score"] = 0; m["showNewCard"] = false; }),
         // Nested a hundred thousand levels: read without trouble, then the copy of the value
         // overflowed the stack at every start.
         slotText(11, [](std::string& s) { s.replace(s.find("\"Fields\":{") + 10, 0, "\"deep\":" + Nested(100000) + ","); }),
@@ -361,6 +379,34 @@ TEST_F(SavedGameTest, ASavedGameThatDoesNotMakeAWholeTableDealsANewOne) {
         EXPECT_EQ(C().Deck()->Size(), 24) << text;
         EXPECT_TRUE(C().History().empty()) << text;
     }
+}
+
+// Only the last move can be held against the restored table; an earlier one is held against the
+// table that undoing the later ones leaves.
+TEST_F(SavedGameTest, AnEarlierSavedMoveThatDoesNotFitTheTableIsForgottenNotUndone) {
+    Launch();
+    PlayFourMoves();
+    C().SaveGameState();
+    auto file = StatesFile();
+    auto tap = nlohmann::ordered_json::parse(file["history"][1].get<std::string>());
+    tap["shown"] = {Ix(1, 6)};  // on the first column, never in the stock
+    file["history"][1] = tap.dump();
+    engine::Files::WriteAll(StatesPath(), file.dump());
+    Launch();
+    ASSERT_EQ(C().History().size(), 4u) << "the last move fits the table";
+
+    UndoAll();
+    EXPECT_EQ(C().Stacks()[0]->Head()->Index, Ix(1, 6)) << "the card move was undone";
+    std::vector<int> seen(52, 0);
+    for (const auto& [name, slot] : C().Slots())
+        for (const Card* card : slot->Cards()) ++seen[static_cast<std::size_t>(card->Index)];
+    EXPECT_EQ(seen, std::vector<int>(52, 1));
+    EXPECT_EQ(C().Deck()->Size(), 24);
+    EXPECT_EQ(C().Deck()->Cursor(), 2) << "the stock as the two taps left it";
+    C().ProcessDeckClick();
+    Frames(30);
+    EXPECT_EQ(C().Deck()->Cursor(), 3);
+    EXPECT_EQ(C().History().size(), 1u);
 }
 
 TEST_F(SavedGameTest, ASlotRefusesAStateNamingACardThatDoesNotExist) {
