@@ -2,7 +2,10 @@
 
 #include <sqlite3.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
+#include <optional>
 
 #include "platform/Log.h"
 
@@ -18,7 +21,7 @@ bool IsDamage(int code) {
 // Opens and prepares one connection; on failure returns null and the SQLite result code.
 sqlite3* TryOpen(const std::string& path, std::string_view schema, const SqliteOptions& options, int& code) {
     sqlite3* db = nullptr;
-    code = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    code = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_NOFOLLOW, nullptr);
     auto exec = [&](const std::string& sql) {
         if (code == SQLITE_OK) code = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
     };
@@ -43,6 +46,16 @@ sqlite3* TryOpen(const std::string& path, std::string_view schema, const SqliteO
     if (code == SQLITE_OK) return db;
     sqlite3_close_v2(db);
     return nullptr;
+}
+
+// What stands at `path` when it is not a regular file (nothing there is fine: the file is made).
+std::optional<std::string> NotAFile(const std::string& path) {
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0) return std::nullopt;
+    if (S_ISREG(info.st_mode)) return std::nullopt;
+    if (S_ISLNK(info.st_mode)) return "a link";
+    if (S_ISDIR(info.st_mode)) return "a folder";
+    return "a device or a pipe";
 }
 
 // The first free "<path>.corrupt-N".
@@ -71,6 +84,13 @@ bool MoveAside(const std::string& path, std::string& aside) {
 
 std::unique_ptr<SqliteDatabase> SqliteDatabase::Open(const std::string& path, std::string_view schema,
                                                      const SqliteOptions& options) {
+    // SQLite would follow a link out of the data folder, create its target, and leave a journal
+    // beside a device; the game's files are its own regular files.
+    if (path != ":memory:")
+        if (const auto what = NotAFile(path)) {
+            Log::Error("database " + path + " is " + *what + ", not a regular file; it is left alone");
+            return nullptr;
+        }
     int code = SQLITE_OK;
     sqlite3* db = TryOpen(path, schema, options, code);
     if (!db && IsDamage(code) && path != ":memory:") {

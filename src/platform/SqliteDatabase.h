@@ -64,8 +64,9 @@ class SqliteDatabase {
 public:
     // Opens (or creates) the file and runs `schema` (CREATE ... IF NOT EXISTS statements). A file
     // that is not a readable database, or whose schema cannot be made, is moved aside and
-    // replaced. ":memory:" gives a database that lives as long as the object. Null only when no
-    // database could be made at the path at all (the folder is not writable), which is logged.
+    // replaced. ":memory:" gives a database that lives as long as the object. Null (logged) when no
+    // database could be made at the path at all (the folder is not writable), or when something
+    // other than a regular file is there: a link, even a dangling one, is never followed.
     static std::unique_ptr<SqliteDatabase> Open(const std::string& path, std::string_view schema,
                                                 const SqliteOptions& options = {});
     ~SqliteDatabase();

@@ -130,6 +130,34 @@ TEST(SqliteKeyValueStore, ADamagedFileIsKeptAsideAndAFreshStoreStartsWithOneLogL
     EXPECT_TRUE(fs::exists(path + ".corrupt-2"));
 }
 
+// SQLite followed a link: it wrote outside the data folder, created a dangling link's target, and
+// left a journal beside a device.
+TEST(SqliteKeyValueStore, ALinkWhereTheFileGoesIsNeverFollowed) {
+    TempFolder folder;
+    const std::string other = folder.File("other.db"), missing = folder.File("missing.db");
+    std::ofstream(other, std::ios::binary) << "not yours";
+    for (const std::string& target : {other, missing, std::string("/dev/null")}) {
+        SCOPED_TRACE(target);
+        const fs::path link = folder.path / "prefs.db";
+        fs::remove(link);
+        fs::create_symlink(target, link);
+        LogCapture log;
+        auto store = engine::SqliteKeyValueStore::Open(link.string());
+        ASSERT_NE(store, nullptr);
+        store->SetInt("totalWins", 3);
+        EXPECT_EQ(store->GetInt("totalWins", 1), 3) << "kept in memory for the run";
+        ASSERT_FALSE(log.lines.empty());
+        EXPECT_NE(log.lines[0].find("a link, not a regular file"), std::string::npos) << log.lines[0];
+        EXPECT_TRUE(fs::is_symlink(link));
+        EXPECT_EQ(ReadBytes(other), "not yours");
+        EXPECT_FALSE(fs::exists(missing));
+        for (const char* side : {"-journal", "-wal", "-shm"}) {
+            EXPECT_FALSE(fs::exists(target + side)) << side;
+            EXPECT_FALSE(fs::exists(link.string() + side)) << side;
+        }
+    }
+}
+
 TEST(SqliteKeyValueStore, WhereNoFileCanBeMadeTheRunKeepsItsValuesInMemory) {
     TempFolder folder;
     fs::create_directories(folder.path / "prefs.db");  // a folder where the file should be
