@@ -122,6 +122,10 @@ SqliteStatement SqliteDatabase::Prepare(std::string_view sql) {
 
 bool SqliteDatabase::Execute(std::string_view sql) { return Prepare(sql).Run(); }
 
+void SqliteDatabase::SetBusyTimeout(std::chrono::milliseconds wait) {
+    sqlite3_busy_timeout(_db, static_cast<int>(wait.count()));
+}
+
 SqliteStatement::SqliteStatement(SqliteStatement&& other) noexcept : _db(other._db), _statement(other._statement) {
     other._statement = nullptr;
 }
@@ -158,12 +162,20 @@ bool SqliteStatement::Step() {
 }
 
 bool SqliteStatement::Run() {
-    if (!_statement) return false;
+    const Outcome outcome = TryRun();
+    if (outcome == Outcome::Busy) Log::Error(std::string("database: ") + sqlite3_errmsg(_db));
+    return outcome == Outcome::Done;
+}
+
+SqliteStatement::Outcome SqliteStatement::TryRun() {
+    if (!_statement) return Outcome::Failed;
     const int code = sqlite3_step(_statement);
     sqlite3_reset(_statement);
-    if (code == SQLITE_DONE || code == SQLITE_ROW) return true;
+    if (code == SQLITE_DONE || code == SQLITE_ROW) return Outcome::Done;
+    const int primary = code & 0xff;
+    if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED) return Outcome::Busy;
     Log::Error(std::string("database: ") + sqlite3_errmsg(_db));
-    return false;
+    return Outcome::Failed;
 }
 
 void SqliteStatement::Reset() {

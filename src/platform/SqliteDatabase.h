@@ -5,6 +5,7 @@
 //
 // A file that SQLite cannot read as a database is never deleted: it is moved aside next to
 // itself (".corrupt-1", ".corrupt-2", ...) and a fresh one takes its place, with one log line.
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -34,6 +35,10 @@ public:
     bool Step();
     // Runs a statement that returns no rows; false (logged) when it failed.
     bool Run();
+    // The same, for a caller that deals with a file another program holds: Busy (not logged)
+    // when the busy timeout ran out, Failed (logged) for any other failure.
+    enum class Outcome { Done, Busy, Failed };
+    Outcome TryRun();
     // Ready to run again with new parameters.
     void Reset();
 
@@ -78,6 +83,8 @@ public:
     SqliteStatement Prepare(std::string_view sql);
     // Statements without parameters, such as BEGIN and COMMIT.
     bool Execute(std::string_view sql);
+    // How long a statement waits for a file another connection holds before it gives up.
+    void SetBusyTimeout(std::chrono::milliseconds wait);
 
     const std::string& Path() const { return _path; }
 

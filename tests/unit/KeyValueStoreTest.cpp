@@ -130,6 +130,43 @@ TEST(SqliteKeyValueStore, ADamagedFileIsKeptAsideAndAFreshStoreStartsWithOneLogL
     EXPECT_TRUE(fs::exists(path + ".corrupt-2"));
 }
 
+// Each write waited the whole busy timeout on the game's thread (15 writes froze it for 30 s), and
+// the values were lost.
+TEST(SqliteKeyValueStore, WhileAnotherProgramHoldsTheFileTheValuesWaitInMemoryAndAreStoredOnceItIsFree) {
+    TempFolder folder;
+    const std::string path = folder.File("prefs.db");
+    for (const bool freedBeforeClosing : {true, false}) {
+        SCOPED_TRACE(freedBeforeClosing ? "freed" : "held to the end");
+        fs::remove(path);
+        auto store = engine::SqliteKeyValueStore::Open(path);
+        store->SetInt("gamesTotal", 1);
+        store->SetString("gone", "soon");
+        auto other = engine::SqliteDatabase::Open(path, "");
+        ASSERT_TRUE(other->Execute("BEGIN IMMEDIATE"));
+        LogCapture log;
+        for (int i = 2; i <= 16; ++i) store->SetInt("gamesTotal", i);
+        store->SetFloat("rating", 0.5f);
+        store->DeleteKey("gone");
+        EXPECT_EQ(store->GetInt("gamesTotal", 0), 16);
+        EXPECT_EQ(store->GetFloat("rating", 0), 0.5f);
+        EXPECT_EQ(store->GetString("gamesTotal", "other type"), "other type");
+        EXPECT_FALSE(store->HasKey("gone"));
+        ASSERT_EQ(log.lines.size(), 1u) << "said once";
+        EXPECT_NE(log.lines[0].find("prefs.db is held by another program"), std::string::npos) << log.lines[0];
+        if (freedBeforeClosing) other->Execute("COMMIT");
+        store.reset();
+        if (!freedBeforeClosing) {
+            ASSERT_EQ(log.lines.size(), 2u);
+            EXPECT_NE(log.lines[1].find("not stored: gamesTotal, gone, rating"), std::string::npos) << log.lines[1];
+            other->Execute("COMMIT");
+        }
+        other.reset();
+        auto reopened = engine::SqliteKeyValueStore::Open(path);
+        EXPECT_EQ(reopened->GetInt("gamesTotal", 0), freedBeforeClosing ? 16 : 1);
+        EXPECT_EQ(reopened->HasKey("gone"), !freedBeforeClosing);
+    }
+}
+
 // SQLite followed a link: it wrote outside the data folder, created a dangling link's target, and
 // left a journal beside a device.
 TEST(SqliteKeyValueStore, ALinkWhereTheFileGoesIsNeverFollowed) {
