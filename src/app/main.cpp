@@ -10,6 +10,7 @@
 #include "platform/Scene.h"
 #include "platform/desktop/AppOptions.h"
 #include "platform/desktop/DesktopApp.h"
+#include "platform/desktop/InstanceLock.h"
 #include "services/AnalyticsController.h"
 
 int main(int argc, char** argv) {
@@ -22,6 +23,13 @@ int main(int argc, char** argv) {
     if (options->help) {
         std::cout << engine::AppOptions::Usage();
         return 0;
+    }
+    // Before anything in the data folder is read or written.
+    std::string lockError;
+    const auto lock = engine::InstanceLock::Acquire(options->dataDir, lockError);
+    if (!lock) {
+        std::cerr << "klondike: " << lockError << "\n";
+        return 1;
     }
     engine::Log::SetMinimumLevel(options->verbose ? engine::LogLevel::Info : engine::LogLevel::Warning);
     engine::Log::Info("resources from " + engine::InstallFolders::Resources().front());

@@ -27,8 +27,9 @@ namespace {
 constexpr float FixedFrameSeconds = 1.0f / 60.0f;
 DesktopApp* current = nullptr;
 
-// Set by SIGTERM and SIGINT; the frame loop sees it and leaves through the quit path, so that a
-// session ending or Ctrl+C saves the game like closing the window does.
+// Set by SIGTERM, SIGINT, SIGHUP and SIGQUIT; the frame loop sees it and leaves through the quit
+// path, so that a session ending, Ctrl+C, a closed terminal or Ctrl+\ saves the game like
+// closing the window does.
 volatile std::sig_atomic_t terminationRequested = 0;
 extern "C" void OnTerminationSignal(int) { terminationRequested = 1; }
 
@@ -37,8 +38,7 @@ void CatchTerminationSignals() {
     struct sigaction action {};
     action.sa_handler = OnTerminationSignal;
     sigemptyset(&action.sa_mask);
-    ::sigaction(SIGTERM, &action, nullptr);
-    ::sigaction(SIGINT, &action, nullptr);
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP, SIGQUIT}) ::sigaction(signal, &action, nullptr);
 }
 
 bool NoDisplayWanted() {
