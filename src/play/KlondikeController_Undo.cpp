@@ -54,7 +54,7 @@ void KlondikeController::UndoStep(bool success, bool rewardedCase) {
     }
     if (!_moveHistory.empty()) {
         auto move = std::move(_moveHistory.back());
-        SetScore(Score() + move->Price());
+        AddScore(move->Price());
         move->Undo();
         _moveHistory.pop_back();
         CheckGame();
