@@ -117,7 +117,14 @@ bool JSONStateManager::Write() {
     } catch (const std::exception&) {
         return false;  // the file on disk stays as it was
     }
-    if (!engine::Files::WriteAll(fileName, text)) return false;
+    std::string why;
+    if (!engine::Files::WriteAll(fileName, text, &why)) {
+        // Said once until a save works again: a full disk would otherwise fill the log too.
+        if (!_saveFailing) engine::Log::Warning("the game in progress is not saved to " + fileName + " (" + why + ")");
+        _saveFailing = true;
+        return false;
+    }
+    _saveFailing = false;
     if (_messages) _messages->AddMsg("State saved " + fileName);
     return true;
 }

@@ -409,6 +409,35 @@ TEST_F(SavedGameTest, AnEarlierSavedMoveThatDoesNotFitTheTableIsForgottenNotUndo
     EXPECT_EQ(C().History().size(), 1u);
 }
 
+// A full disk or a place the file cannot go: the save failed without a word.
+TEST_F(SavedGameTest, ASaveThatFailsSaysSoOnceUntilASaveWorksAgain) {
+    Launch();
+    PlayFourMoves();
+    std::vector<std::string> warnings;
+    engine::Log::SetMinimumLevel(engine::LogLevel::Warning);
+    const auto previous = engine::Log::SetSink([&](engine::LogLevel level, const std::string& line) {
+        if (level == engine::LogLevel::Warning) warnings.push_back(line);
+    });
+    std::filesystem::create_directories(std::filesystem::path(StatesPath()) / "in the way");
+    C().SaveGameState();
+    C().SaveGameState();
+    const auto failing = warnings;
+    std::filesystem::remove_all(StatesPath());
+    C().SaveGameState();
+    const bool savedAgain = std::filesystem::is_regular_file(StatesPath());
+    std::filesystem::remove(StatesPath());
+    std::filesystem::create_directories(std::filesystem::path(StatesPath()) / "in the way");
+    C().SaveGameState();
+    engine::Log::SetSink(previous);
+    engine::Log::SetMinimumLevel(engine::LogLevel::Error);
+    std::filesystem::remove_all(StatesPath());
+
+    ASSERT_EQ(failing.size(), 1u);
+    EXPECT_NE(failing[0].find("not saved to " + StatesPath()), std::string::npos) << failing[0];
+    EXPECT_TRUE(savedAgain);
+    EXPECT_EQ(warnings.size(), 2u) << "a new failure after a good save is said again";
+}
+
 TEST_F(SavedGameTest, ASlotRefusesAStateNamingACardThatDoesNotExist) {
     Launch();
     const SlotState column = C().Stacks()[6]->GetState();
