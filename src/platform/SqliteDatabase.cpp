@@ -15,11 +15,15 @@ namespace fs = std::filesystem;
 
 bool IsDamage(int code) {
     const int primary = code & 0xff;
-    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+    // A file we cannot write is as useless to a store as one we cannot read.
+    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_READONLY ||
+           primary == SQLITE_ERROR;
 }
 
-// Opens and prepares one connection; on failure returns null and the SQLite result code.
-sqlite3* TryOpen(const std::string& path, std::string_view schema, const SqliteOptions& options, int& code) {
+// Opens and prepares one connection; on failure returns null, the SQLite result code and what
+// SQLite said.
+sqlite3* TryOpen(const std::string& path, std::string_view schema, const SqliteOptions& options, int& code,
+                 std::string& why) {
     sqlite3* db = nullptr;
     code = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_NOFOLLOW, nullptr);
     auto exec = [&](const std::string& sql) {
@@ -43,7 +47,18 @@ sqlite3* TryOpen(const std::string& path, std::string_view schema, const SqliteO
         sqlite3_finalize(check);
     }
     exec(std::string(schema));
+    if (code == SQLITE_OK && sqlite3_db_readonly(db, "main") == 1) code = SQLITE_READONLY;
+    for (const std::string_view sql : options.statements) {
+        if (code != SQLITE_OK) break;
+        sqlite3_stmt* statement = nullptr;
+        code = sqlite3_prepare_v2(db, sql.data(), static_cast<int>(sql.size()), &statement, nullptr);
+        sqlite3_finalize(statement);
+    }
     if (code == SQLITE_OK) return db;
+    // A statement's own failure says the most ("cannot modify KeyValues because it is a view").
+    why = code == SQLITE_READONLY ? "it opens read-only"
+          : code == SQLITE_ERROR && db ? sqlite3_errmsg(db)
+                                       : sqlite3_errstr(code);
     sqlite3_close_v2(db);
     return nullptr;
 }
@@ -92,17 +107,18 @@ std::unique_ptr<SqliteDatabase> SqliteDatabase::Open(const std::string& path, st
             return nullptr;
         }
     int code = SQLITE_OK;
-    sqlite3* db = TryOpen(path, schema, options, code);
+    std::string why;
+    sqlite3* db = TryOpen(path, schema, options, code, why);
     if (!db && IsDamage(code) && path != ":memory:") {
         std::string aside;
         if (MoveAside(path, aside)) {
-            Log::Warning("database " + path + " could not be read (" + sqlite3_errstr(code) + "); kept as " + aside +
+            Log::Warning("database " + path + " could not be used (" + why + "); kept as " + aside +
                          ", starting with a fresh one");
-            db = TryOpen(path, schema, options, code);
+            db = TryOpen(path, schema, options, code, why);
         }
     }
     if (!db) {
-        Log::Error("database " + path + " could not be opened: " + sqlite3_errstr(code));
+        Log::Error("database " + path + " could not be opened: " + why);
         return nullptr;
     }
     return std::unique_ptr<SqliteDatabase>(new SqliteDatabase(db, path));

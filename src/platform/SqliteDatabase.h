@@ -63,13 +63,17 @@ struct SqliteOptions {
     // Read every page at opening, so that a damaged page is found then rather than in play.
     // Costs a read of the whole file: for small files.
     bool checkEveryPage = true;
+    // Statements the store runs, which must prepare on the file's tables: a table of another
+    // shape under the store's name (another key, a view) fails here, and the file is then
+    // handled as a damaged one.
+    std::vector<std::string_view> statements;
 };
 
 class SqliteDatabase {
 public:
     // Opens (or creates) the file and runs `schema` (CREATE ... IF NOT EXISTS statements). A file
-    // that is not a readable database, or whose schema cannot be made, is moved aside and
-    // replaced. ":memory:" gives a database that lives as long as the object. Null (logged) when no
+    // that is not a readable database, whose schema cannot be made, whose tables do not take
+    // the store's statements, or that opens read-only, is moved aside and replaced. ":memory:" gives a database that lives as long as the object. Null (logged) when no
     // database could be made at the path at all (the folder is not writable), or when something
     // other than a regular file is there: a link, even a dangling one, is never followed.
     static std::unique_ptr<SqliteDatabase> Open(const std::string& path, std::string_view schema,

@@ -9,6 +9,10 @@ namespace engine {
 namespace {
 constexpr std::string_view Schema =
     "CREATE TABLE IF NOT EXISTS KeyValues (Key TEXT PRIMARY KEY NOT NULL, Value) WITHOUT ROWID;";
+constexpr std::string_view ReadSql = "SELECT Value FROM KeyValues WHERE Key = ?1";
+constexpr std::string_view WriteSql =
+    "INSERT INTO KeyValues (Key, Value) VALUES (?1, ?2) ON CONFLICT (Key) DO UPDATE SET Value = excluded.Value";
+constexpr std::string_view DeleteSql = "DELETE FROM KeyValues WHERE Key = ?1";
 
 // What a write on the game's thread may wait for a held file: well under a frame.
 constexpr std::chrono::milliseconds ShortWait{5};
@@ -18,7 +22,8 @@ constexpr std::chrono::milliseconds LastWait{2000};
 }  // namespace
 
 std::unique_ptr<KeyValueStore> SqliteKeyValueStore::Open(const std::string& path) {
-    auto db = SqliteDatabase::Open(path, Schema);
+    // A file with a table of another shape under the name would drop every write.
+    auto db = SqliteDatabase::Open(path, Schema, {.statements = {ReadSql, WriteSql, DeleteSql}});
     if (!db) {
         Log::Error("the player's record is kept in memory for this run only");
         return std::make_unique<MemoryKeyValueStore>();
@@ -28,10 +33,9 @@ std::unique_ptr<KeyValueStore> SqliteKeyValueStore::Open(const std::string& path
 
 SqliteKeyValueStore::SqliteKeyValueStore(std::unique_ptr<SqliteDatabase> db)
     : _db(std::move(db)),
-      _read(_db->Prepare("SELECT Value FROM KeyValues WHERE Key = ?1")),
-      _write(_db->Prepare("INSERT INTO KeyValues (Key, Value) VALUES (?1, ?2) "
-                          "ON CONFLICT (Key) DO UPDATE SET Value = excluded.Value")),
-      _delete(_db->Prepare("DELETE FROM KeyValues WHERE Key = ?1")) {
+      _read(_db->Prepare(ReadSql)),
+      _write(_db->Prepare(WriteSql)),
+      _delete(_db->Prepare(DeleteSql)) {
     _db->SetBusyTimeout(ShortWait);
     _worker = std::thread([this] { Retry(); });
 }

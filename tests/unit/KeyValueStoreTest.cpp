@@ -195,6 +195,33 @@ TEST(SqliteKeyValueStore, ALinkWhereTheFileGoesIsNeverFollowed) {
     }
 }
 
+// A valid SQLite file whose table is not the store's: every write was dropped for good after one
+// error line.
+TEST(SqliteKeyValueStore, AFileWithATableOfAnotherShapeIsKeptAsideLikeADamagedOne) {
+    TempFolder folder;
+    const std::string path = folder.File("prefs.db");
+    const char* shapes[] = {
+        "CREATE TABLE KeyValues (Key TEXT, Value);",  // no primary key: the write's upsert has no conflict target
+        "CREATE TABLE Other (Key TEXT PRIMARY KEY, Value); CREATE VIEW KeyValues AS SELECT Key, Value FROM Other;",
+        "CREATE TABLE KeyValues (Name TEXT PRIMARY KEY, Data);",
+    };
+    for (const char* shape : shapes) {
+        SCOPED_TRACE(shape);
+        fs::remove_all(folder.path);
+        fs::create_directories(folder.path);
+        ASSERT_TRUE(engine::SqliteDatabase::Open(path, shape, {.checkEveryPage = false, .statements = {}}));
+        LogCapture log;
+        auto store = engine::SqliteKeyValueStore::Open(path);
+        ASSERT_EQ(log.lines.size(), 1u);
+        EXPECT_NE(log.lines[0].find("kept as " + path + ".corrupt-1"), std::string::npos) << log.lines[0];
+        EXPECT_TRUE(fs::exists(path + ".corrupt-1"));
+        store->SetInt("gamesTotal", 4);
+        store.reset();
+        EXPECT_EQ(engine::SqliteKeyValueStore::Open(path)->GetInt("gamesTotal", 0), 4);
+        EXPECT_EQ(log.lines.size(), 1u) << "the new file is the store's";
+    }
+}
+
 TEST(SqliteKeyValueStore, WhereNoFileCanBeMadeTheRunKeepsItsValuesInMemory) {
     TempFolder folder;
     fs::create_directories(folder.path / "prefs.db");  // a folder where the file should be
