@@ -3,6 +3,8 @@
 #include "CaseName.h"
 #include "e2e/GameRun.h"
 
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,8 +15,11 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
+
+#include "platform/desktop/Script.h"
 
 namespace fs = std::filesystem;
 
@@ -109,3 +114,48 @@ TEST_F(ShellTest, ADataFolderThatCannotBeUsedIsReportedWithExitTwo) {
         EXPECT_FALSE(fs::exists(Path("shot.png")));
     }
 }
+
+namespace {
+// Written over a device node, a dump replaced the node with a regular file; a screenshot into a
+// pipe waited for a reader for ever.
+TEST_F(ShellTest, PicturesAndDumpsGoOnlyToRegularFilesOrNewPaths) {
+    ASSERT_EQ(::mkfifo(Path("pipe").c_str(), 0600), 0);
+    fs::create_directories(Path("folder"));
+    // A node like /dev/null's, made here so that a fault replaces nothing of the machine's.
+    const bool device = ::mknod(Path("device").c_str(), S_IFCHR | 0600, ::makedev(1, 3)) == 0;
+    std::vector<std::string> targets = {"pipe", "folder"};
+    if (device) targets.push_back("device");
+    for (const std::string& target : targets)
+        for (const std::string command : {"dump", "screenshot"}) {
+            SCOPED_TRACE(command + " to a " + target);
+            fs::remove(Path("after.json"));
+            EXPECT_EQ(RunScript("wait 0.1\n" + command + " " + Path(target).string() + "\ndump " +
+                                Path("after.json").string() + "\n"),
+                      1);
+            EXPECT_NE(Stderr().find(Path(target).string() + ": not a regular file"), std::string::npos) << Stderr();
+            EXPECT_TRUE(fs::exists(Path("after.json"))) << "the script goes on";
+            const auto status = fs::symlink_status(Path(target)).type();
+            EXPECT_EQ(status, target == "pipe"     ? fs::file_type::fifo
+                              : target == "folder" ? fs::file_type::directory
+                                                   : fs::file_type::character);
+        }
+    // A regular file is replaced, a new path made.
+    std::ofstream(Path("old.json")) << "old";
+    EXPECT_EQ(RunScript("dump " + Path("old.json").string() + "\ndump " + Path("new.json").string() + "\n"), 0)
+        << Stderr();
+    EXPECT_NO_THROW(e2e::ReadJson(Path("old.json")));
+    EXPECT_TRUE(fs::exists(Path("new.json")));
+}
+
+// A folder, /dev/zero or a pipe as the script: read for ever (or waited on) instead of refused.
+TEST_F(ShellTest, AScriptIsReadOnlyFromARegularFileOfABoundedSize) {
+    ASSERT_EQ(::mkfifo(Path("pipe").c_str(), 0600), 0);
+    fs::create_directories(Path("folder"));
+    std::ofstream(Path("huge.txt")) << std::string(engine::Script::MaxFileBytes + 1, '#');
+    for (const std::string& script :
+         {Path("folder").string(), std::string("/dev/zero"), Path("pipe").string(), Path("huge.txt").string()}) {
+        EXPECT_EQ(Run("--headless --script '" + script + "'"), 2) << script;
+        EXPECT_NE(Stderr().find("cannot read the script " + script), std::string::npos) << Stderr();
+    }
+}
+}  // namespace
