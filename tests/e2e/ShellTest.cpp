@@ -158,4 +158,26 @@ TEST_F(ShellTest, AScriptIsReadOnlyFromARegularFileOfABoundedSize) {
         EXPECT_NE(Stderr().find("cannot read the script " + script), std::string::npos) << Stderr();
     }
 }
+// Without HOME, or with a relative XDG_DATA_HOME, the data went to a folder under wherever the
+// game was started from.
+TEST_F(ShellTest, TheDefaultDataFolderComesOnlyFromAbsolutePaths) {
+    fs::create_directories(Path("cwd"));
+    fs::create_directories(Path("home"));
+    auto runIn = [&](const std::string& environment) {
+        const std::string command = "cd '" + Path("cwd").string() + "' && env -u HOME -u XDG_DATA_HOME " + environment +
+                                    " SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" + _binary +
+                                    "' --headless --no-ads --screenshot shot.png 2>'" + Path("stderr").string() + "'";
+        const int status = std::system(command.c_str());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    };
+    EXPECT_EQ(runIn(""), 2);
+    EXPECT_NE(Stderr().find("no data folder"), std::string::npos) << Stderr();
+    EXPECT_EQ(runIn("XDG_DATA_HOME=relative/data"), 2);
+    EXPECT_EQ(runIn("HOME=relative"), 2);
+
+    EXPECT_EQ(runIn("XDG_DATA_HOME=relative/data HOME='" + Path("home").string() + "'"), 0) << Stderr();
+    EXPECT_TRUE(fs::exists(Path("home") / ".local/share/klondike/prefs.db"));
+    for (const auto& entry : fs::directory_iterator(Path("cwd")))
+        EXPECT_EQ(entry.path().filename(), "shot.png") << "nothing else in the folder the game started from";
+}
 }  // namespace

@@ -129,6 +129,10 @@ std::optional<AppOptions> AppOptions::ParseArguments(int argc, const char* const
 
 bool AppOptions::PrepareDataDir(std::string& error) {
     if (dataDir.empty()) dataDir = DefaultDataDir();
+    if (dataDir.empty()) {
+        error = "no data folder: HOME is not set and XDG_DATA_HOME is not an absolute path; give one with --data-dir";
+        return false;
+    }
     // Every check reports instead of throwing: a folder behind a symlink loop, a missing
     // permission or an unreadable home is the player's situation, not a crash.
     std::error_code ec;
@@ -145,9 +149,15 @@ bool AppOptions::PrepareDataDir(std::string& error) {
 }
 
 std::string AppOptions::DefaultDataDir() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/klondike";
-    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/klondike";
-    return "klondike-data";
+    // A relative folder would depend on where the game was started from: such a value is ignored,
+    // as the XDG rule says for XDG_DATA_HOME.
+    auto absolute = [](const char* name) -> const char* {
+        const char* value = std::getenv(name);
+        return value && value[0] == '/' ? value : nullptr;
+    };
+    if (const char* xdg = absolute("XDG_DATA_HOME")) return std::string(xdg) + "/klondike";
+    if (const char* home = absolute("HOME")) return std::string(home) + "/.local/share/klondike";
+    return "";
 }
 
 }  // namespace engine

@@ -39,7 +39,8 @@ struct AppOptions {
     // false with the reason in `error` otherwise.
     bool PrepareDataDir(std::string& error);
     static const char* Usage();
-    // $XDG_DATA_HOME/klondike, else ~/.local/share/klondike (else a folder in the working one).
+    // $XDG_DATA_HOME/klondike, else ~/.local/share/klondike, each only from an absolute path;
+    // empty when neither is one.
     static std::string DefaultDataDir();
 };
 
