@@ -38,6 +38,14 @@ std::vector<std::string> NumberKeys() {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::SilenceLog();
+    // The settings the statistics and the allowance ask for (the game type, the counters), as the
+    // table has them.
+    static engine::Scene settingsScene;
+    static const bool settingsMade = [] {
+        settingsScene.CreateObject("Settings").AddComponent<klondike::GameSettings>();
+        return true;
+    }();
+    (void)settingsMade;
     static const std::vector<std::string> keys = NumberKeys();
     engine::KeyValueStore::SetInstance(std::make_unique<engine::MemoryKeyValueStore>());
     auto& store = engine::KeyValueStore::Instance();
