@@ -11,7 +11,7 @@
 
 #include "Quiet.h"
 #include "app/AdsKey.h"
-#include "platform/Files.h"
+#include "platform/files/Files.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::SilenceLog();

@@ -10,8 +10,8 @@
 #include <string>
 
 #include "Quiet.h"
-#include "platform/ResourceStore.h"
-#include "platform/Scene.h"
+#include "platform/files/ResourceStore.h"
+#include "platform/scene/Scene.h"
 #include "table/CardManager.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "Quiet.h"
-#include "platform/KeyValueStore.h"
-#include "platform/MemoryKeyValueStore.h"
-#include "platform/Scene.h"
+#include "platform/store/KeyValueStore.h"
+#include "platform/store/MemoryKeyValueStore.h"
+#include "platform/scene/Scene.h"
 #include "progress/KlondikeStatistics.h"
 #include "progress/PlayerController.h"
 #include "progress/PlayerKeys.h"

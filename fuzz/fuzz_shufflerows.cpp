@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "Quiet.h"
-#include "platform/SqliteDatabase.h"
+#include "platform/store/SqliteDatabase.h"
 #include "table/ShuffleDatabase.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -4,9 +4,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/Files.h"
-#include "platform/JsonText.h"
-#include "platform/Log.h"
+#include "platform/files/Files.h"
+#include "platform/files/JsonText.h"
+#include "platform/system/Log.h"
 
 namespace klondike {
 namespace {

@@ -1,7 +1,7 @@
 #include "app/CanvasBuilder.h"
 
 #include "lang/Translatable.h"
-#include "platform/ResourceStore.h"
+#include "platform/files/ResourceStore.h"
 
 namespace klondike::canvas {
 

@@ -1,9 +1,9 @@
 #include "app/ControlBuilder.h"
 
-#include "platform/ResourceStore.h"
+#include "platform/files/ResourceStore.h"
 #include "platform/ui/KeyboardNavigation.h"
 #include "platform/ui/ScrollList.h"
-#include "settings/ButtonSwitch.h"
+#include "screens/ButtonSwitch.h"
 
 namespace klondike::canvas {
 namespace {

@@ -17,17 +17,6 @@ void DeckMove::FormFromData() {
     showStateIndexes.reset();
 }
 
-bool DeckMove::CanUndo() {
-    FormFromData();
-    const KlondikeDeck& deck = *KlondikeController::Instance().Deck();
-    const int size = deck.Size();
-    const auto& cards = deck.Cards();
-    return CursorState >= -1 && CursorState <= std::max(0, size - 1) &&
-           static_cast<int>(ShownState.size()) <= deck.ShownMaxCount() &&
-           std::all_of(ShownState.begin(), ShownState.end(),
-                       [&cards](Card* c) { return std::find(cards.begin(), cards.end(), c) != cards.end(); });
-}
-
 void DeckMove::Undo() {
     FormFromData();
     KlondikeController::Instance().Deck()->UndoAction(*this);

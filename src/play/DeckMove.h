@@ -15,7 +15,6 @@ public:
     explicit DeckMove(int score) : _price(-score) {}
 
     void Undo() override;
-    bool CanUndo() override;
     int Price() const override { return _price; }
     std::string ToJSON() override;
     void FromJSON(const nlohmann::json& data) override;

@@ -2,8 +2,8 @@
 #include <cstdio>
 
 #include "effects/EffectsManager.h"
-#include "platform/SaturatingInt.h"
-#include "platform/WallClock.h"
+#include "platform/scene/SaturatingInt.h"
+#include "platform/system/WallClock.h"
 #include "play/Constants.h"
 #include "play/KlondikeController.h"
 #include "progress/PlayerController.h"

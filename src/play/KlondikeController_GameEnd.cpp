@@ -1,7 +1,7 @@
 // Game end: the check after every change of the table, the win and loss sequences, the continue
 // question and auto-play.
 #include "effects/EffectsManager.h"
-#include "platform/SaturatingInt.h"
+#include "platform/scene/SaturatingInt.h"
 #include "effects/SoundManager.h"
 #include "play/KlondikeController.h"
 #include "play/Move.h"
@@ -156,7 +156,7 @@ engine::Task KlondikeController::AutoPlay() {
                 column->RemoveCard(head);
                 co_await engine::WaitSeconds{0.15f};
                 if (k % 2 == 0) {
-                    PlaySound(5, 1.0f, 1.0f);
+                    PlaySound(SoundId::Drop, 1.0f, 1.0f);
                     if (auto* sound = SoundManager::Instance()) sound->PlaySongNote();
                 }
                 ++k;

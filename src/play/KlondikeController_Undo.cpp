@@ -2,7 +2,7 @@
 // with a rewarded video that fills it again (an interstitial with the counters off), and with
 // the counters on the undo made at the configured count comes with an interstitial.
 #include "effects/EffectsManager.h"
-#include "platform/Log.h"
+#include "platform/system/Log.h"
 #include "play/KlondikeController.h"
 #include "progress/PlayerController.h"
 #include "progress/PlayerRating.h"
@@ -46,12 +46,6 @@ void KlondikeController::UndoStep(bool success, bool rewardedCase) {
     OrientationHandler::SetRotationEnabled(GameSettings::Instance().Data.ChangeOrient);
     // The advertisement may end after the table changed under it (a new game dealt meanwhile):
     // then there is nothing left to undo, but the allowance still counts the request.
-    if (!_moveHistory.empty() && !_moveHistory.back()->CanUndo()) {
-        // Only a restored game's moves can disagree with the table; undoing one would put cards
-        // in two places, so the moves before it are forgotten instead.
-        engine::Log::Warning("a saved move does not fit the table; the moves before it cannot be undone");
-        _moveHistory.clear();
-    }
     if (!_moveHistory.empty()) {
         auto move = std::move(_moveHistory.back());
         AddScore(move->Price());

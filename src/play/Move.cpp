@@ -86,18 +86,6 @@ void Move::Undo() {
     _from->PlaceGroup(*_cards, true);
 }
 
-bool Move::CanUndo() {
-    FormFromData();
-    if (!_cards || !_from || !_to || _from == _to) return false;
-    // The moved cards are the top of the slot they went to, in their order.
-    const auto& pile = _to->Cards();
-    const std::size_t count = 1 + _cards->Elements.size();
-    if (pile.size() < count) return false;
-    auto at = pile.end() - static_cast<std::ptrdiff_t>(count);
-    if (*at++ != _cards->Root) return false;
-    return std::equal(_cards->Elements.begin(), _cards->Elements.end(), at);
-}
-
 bool Move::IsPossible() const {
     return _cards && _from && _to && _from->CanBePicked(*_cards) && _to->CanPlaceGroup(*_cards);
 }

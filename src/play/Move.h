@@ -19,7 +19,6 @@ public:
     Move(Slot* from, const CardGroup* cards, Slot* to);
 
     void Undo() override;
-    bool CanUndo() override;
     int Price() const override { return -score; }
     std::string ToJSON() override;
     void FromJSON(const nlohmann::json& data) override;

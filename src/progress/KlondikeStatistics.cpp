@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "platform/KeyValueStore.h"
-#include "platform/SaturatingInt.h"
+#include "platform/scene/SaturatingInt.h"
+#include "platform/store/KeyValueStore.h"
 #include "settings/GameSettings.h"
-#include "table/GameTypes.h"
+#include "types/GameTypes.h"
 
 namespace klondike {
 namespace {

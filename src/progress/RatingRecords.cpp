@@ -5,8 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/JsonInt.h"
-#include "platform/JsonText.h"
+#include "platform/files/JsonInt.h"
+#include "platform/files/JsonText.h"
 #include "progress/FloatText.h"
 
 namespace klondike {

@@ -4,8 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/JsonText.h"
-#include "platform/Log.h"
+#include "platform/files/JsonText.h"
+#include "platform/system/Log.h"
 #include "settings/GameSettings.h"
 #include "table/Card.h"
 #include "table/CardManager.h"
@@ -71,9 +71,6 @@ engine::Task StateManager::ApplySavedState() {
         // Only a capture filled by hand gets here; the reader has checked every entry.
         _restoreRefused = true;
     }
-    auto& settings = GameSettings::Instance().Data;
-    settings.DeckType = Type;
-    settings.ScoreType = ScoreType;
     gameController.SetScore(Score);
     gameController.SetPlaySeconds(Time);
 
@@ -91,10 +88,16 @@ engine::Task StateManager::ApplySavedState() {
         if (slot && !slot->SetState(state)) _restoreRefused = true;
     }
     if (!HoldsEveryCardOnce(gameController.SlotsInOrder())) _restoreRefused = true;
-    // The last move must have left the table as it is; the earlier ones are checked as they are
-    // undone, each against the table the later ones' undoing leaves.
-    if (!_restoreRefused && !moves.empty() && !moves.back()->CanUndo()) _restoreRefused = true;
-    if (_restoreRefused) engine::Log::Warning("the saved game does not make a whole table; a new game is dealt");
+    if (!_restoreRefused && !gameController.HistoryReplaysToADeal()) _restoreRefused = true;
+    if (_restoreRefused) {
+        // The settings keep their game and score type: the new deal follows them.
+        engine::Log::Warning("the saved game does not make a whole table; a new game is dealt");
+    } else {
+        auto& settings = GameSettings::Instance().Data;
+        settings.DeckType = Type;
+        settings.ScoreType = ScoreType;
+        cards.SetRestoredDeal(Type);
+    }
     co_await engine::NextFrame{};
     gameController.SetStockReady(true);
 }

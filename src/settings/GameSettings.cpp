@@ -5,12 +5,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/Files.h"
-#include "platform/JsonInt.h"
-#include "platform/JsonText.h"
-#include "platform/Log.h"
-#include "lang/LocalizationManager.h"
-#include "progress/MessageHandler.h"
+#include "platform/files/Files.h"
+#include "platform/files/JsonInt.h"
+#include "platform/files/JsonText.h"
+#include "platform/system/Log.h"
+#include "types/MessageHandler.h"
 
 namespace klondike {
 namespace {
@@ -79,6 +78,7 @@ SettingsData FromJson(const nlohmann::json& j) {
     Read(j, "Language", d.Language);
     ReadEnum(j, "DeckType", d.DeckType);
     ReadEnum(j, "ScoreType", d.ScoreType);
+    Read(j, "AdsEnabled", d.AdsEnabled);
     // Out-of-range picture indexes (only an edited file has them) would name pictures that do
     // not exist and leave the table without card faces or background; they go back to the first.
     if (d.CardStyle < 0 || d.CardStyle > 3) d.CardStyle = 0;
@@ -112,6 +112,7 @@ std::string GameSettings::Serialise(const SettingsData& d) {
     j["Language"] = d.Language;
     j["DeckType"] = static_cast<int>(d.DeckType);
     j["ScoreType"] = static_cast<int>(d.ScoreType);
+    j["AdsEnabled"] = d.AdsEnabled;
     return j.dump();
 }
 
@@ -132,6 +133,7 @@ engine::Task GameSettings::Load() {
             engine::Log::Warning("packaged settings not copied to " + path);
     }
     ParseSettings(path);
+    Loaded.Raise();
 }
 
 SettingsData GameSettings::ParseSettings(const std::string& path) {
@@ -177,6 +179,10 @@ void GameSettings::Save() {
     Modified = false;
 }
 
+void GameSettings::OnApplicationPause(bool paused) {
+    if (paused) Save();
+}
+
 namespace {
 // Stores a changed picture index, announces it, then marks the record modified.
 void TrySet(int& field, int index, SettingsChanged& changed, bool& modified, const std::function<void(bool)>& callback) {
@@ -220,7 +226,5 @@ std::string GameSettings::TypePrefix() {
     if (d.ScoreType == klondike::ScoreType::Windows) return "Win";
     return GameTypeName(d.DeckType);
 }
-
-std::string GameSettings::BoolToOnOffStr(bool arg) { return LocalizationManager::GetText(arg ? "on" : "off"); }
 
 }  // namespace klondike

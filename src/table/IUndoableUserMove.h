@@ -7,7 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/JsonInt.h"
+#include "platform/files/JsonInt.h"
 
 namespace klondike {
 
@@ -35,9 +35,7 @@ class IUndoableUserMove {
 public:
     virtual ~IUndoableUserMove() = default;
     virtual void Undo() = 0;
-    // Whether the table is as the move left it, so that undoing it puts back what was there: a
-    // move read from a saved game may name cards and places that a real game never had.
-    virtual bool CanUndo() = 0;
+    virtual bool CanUndo() const { return true; }
     // Points added to the score when the move is undone.
     virtual int Price() const = 0;
     virtual std::string ToJSON() = 0;

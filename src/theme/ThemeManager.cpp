@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cassert>
 
-#include "platform/Files.h"
-#include "platform/Images.h"
-#include "platform/Log.h"
-#include "platform/ResourceStore.h"
+#include "platform/files/Files.h"
+#include "platform/files/Images.h"
+#include "platform/files/ResourceStore.h"
+#include "platform/system/Log.h"
 #include "settings/GameSettings.h"
 
 namespace klondike {

@@ -2,7 +2,7 @@
 // undos and hints, each through the controller as the player causes it.
 #include <climits>
 
-#include "platform/KeyValueStore.h"
+#include "platform/store/KeyValueStore.h"
 #include "progress/KlondikeStatistics.h"
 #include "progress/PlayerKeys.h"
 #include "progress/PlayerRating.h"

@@ -12,12 +12,12 @@
 #include <nlohmann/json.hpp>
 
 #include "app/TableScene.h"
-#include "platform/Application.h"
-#include "platform/Files.h"
-#include "platform/KeyValueStore.h"
-#include "platform/RemoteConfig.h"
-#include "platform/Log.h"
-#include "platform/Scene.h"
+#include "platform/system/Application.h"
+#include "platform/files/Files.h"
+#include "platform/store/KeyValueStore.h"
+#include "platform/remote/RemoteConfig.h"
+#include "platform/system/Log.h"
+#include "platform/scene/Scene.h"
 #include "play/KlondikeController.h"
 #include "progress/JSONStateManager.h"
 #include "progress/BasicLog.h"
@@ -310,13 +310,6 @@ TEST_F(SavedGameTest, ASavedGameThatDoesNotMakeAWholeTableDealsANewOne) {
         file["statesArray"][slot] = text;
         return file.dump();
     };
-    auto lastMove = [&](const std::function<void(nlohmann::ordered_json&)>& change) {
-        auto file = good;
-        auto move = nlohmann::ordered_json::parse(file["history"].back().get<std::string>());
-        change(move);
-        file["history"].back() = move.dump();
-        return file.dump();
-    };
     auto member = [&](const char* key, const nlohmann::ordered_json& value) {
         auto file = good;
         if (value.is_discarded()) file.erase(key);
@@ -324,6 +317,31 @@ TEST_F(SavedGameTest, ASavedGameThatDoesNotMakeAWholeTableDealsANewOne) {
         return file.dump();
     };
     const nlohmann::ordered_json gone(nlohmann::ordered_json::value_t::discarded);
+    auto cardsOf = [&](int slot) {
+        return nlohmann::json::parse(good["statesArray"][slot].get<std::string>())["CardIndexes"].get<std::vector<int>>();
+    };
+    auto cardMove = [](int card, const char* from, const char* to) {
+        return nlohmann::json{{"moveType", "card"}, {"mainCard", card}, {"elements", nlohmann::json::array()},
+                              {"fromSlot", from}, {"toSlot", to}, {"score", 0}, {"showNewCard", false}}
+            .dump();
+    };
+    // Moves that cannot be undone on this table: each, undone, would put a card in two places or
+    // lead back to no deal.
+    auto history = [&](const std::function<void(nlohmann::ordered_json&)>& change) {
+        auto file = good;
+        change(file["history"]);
+        return file.dump();
+    };
+    const int stockCard = cardsOf(11).front(), lastColumnTop = cardsOf(6).back(), thirdColumnTop = cardsOf(2).back();
+    // A game type and score rule of its own, and a card missing.
+    auto otherRules = good;
+    otherRules["deckType"] = 2;
+    otherRules["scoreType"] = 1;
+    {
+        auto state = nlohmann::ordered_json::parse(otherRules["statesArray"][6].get<std::string>());
+        state["CardIndexes"].erase(state["CardIndexes"].end() - 1);
+        otherRules["statesArray"][6] = state.dump();
+    }
     const std::vector<std::string> spoiled = {
         "",
         "not json",
@@ -352,17 +370,27 @@ TEST_F(SavedGameTest, ASavedGameThatDoesNotMakeAWholeTableDealsANewOne) {
         member("history", nlohmann::ordered_json::array({R"({"moveType":"card","mainCard":3,"elements":[4.5],"fromSlot":"Stack_0","toSlot":"Stack_1","score":0,"showNewCard":false})"})),
         member("history", nlohmann::ordered_json::array({R"({"moveType":"deck","cursor":4294967296,"shown":[]})"})),
         member("history", nlohmann::ordered_json::array({R"({"moveType":"deck","cursor":0,"shown":[1e300]})"})),
+        history([&](auto& h) { h.push_back(cardMove(stockCard, "Stack_0", "Stack_1")); }),
+        history([&](auto& h) { h.push_back(cardMove(thirdColumnTop, "Stack_3", "Stack_2")); }),
+        history([&](auto& h) { h.push_back(cardMove(thirdColumnTop, "Stack_2", "Stack_2")); }),
+        history([&](auto& h) { h.push_back(cardMove(thirdColumnTop, "Stack_2", "Nowhere")); }),
+        history([](auto& h) { h.erase(h.begin() + 2); }),
+        history([&](auto& h) { h.push_back(nlohmann::json{{"moveType", "deck"}, {"cursor", 0}, {"shown", {lastColumnTop}}}.dump()); }),
+        history([](auto& h) { h.push_back(R"({"moveType":"deck","cursor":30,"shown":[]})"); }),
+        // The deal as saved, with the two cards of the second column swapped: not the deal the
+        // table was dealt from.
+        [&] {
+            auto file = good;
+            auto deal = nlohmann::json::parse(file["shuffle"].get<std::string>());
+            std::swap(deal[25], deal[26]);
+            file["shuffle"] = deal.dump();
+            return file.dump();
+        }(),
+        otherRules.dump(),
         // Stock moves no stock could have made: the undo set the cursor outside the stock's
         // list, and the next tap read beyond it.
         member("history", nlohmann::ordered_json::array({R"({"moveType":"deck","cursor":-50,"shown":[]})"})),
-        member("history", nlohmann::ordered_json::array({R"({"moveType":"deck","cursor":24,"shown":[]})"})),
         member("history", nlohmann::ordered_json::array({R"({"moveType":"deck","cursor":0,"shown":[1,2,3,4]})"})),
-        // The last move disagrees with the table it left: a fanned card that is on a column, and
-        // a card move whose cards are not on top of where they went.
-        lastMove([](auto& m) { m["shown"] = {Ix(1, 6)}; }),
-        lastMove([](auto& m) { m["cursor"] = 23; m["shown"] = nlohmann::ordered_json::array(); m["moveType"] = "card";
-                               m["mainCard"] = Ix(3, 7); m["elements"] = nlohmann::ordered_json::array();
-                               m["fromSlot"] = "Stack_0"; m["toSlot"] = "Stack_1"; m["score"] = 0; m["showNewCard"] = false; }),
         // Nested a hundred thousand levels: read without trouble, then the copy of the value
         // overflowed the stack at every start.
         slotText(11, [](std::string& s) { s.replace(s.find("\"Fields\":{") + 10, 0, "\"deep\":" + Nested(100000) + ","); }),
@@ -378,35 +406,11 @@ TEST_F(SavedGameTest, ASavedGameThatDoesNotMakeAWholeTableDealsANewOne) {
         EXPECT_EQ(cards, 52) << text;
         EXPECT_EQ(C().Deck()->Size(), 24) << text;
         EXPECT_TRUE(C().History().empty()) << text;
+        // The new deal follows the settings, which keep what their file says.
+        EXPECT_EQ(table.settings->Data.DeckType, GameType::OneOnOne) << text;
+        EXPECT_EQ(table.settings->Data.ScoreType, ScoreType::Standard) << text;
+        EXPECT_EQ(C().Deck()->DeckType(), GameType::OneOnOne) << text;
     }
-}
-
-// Only the last move can be held against the restored table; an earlier one is held against the
-// table that undoing the later ones leaves.
-TEST_F(SavedGameTest, AnEarlierSavedMoveThatDoesNotFitTheTableIsForgottenNotUndone) {
-    Launch();
-    PlayFourMoves();
-    C().SaveGameState();
-    auto file = StatesFile();
-    auto tap = nlohmann::ordered_json::parse(file["history"][1].get<std::string>());
-    tap["shown"] = {Ix(1, 6)};  // on the first column, never in the stock
-    file["history"][1] = tap.dump();
-    engine::Files::WriteAll(StatesPath(), file.dump());
-    Launch();
-    ASSERT_EQ(C().History().size(), 4u) << "the last move fits the table";
-
-    UndoAll();
-    EXPECT_EQ(C().Stacks()[0]->Head()->Index, Ix(1, 6)) << "the card move was undone";
-    std::vector<int> seen(52, 0);
-    for (const auto& [name, slot] : C().Slots())
-        for (const Card* card : slot->Cards()) ++seen[static_cast<std::size_t>(card->Index)];
-    EXPECT_EQ(seen, std::vector<int>(52, 1));
-    EXPECT_EQ(C().Deck()->Size(), 24);
-    EXPECT_EQ(C().Deck()->Cursor(), 2) << "the stock as the two taps left it";
-    C().ProcessDeckClick();
-    Frames(30);
-    EXPECT_EQ(C().Deck()->Cursor(), 3);
-    EXPECT_EQ(C().History().size(), 1u);
 }
 
 // A full disk or a place the file cannot go: the save failed without a word.

@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/JsonText.h"
+#include "platform/files/JsonText.h"
 
 namespace {
 

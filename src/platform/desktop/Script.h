@@ -9,7 +9,8 @@
 //   drop FILE                        a file dropped onto the window; one frame
 //   wheel STEPS                      the mouse wheel turned (up is positive); one frame
 //   screenshot FILE | dump FILE      the picture or the state of the last frame
-//   pause | resume                   the app going to the background and coming back; one frame
+//   pause | resume                   the app going to the background (no frames run there) and
+//                                    coming back; one frame
 //   quit
 // Every line is checked before the first one plays; each line is then made into its steps only
 // when its turn comes, so that a script of long drags never holds millions of steps at once.
@@ -19,7 +20,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Math.h"
+#include "platform/scene/Math.h"
 
 namespace engine {
 

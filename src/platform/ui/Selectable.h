@@ -7,8 +7,8 @@
 // tint, Enter or Space submit it, and it may take further keys of its own (arrows on a slider).
 #include <string>
 
-#include "platform/Component.h"
-#include "platform/Pointer.h"
+#include "platform/scene/Component.h"
+#include "platform/input/Pointer.h"
 
 namespace engine {
 

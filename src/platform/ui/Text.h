@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/Sprite.h"
+#include "platform/scene/Sprite.h"
 #include "platform/ui/Graphic.h"
 
 namespace engine {
