@@ -25,6 +25,7 @@
 #include "platform/input/EventSystem.h"
 #include "platform/ui/Canvas.h"
 #include "play/KlondikeController.h"
+#include "play/WinnableView.h"
 #include "table/ShuffleDatabase.h"
 #include "services/RateGameDialog.h"
 #include "services/AdsManager.h"
@@ -84,7 +85,7 @@ struct Canvas {
     engine::GameObject* bottomBar;
 };
 
-void BuildTopBar(engine::Scene& scene, engine::GameObject& root, UILayout& layout) {
+void BuildTopBar(engine::Scene& scene, engine::GameObject& root, UILayout& layout, WinnableCheck& winnable) {
     auto& bar = canvas::Panel(scene, root, "TopPanel",
                               {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, TopBarHeight}}, {0, 0, 0, 0.35f});
     bar.GetComponent<engine::Image>()->raycastTarget = false;
@@ -97,6 +98,18 @@ void BuildTopBar(engine::Scene& scene, engine::GameObject& root, UILayout& layou
                                             "scoreLabel", "Score", 52, TextAnchor::MiddleRight);
     layout.txtScore = &canvas::Label(scene, bar, "Score", {{1, 0}, {1, 1}, {1, 0.5f}, {-40, 0}, {200, 0}}, "0", 52,
                                      TextAnchor::MiddleRight, true);
+    // The indicator's line along the bar's lower edge, empty while the setting is off; in
+    // landscape, where the controls take the bar's middle, under the time.
+    auto& indicator = canvas::Label(scene, bar, "WinnableIndicator", {{0, 0}, {1, 0}, {0.5f, 0}, {0, 4}, {0, 40}}, "", 30,
+                                    TextAnchor::MiddleCenter, true);
+    auto& variant = indicator.Object().AddComponent<UIVariant>();
+    variant.originalLayout = CardLayout::Vertical;
+    variant.minAnchor = {0, 0};
+    variant.maxAnchor = {0, 0};
+    variant.pivot = {0, 0};
+    variant.pos1 = {40, 4, 0};
+    variant.pos2 = {TopBarSideWidth - 80, 40};
+    bar.AddComponent<WinnableIndicator>(winnable, indicator);
 }
 
 MovingElement& BuildControls(engine::Scene& scene, engine::GameObject& root, UILayout& layout,
@@ -212,6 +225,7 @@ void BuildGameScene(engine::Scene& scene, engine::DesktopApp& desktop, const Gam
 
     SceneConfig config;
     if (!game.dealCards.empty()) config.firstDeal = game.dealCards;
+    config.firstDealId = game.dealId;
     if (!game.celebration.empty()) {
         for (auto style : {FinalEffectStyle::Salute, FinalEffectStyle::Bubbles, FinalEffectStyle::OldSchool})
             if (game.celebration == FinalEffectStyleName(style)) config.celebration = style;
@@ -241,7 +255,7 @@ void BuildGameScene(engine::Scene& scene, engine::DesktopApp& desktop, const Gam
     AttachEffectsToCamera(scene, *table.effects, camera);
 
     auto& root = *table.canvasRoot;
-    BuildTopBar(scene, root, layout);
+    BuildTopBar(scene, root, layout, *table.winnable);
     DesktopControls keys;
     keys.events = &eventSystem;
     background->botPanel = &BuildControls(scene, root, layout, controller, keys);

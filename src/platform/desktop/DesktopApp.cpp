@@ -308,6 +308,9 @@ void DesktopApp::HandleEvent(Scene& scene, const SDL_Event& event) {
         case SDL_KEYDOWN:
             if (!event.key.repeat) Input::onKey.Raise(SDL_GetKeyName(event.key.keysym.sym));
             break;
+        case SDL_TEXTINPUT:
+            Input::onText.Raise(event.text.text);
+            break;
         case SDL_DROPFILE:
             if (event.drop.file) {
                 const std::string path = event.drop.file;
@@ -357,6 +360,9 @@ void DesktopApp::PlayScript(Scene& scene) {
                 break;
             case Kind::Key:
                 Input::onKey.Raise(step.text);
+                break;
+            case Kind::Type:
+                Input::onText.Raise(step.text);
                 break;
             case Kind::Resize:
                 _device->Resize(step.width, step.height);
