@@ -135,6 +135,8 @@ public:
     // Score and clock.
     int Score() const;
     void SetScore(int value);
+    // A score read back from a saved game may sit at the int's limit: it stays there.
+    void AddScore(int points);
     TimeSpan GameTime() const { return _gameTime; }
     void SetGameTime(TimeSpan t);
     std::string ElapsedTimeString() const;

@@ -2,6 +2,7 @@
 #include <cstdio>
 
 #include "effects/EffectsManager.h"
+#include "platform/scene/SaturatingInt.h"
 #include "platform/system/WallClock.h"
 #include "play/Constants.h"
 #include "play/KlondikeController.h"
@@ -19,6 +20,8 @@ void KlondikeController::SetScore(int value) {
     PlayerController::UserScore = value;
     UILayout::Instance().SetScoreText(std::to_string(value));
 }
+
+void KlondikeController::AddScore(int points) { SetScore(engine::SaturatingAdd(Score(), points)); }
 
 void KlondikeController::SetGameTime(TimeSpan t) {
     _gameTime = t;
@@ -70,7 +73,7 @@ void KlondikeController::UpdateTimers() {
         if (data.ScoreType == ScoreType::Windows && seconds % Constants::Klondike::PenaltySeconds == 0 &&
             seconds != _penaltyTime) {
             _penaltyTime = seconds;
-            SetScore(Score() - Constants::Klondike::PenaltyScore);
+            AddScore(-Constants::Klondike::PenaltyScore);
         }
     }
     _totalTime = engine::WallClock::Second();

@@ -204,7 +204,7 @@ void KlondikeController::MoveCardsBetweenSlots(Slot* from, const CardGroup& card
     // Copied first: the group may be the pressed one, and the move keeps its own.
     const CardGroup group = cards;
     auto move = std::make_unique<Move>(from, &group, to);
-    SetScore(Score() + move->Score());
+    AddScore(move->Score());
     _moveHistory.push_back(std::move(move));
     from->RemoveGroup(group);
     to->PlaceGroup(group, GameSettings::Instance().Data.BgAnimEnabled);

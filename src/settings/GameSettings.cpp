@@ -7,6 +7,7 @@
 
 #include "platform/files/Files.h"
 #include "platform/files/JsonInt.h"
+#include "platform/files/JsonText.h"
 #include "platform/system/Log.h"
 #include "types/MessageHandler.h"
 
@@ -121,7 +122,7 @@ std::string GameSettings::SettingsPath() const {
     return engine::Files::Join(engine::Files::PersistentDataPath(), FileName);
 }
 
-SettingsData GameSettings::FromText(const std::string& text) { return FromJson(nlohmann::json::parse(text)); }
+SettingsData GameSettings::FromText(const std::string& text) { return FromJson(engine::ParseJson(text, true)); }
 
 engine::Task GameSettings::Load() {
     const std::string path = SettingsPath();

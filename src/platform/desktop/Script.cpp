@@ -147,7 +147,8 @@ bool ParseLine(const std::string& line, std::vector<ScriptStep>& steps) {
 
 int Script::FramesFor(float seconds) { return static_cast<int>(std::lround(seconds / FrameSeconds)); }
 
-std::optional<std::vector<ScriptStep>> Script::Parse(std::istream& in, ScriptError& error) {
+std::optional<Script> Script::Parse(std::istream& in, ScriptError& error) {
+    Script script;
     std::vector<ScriptStep> steps;
     std::string line;
     int number = 0;
@@ -155,13 +156,22 @@ std::optional<std::vector<ScriptStep>> Script::Parse(std::istream& in, ScriptErr
         ++number;
         std::string content = line.substr(0, line.find('#'));
         if (content.find_first_not_of(" \t\r") == std::string::npos) continue;
+        steps.clear();
         if (!ParseLine(content, steps)) {
             error.line = number;
             error.text = line;
             return std::nullopt;
         }
+        script._lines.push_back(std::move(content));
     }
-    return steps;
+    return script;
+}
+
+bool Script::NextSteps(std::vector<ScriptStep>& steps) {
+    if (_next >= _lines.size()) return false;
+    steps.clear();
+    ParseLine(_lines[_next++], steps);  // checked when the script was read
+    return true;
 }
 
 }  // namespace engine

@@ -14,7 +14,9 @@
 //   pause | resume                   the app going to the background (no frames run there) and
 //                                    coming back; one frame
 //   quit
-// The script is flattened into steps the app plays one after the other.
+// Every line is checked before the first one plays; each line is then made into its steps only
+// when its turn comes, so that a script of long drags never holds millions of steps at once.
+#include <cstddef>
 #include <istream>
 #include <optional>
 #include <string>
@@ -42,10 +44,20 @@ struct ScriptError {
 class Script {
 public:
     static constexpr float FrameSeconds = 1.0f / 60.0f;
+    // Larger than any script a test writes; a bigger file is refused rather than read.
+    static constexpr std::size_t MaxFileBytes = 1u << 20;
 
     // Null on the first malformed line, described in `error`.
-    static std::optional<std::vector<ScriptStep>> Parse(std::istream& in, ScriptError& error);
+    static std::optional<Script> Parse(std::istream& in, ScriptError& error);
     static int FramesFor(float seconds);
+
+    bool Empty() const { return _lines.empty(); }
+    // The steps of the next line into `steps` (replacing what was there); false after the last.
+    bool NextSteps(std::vector<ScriptStep>& steps);
+
+private:
+    std::vector<std::string> _lines;  // the commands, comments and blank lines left out
+    std::size_t _next = 0;
 };
 
 }  // namespace engine
