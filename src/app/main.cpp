@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "app/GameScene.h"
+#include "app/WindowSettings.h"
 #include "platform/InstallFolders.h"
 #include "platform/JsonLinesAnalytics.h"
 #include "platform/Log.h"
@@ -29,6 +30,8 @@ int main(int argc, char** argv) {
     engine::Random::InitState(options->seed.value_or(clockSeed));
 
     engine::DesktopApp desktop(*options);
+    desktop.keptPlacement = klondike::KeptWindowPlacement(options->dataDir);
+    desktop.onWindowPlacement = klondike::KeepWindowPlacement;
     if (const int code = desktop.Open(); code != 0) return code;
     // Outlives the scene, whose last pause may still report.
     engine::JsonLinesAnalytics analytics(options->dataDir);

@@ -37,6 +37,9 @@ class GameSettings : public engine::Component {
 public:
     SettingsData Data;
     bool Modified = false;
+    // Data has been read from the file (or its defaults taken for want of one): before that a
+    // save would write the defaults over the player's choices.
+    bool Loaded = false;
     // The game's developer log, which hears of every save; set by the scene.
     MessageHandler* msgHandler = nullptr;
 

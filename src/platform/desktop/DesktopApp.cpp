@@ -114,8 +114,7 @@ int DesktopApp::Open() {
     OpenSound();
 
     if (!_headless) {
-        const int w = _options.SizeGiven() ? _options.width : 720, h = _options.SizeGiven() ? _options.height : 1280;
-        _device = RenderDevice::CreateWindowed("Klondike", w, h, *_fonts);
+        PlaceWindow();
         if (!_device) _headless = true;
     }
     if (_headless) {
@@ -141,6 +140,81 @@ int DesktopApp::Open() {
 }
 
 void DesktopApp::RequestQuit() { Application::Quit(); }
+
+namespace {
+std::vector<DisplayArea> UsableDisplayAreas() {
+    std::vector<DisplayArea> out;
+    const int count = SDL_GetNumVideoDisplays();
+    for (int i = 0; i < count; ++i) {
+        SDL_Rect r{};
+        if (SDL_GetDisplayUsableBounds(i, &r) != 0 && SDL_GetDisplayBounds(i, &r) != 0) continue;
+        if (r.w > 0 && r.h > 0) out.push_back({r.x, r.y, r.w, r.h});
+    }
+    return out;
+}
+}  // namespace
+
+void DesktopApp::PlaceWindow() {
+    const std::vector<DisplayArea> displays = UsableDisplayAreas();
+    WindowPlacement p;
+    if (_options.SizeGiven()) {
+        // A size asked for on the command line is kept exactly, centred on the first display.
+        const DisplayArea d = displays.empty() ? DisplayArea{0, 0, _options.width, _options.height} : displays.front();
+        p = {d.x + (d.width - _options.width) / 2, d.y + (d.height - _options.height) / 2, _options.width, _options.height};
+    } else {
+        p = WindowPlacer::Restore(keptPlacement, displays);
+    }
+    _device = RenderDevice::CreateWindowed("Klondike", p.width, p.height, *_fonts);
+    if (!_device) return;
+    SDL_Window* window = _device->Window();
+    SDL_SetWindowMinimumSize(window, std::min(WindowPlacer::MinimumWidth, p.width),
+                             std::min(WindowPlacer::MinimumHeight, p.height));
+    SDL_SetWindowPosition(window, p.x, p.y);
+    _normal = p;
+    _normal.maximized = _normal.fullscreen = false;
+    if (p.maximized) SDL_MaximizeWindow(window);
+    if (p.fullscreen) SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    // The window manager may have moved or sized it on the way; what it is now is what counts.
+    SDL_PumpEvents();
+    NoteNormalPlacement();
+}
+
+void DesktopApp::NoteNormalPlacement() {
+    SDL_Window* window = _device ? _device->Window() : nullptr;
+    if (!window) return;
+    const Uint32 flags = SDL_GetWindowFlags(window);
+    if (flags & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_MINIMIZED))
+        return;
+    SDL_GetWindowPosition(window, &_normal.x, &_normal.y);
+    SDL_GetWindowSize(window, &_normal.width, &_normal.height);
+}
+
+WindowPlacement DesktopApp::Placement() const {
+    SDL_Window* window = _device ? _device->Window() : nullptr;
+    if (!window) return {};
+    WindowPlacement p = _normal;
+    const Uint32 flags = SDL_GetWindowFlags(window);
+    p.maximized = (flags & SDL_WINDOW_MAXIMIZED) != 0;
+    p.fullscreen = (flags & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP)) != 0;
+    return p;
+}
+
+void DesktopApp::ToggleFullscreen() {
+    SDL_Window* window = _device ? _device->Window() : nullptr;
+    if (!window) return;
+    const bool full = (SDL_GetWindowFlags(window) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP)) != 0;
+    if (!full) NoteNormalPlacement();
+    SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    _device->Invalidate();
+}
+
+void DesktopApp::Key(const std::string& name, bool alt) {
+    if (name == "F11" || (alt && (name == "Return" || name == "Keypad Enter"))) {
+        ToggleFullscreen();
+        return;
+    }
+    Input::onKey.Raise(name);
+}
 
 int DesktopApp::Run(Scene& scene) {
     if (!_device) return 1;
@@ -183,6 +257,7 @@ int DesktopApp::Run(Scene& scene) {
 void DesktopApp::QuitPath(Scene& scene) {
     // The game saves when it is paused; a quit is the last pause it gets. An app already in the
     // background saved when it went there and nothing has changed since.
+    if (onWindowPlacement && _device && _device->Window()) onWindowPlacement(Placement());
     scene.SetApplicationPaused(true);
     _quit = true;
 }
@@ -234,9 +309,13 @@ void DesktopApp::HandleEvent(Scene& scene, const SDL_Event& event) {
                     scene.SetApplicationPaused(false);
                     _device->Invalidate();
                     break;
+                case SDL_WINDOWEVENT_MOVED:
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    NoteNormalPlacement();
+                    _device->Invalidate();
+                    break;
                 case SDL_WINDOWEVENT_EXPOSED:
                 case SDL_WINDOWEVENT_SHOWN:
-                case SDL_WINDOWEVENT_SIZE_CHANGED:
                     // What was on screen may be gone: draw the next frame whatever it shows.
                     _device->Invalidate();
                     break;
@@ -257,7 +336,7 @@ void DesktopApp::HandleEvent(Scene& scene, const SDL_Event& event) {
             _touches.Wheel(event.wheel.preciseY);
             break;
         case SDL_KEYDOWN:
-            if (!event.key.repeat) Input::onKey.Raise(SDL_GetKeyName(event.key.keysym.sym));
+            if (!event.key.repeat) Key(SDL_GetKeyName(event.key.keysym.sym), (event.key.keysym.mod & KMOD_ALT) != 0);
             break;
         case SDL_DROPFILE:
             if (event.drop.file) {
@@ -304,10 +383,15 @@ void DesktopApp::PlayScript(Scene& scene) {
                 for (int i = 0; i < step.frames && !_quit; ++i) RunFrame(scene, FixedFrameSeconds);
                 break;
             case Kind::Key:
-                Input::onKey.Raise(step.text);
+                Key(step.text, false);
                 break;
             case Kind::Resize:
                 _device->Resize(step.width, step.height);
+                break;
+            case Kind::MoveWindow:
+                if (_device->Window())
+                    SDL_SetWindowPosition(_device->Window(), static_cast<int>(step.position.x),
+                                          static_cast<int>(step.position.y));
                 break;
             case Kind::Wheel:
                 _touches.Wheel(step.steps);
@@ -349,6 +433,14 @@ nlohmann::json DesktopApp::Dump(const Scene& scene) const {
     }
     dump["canvasTexts"] = CanvasRenderer::VisibleTexts(scene);
     dump["screen"] = {{"width", Screen::Width()}, {"height", Screen::Height()}};
+    if (const WindowPlacement p = Placement(); p.Known()) {
+        SDL_Window* window = _device->Window();
+        int x = 0, y = 0, w = 0, h = 0;
+        SDL_GetWindowPosition(window, &x, &y);
+        SDL_GetWindowSize(window, &w, &h);
+        dump["window"] = {{"x", x}, {"y", y}, {"width", w}, {"height", h}, {"maximized", p.maximized},
+                          {"fullscreen", p.fullscreen}};
+    }
     dump["frame"] = scene.Time().frameCount;
     return dump;
 }
