@@ -48,12 +48,18 @@ engine::Text& Caption(engine::Scene& scene, engine::GameObject& parent, const st
     return text;
 }
 
+void SetButtonPicture(engine::Image& image) {
+    image.sprite = engine::ResourceStore::Instance().LoadSprite("ui/button", 100);
+    // The picture's rounded ends and lower edge keep their size on a long or tall button.
+    image.sliceBorder = 22;
+}
+
 namespace {
 engine::Button& ButtonWith(engine::Scene& scene, engine::GameObject& parent, const std::string& name, const Place& place,
                            const std::function<void(engine::GameObject&, const Place&)>& makeLabel,
                            std::function<void()> onClick) {
     auto& object = Panel(scene, parent, name, place, {1, 1, 1, 1});
-    object.GetComponent<engine::Image>()->sprite = engine::ResourceStore::Instance().LoadSprite("ui/button", 100);
+    SetButtonPicture(*object.GetComponent<engine::Image>());
     auto& button = object.AddComponent<engine::Button>();
     if (onClick) button.onClick.Subscribe(std::move(onClick));
     Place inside;
@@ -92,7 +98,8 @@ engine::Button& IconButton(engine::Scene& scene, engine::GameObject& parent, con
     auto& caption = Caption(scene, object, "Label", {{0, 0}, {1, 0.38f}, {0.5f, 0.5f}, {0, 4}, {-8, 0}}, key, fallback, 40,
                             engine::TextAnchor::MiddleCenter, true);
     caption.wrap = false;
-    caption.resizeTextMinSize = 12;
+    // Never below what reads at the smallest window; the bars are laid out to leave room for it.
+    caption.resizeTextMinSize = 24;
     caption.sizeGroup = captionSize;
     return button;
 }

@@ -1,6 +1,5 @@
 #include "app/ControlBuilder.h"
 
-#include "platform/ResourceStore.h"
 #include "platform/ui/KeyboardNavigation.h"
 #include "platform/ui/ScrollList.h"
 #include "settings/ButtonSwitch.h"
@@ -16,7 +15,7 @@ Place Fill(engine::Vec2 inset = {0, 0}) { return {{0, 0}, {1, 1}, {0.5f, 0.5f}, 
 engine::GameObject& Face(engine::Scene& scene, engine::GameObject& parent, const std::string& name, const Place& place,
                          engine::Color tint) {
     auto& object = Panel(scene, parent, name, place, tint);
-    object.GetComponent<engine::Image>()->sprite = engine::ResourceStore::Instance().LoadSprite("ui/button", 100);
+    SetButtonPicture(*object.GetComponent<engine::Image>());
     return object;
 }
 
@@ -91,7 +90,7 @@ engine::Dropdown& Dropdown(engine::Scene& scene, engine::GameObject& parent, eng
     shade.AddComponent<engine::NavigationScope>().onCancel.Subscribe([&dropdown] { dropdown.Hide(); });
     auto& box = Panel(scene, shade, "Box", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {720, 960}}, BoxColor);
     auto& rows = scene.CreateObject("Rows", &box);
-    Rect(rows, Fill({-40, -40}));
+    Rect(rows, Fill({-64, -64}));
     auto& list = rows.AddComponent<engine::ScrollList>();
     list.rowHeight = 80;
     list.spacing = 8;

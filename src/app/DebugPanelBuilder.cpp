@@ -22,7 +22,7 @@ constexpr const char* AppVersion = "1.0";
 void BuildDebugPanel(engine::Scene& scene, const TableScene& table) {
     UILayout& layout = *table.layout;
     KlondikeController& controller = *table.controller;
-    Window w = MakeWindow(scene, *table.canvasRoot, "DebugPanel", {960, 980});
+    Window w = MakeWindow(scene, *table.canvasRoot, "DebugPanel", {960, 1040});
     auto& debug = w.shade->AddComponent<DebugController>();
     canvas::Label(scene, *w.box, "Title", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -30}, {-60, 90}}, "Debug", 56,
                   TextAnchor::MiddleCenter, true);
@@ -44,13 +44,17 @@ void BuildDebugPanel(engine::Scene& scene, const TableScene& table) {
                           {"Rating rules", &debug.irDataText},
                           {"Stages", &debug.mSTDataText},
                           {"App", &debug.txtAppVersion}};
-    float top = 130;
+    // The long values (the tuning records) wrap onto a second line rather than shrink away.
+    constexpr int Smallest = 22;
+    float top = 135;
     for (const Line& l : lines) {
-        canvas::Label(scene, *w.box, std::string(l.caption) + "Caption", {{0, 1}, {0, 1}, {0, 0.5f}, {50, -top}, {260, 46}},
-                      l.caption, 30, TextAnchor::MiddleLeft);
-        *l.value = &canvas::Label(scene, *w.box, std::string(l.caption) + "Value", {{0, 1}, {1, 1}, {0, 0.5f}, {320, -top}, {-370, 46}},
+        canvas::Label(scene, *w.box, std::string(l.caption) + "Caption", {{0, 1}, {0, 1}, {0, 0.5f}, {50, -top}, {260, 52}},
+                      l.caption, 30, TextAnchor::MiddleLeft)
+            .resizeTextMinSize = Smallest;
+        *l.value = &canvas::Label(scene, *w.box, std::string(l.caption) + "Value", {{0, 1}, {1, 1}, {0, 0.5f}, {320, -top}, {-370, 52}},
                                   "", 30, TextAnchor::MiddleLeft, true);
-        top += 48;
+        (*l.value)->resizeTextMinSize = Smallest;
+        top += 54;
     }
     // The deal to play and the way out share the bottom row.
     canvas::Label(scene, *w.box, "DealCaption", {{0, 0}, {0, 0}, {0, 0}, {50, 50}, {190, 100}}, "Deal Id", 36,

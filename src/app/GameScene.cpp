@@ -27,6 +27,7 @@
 #include "services/RateGameDialog.h"
 #include "services/AdsManager.h"
 #include "ui/BackgroundSpriteResizer.h"
+#include "ui/BarCaptions.h"
 #include "ui/MovingElement.h"
 #include "lang/LocalizationManager.h"
 #include "ui/OrientationHandler.h"
@@ -46,8 +47,10 @@ using engine::Vec2;
 namespace {
 constexpr float TopBarHeight = 140;
 constexpr float BottomBarHeight = 150;
-// The time at the left of the top bar and the score at its right each keep this much of it.
-constexpr float TopBarSideWidth = 500;
+// Portrait: the time at the left of the top bar and the score at its right, caption beside
+// figure. Landscape: the table's controls take the middle of the bar, and the time and score,
+// caption above figure, keep only this much on either side.
+constexpr float LandscapeSideWidth = 270;
 
 engine::Camera& BuildCamera(engine::Scene& scene, BackgroundSpriteResizer*& background) {
     auto& object = scene.CreateObject("Main Camera");
@@ -80,19 +83,36 @@ struct Canvas {
     engine::GameObject* bottomBar;
 };
 
+// Placed for portrait; in landscape at `anchorMin`..`anchorMax` of the bar, `size` wide.
+void LandscapePlace(engine::GameObject& object, Vec2 anchorMin, Vec2 anchorMax, Vec2 pivot, engine::Vec3 position,
+                    Vec2 size) {
+    auto& v = object.AddComponent<UIVariant>();
+    v.originalLayout = CardLayout::Vertical;
+    v.minAnchor = anchorMin;
+    v.maxAnchor = anchorMax;
+    v.pivot = pivot;
+    v.pos1 = position;
+    v.pos2 = size;
+}
+
 void BuildTopBar(engine::Scene& scene, engine::GameObject& root, UILayout& layout) {
     auto& bar = canvas::Panel(scene, root, "TopPanel",
                               {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, TopBarHeight}}, {0, 0, 0, 0.35f});
     bar.GetComponent<engine::Image>()->raycastTarget = false;
     layout.topPanel = bar.GetComponent<engine::RectTransform>();
+    const float side = LandscapeSideWidth - 40;
     layout.txtTimeLabel = &canvas::Caption(scene, bar, "TimeLabel", {{0, 0}, {0, 1}, {0, 0.5f}, {40, 0}, {220, 0}},
                                            "timeLabel", "Time", 52, TextAnchor::MiddleLeft);
+    LandscapePlace(layout.txtTimeLabel->Object(), {0, 0.5f}, {0, 1}, {0, 0.5f}, {30, 0, 0}, {side, -8});
     layout.txtTime = &canvas::Label(scene, bar, "Time", {{0, 0}, {0, 1}, {0, 0.5f}, {260, 0}, {220, 0}}, "00:00", 52,
                                     TextAnchor::MiddleLeft, true);
+    LandscapePlace(layout.txtTime->Object(), {0, 0}, {0, 0.5f}, {0, 0.5f}, {30, 4, 0}, {side, -8});
     layout.txtScoreLabel = &canvas::Caption(scene, bar, "ScoreLabel", {{1, 0}, {1, 1}, {1, 0.5f}, {-260, 0}, {240, 0}},
                                             "scoreLabel", "Score", 52, TextAnchor::MiddleRight);
+    LandscapePlace(layout.txtScoreLabel->Object(), {1, 0.5f}, {1, 1}, {1, 0.5f}, {-30, 0, 0}, {side, -8});
     layout.txtScore = &canvas::Label(scene, bar, "Score", {{1, 0}, {1, 1}, {1, 0.5f}, {-40, 0}, {200, 0}}, "0", 52,
                                      TextAnchor::MiddleRight, true);
+    LandscapePlace(layout.txtScore->Object(), {1, 0}, {1, 0.5f}, {1, 0.5f}, {-30, 4, 0}, {side, -8});
 }
 
 MovingElement& BuildControls(engine::Scene& scene, engine::GameObject& root, UILayout& layout,
@@ -107,7 +127,7 @@ MovingElement& BuildControls(engine::Scene& scene, engine::GameObject& root, UIL
     variant.maxAnchor = {1, 1};
     variant.pivot = {0.5f, 1};
     variant.pos1 = {0, 0, 0};
-    variant.pos2 = {-2 * TopBarSideWidth, TopBarHeight};
+    variant.pos2 = {-2 * LandscapeSideWidth, TopBarHeight};
 
     struct Control {
         const char* name;
@@ -126,12 +146,16 @@ MovingElement& BuildControls(engine::Scene& scene, engine::GameObject& root, UIL
         {"ThemeButton", "themes", "Themes", "icons/themes", [&layout] { layout.OnThemeClicked(); }},
     };
     const auto captionSize = std::make_shared<engine::TextSizeGroup>();
+    auto& captions = bar.AddComponent<BarCaptions>();
+    captions.group = captionSize;
     constexpr int Count = static_cast<int>(std::size(controls));
     const float width = 1.0f / Count;
     for (int i = 0; i < Count; ++i) {
         const Control& c = controls[i];
         Place place{{width * i, 0}, {width * (i + 1), 1}, {0.5f, 0.5f}, {0, 0}, {-12, -12}};
         auto& button = canvas::IconButton(scene, bar, c.name, place, c.icon, c.key, c.fallback, captionSize, c.action);
+        captions.controls.push_back({button.Object().FindChild("Label")->GetComponent<engine::Text>(),
+                                     button.Object().FindChild("Icon")->GetComponent<engine::RectTransform>()});
         const std::string name = c.name;
         if (name == "HintButton") layout.btnHint = keys.hint = &button;
         if (name == "NewGameButton") keys.newGame = &button;

@@ -112,15 +112,15 @@ void BuildSettingsScreen(engine::Scene& scene, const TableScene& table) {
     GameSettings& settings = *table.settings;
     UILayout& layout = *table.layout;
     Window w = MakeWindow(scene, *table.canvasRoot, "SettingsScreen", {1000, 1560});
-    Landscape(*w.box, {0, 0, 0}, {1600, 960});
+    Landscape(*w.box, {0, 0, 0}, {1680, 980});
     canvas::Caption(scene, *w.box, "Title", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -60}, {-120, 90}}, "settings", "Settings", 60,
                     TextAnchor::MiddleCenter, true);
 
     auto& rules = Group(scene, *w.box, "Rules", {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -160}, {900, 560}});
-    Landscape(rules, {-390, -160, 0}, {740, 560});
+    Landscape(rules, {-405, -160, 0}, {720, 560});
     BuildRules(scene, rules, *w.shade, settings);
     auto& switches = Group(scene, *w.box, "Switches", {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -740}, {900, 630}});
-    Landscape(switches, {390, -160, 0}, {740, 630});
+    Landscape(switches, {405, -160, 0}, {720, 630});
     BuildSwitches(scene, switches, settings);
 
     canvas::Button(scene, *w.box, "Close", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 50}, {420, 120}}, "close", "Close",

@@ -141,6 +141,10 @@ int DesktopApp::Open() {
 
 void DesktopApp::RequestQuit() { Application::Quit(); }
 
+void DesktopApp::PlayFrames(Scene& scene, int count) {
+    for (int i = 0; i < count && !_quit; ++i) RunFrame(scene, FixedFrameSeconds);
+}
+
 namespace {
 std::vector<DisplayArea> UsableDisplayAreas() {
     std::vector<DisplayArea> out;
@@ -417,6 +421,8 @@ void DesktopApp::PlayScript(Scene& scene) {
         }
     }
 }
+
+void DesktopApp::Draw(const Scene& scene) { _device->Draw(scene); }
 
 bool DesktopApp::SaveScreenshot(const Scene& scene, const std::string& path) {
     // Drawn again rather than read back after Present, which leaves a window's buffer undefined.

@@ -53,6 +53,9 @@ public:
     int Open();
     // Plays the scene until the app quits; returns the exit code.
     int Run(Scene& scene);
+    // Plays `count` frames of 1/60 s, as a script's wait does (for a caller that drives the
+    // scene itself, frame by frame).
+    void PlayFrames(Scene& scene, int count);
     // Ends the run after the current frame, through the app's quit path.
     void RequestQuit();
 
@@ -75,6 +78,8 @@ public:
     nlohmann::json Dump(const Scene& scene) const;
     bool WriteDump(const Scene& scene, const std::string& path) const;
     bool SaveScreenshot(const Scene& scene, const std::string& path);
+    // Draws the frame once without showing it: what a screenshot would hold.
+    void Draw(const Scene& scene);
 
 private:
     void RunFrame(Scene& scene, float dt);

@@ -75,12 +75,14 @@ bool CanvasPainter::LayoutLines(const std::string& text, bool bold, int pixels, 
     return true;
 }
 
-int CanvasPainter::FitPixels(const Text& text, int largest, Vec2 rectPixels) {
+int CanvasPainter::FitPixels(const Text& text, int largest, Vec2 rectPixels, bool& fits) {
     const float unit = largest / static_cast<float>(std::max(text.fontSize, 1));
     int low = std::max(1, static_cast<int>(std::lround(text.resizeTextMinSize * unit)));
     int high = largest;
+    fits = true;
     if (low >= high) return high;
     int best = low;
+    fits = false;
     std::vector<std::string> lines;
     while (low <= high) {
         const int mid = (low + high) / 2;
@@ -88,6 +90,7 @@ int CanvasPainter::FitPixels(const Text& text, int largest, Vec2 rectPixels) {
         const bool laidOut = LayoutLines(text.text, text.bold, mid, text.wrap ? rectPixels.x : 0, lines, w, h);
         if (laidOut && w <= rectPixels.x + 0.5f && h <= rectPixels.y + 0.5f) {
             best = mid;
+            fits = true;
             low = mid + 1;
         } else {
             high = mid - 1;
@@ -131,7 +134,10 @@ int CanvasPainter::OwnPixels(Text& text) {
     const float sx = std::abs(scale.x), sy = std::abs(scale.y);
     const int pixels = static_cast<int>(std::lround(text.fontSize * sy));
     if (sx <= 0 || sy <= 0 || pixels <= 0) return 0;
-    if (!text.resizeTextForBestFit) return pixels;
+    if (!text.resizeTextForBestFit) {
+        text.Cache().fits = true;
+        return pixels;
+    }
     const Vec2 rectPixels{std::abs(r.width) * sx, std::abs(r.height) * sy};
     // The search measures the text a dozen times; a text that did not change keeps its answer.
     Text::Rendered& cache = text.Cache();
@@ -139,7 +145,7 @@ int CanvasPainter::OwnPixels(Text& text) {
                             std::to_string(std::lround(rectPixels.x)) + "x" + std::to_string(std::lround(rectPixels.y)) +
                             (text.wrap ? "w" : "") + std::to_string(text.resizeTextMinSize);
     if (cache.fitKey != key) {
-        cache.fitPixels = FitPixels(text, pixels, rectPixels);
+        cache.fitPixels = FitPixels(text, pixels, rectPixels, cache.fits);
         cache.fitKey = key;
     }
     return cache.fitPixels;
@@ -174,6 +180,8 @@ void CanvasPainter::DrawText(Text& text, Color color) {
     const float x = column == 0 ? r.x : column == 1 ? r.x + (r.width - w) / 2 : r.XMax() - w;
     const float y = row == 0 ? r.YMax() - h : row == 1 ? r.y + (r.height - h) / 2 : r.y;
     const ScreenPlacement where = rt->PlacementOf(Rect(x, y, w, h));
+    const float boxW = std::abs(where.size.x), boxH = std::abs(where.size.y);
+    cache.drawnBox = engine::Rect(where.center.x - boxW / 2, where.center.y - boxH / 2, boxW, boxH);
     _context.Blit(texture, nullptr, where.center, where.size, where.angle, color);
 }
 
