@@ -1,5 +1,6 @@
 #include "app/CanvasBuilder.h"
 
+#include "app/ControlLooks.h"
 #include "lang/Translatable.h"
 #include "platform/ResourceStore.h"
 
@@ -62,6 +63,7 @@ engine::Button& ButtonWith(engine::Scene& scene, engine::GameObject& parent, con
     SetButtonPicture(*object.GetComponent<engine::Image>());
     auto& button = object.AddComponent<engine::Button>();
     if (onClick) button.onClick.Subscribe(std::move(onClick));
+    AddControlLooks(scene, object, button);
     Place inside;
     inside.anchorMin = {0, 0};
     inside.anchorMax = {1, 1};
@@ -90,6 +92,9 @@ engine::Button& IconButton(engine::Scene& scene, engine::GameObject& parent, con
     auto& object = Panel(scene, parent, name, place, {1, 1, 1, 0});
     auto& button = object.AddComponent<engine::Button>();
     if (onClick) button.onClick.Subscribe(std::move(onClick));
+    // On the bar's dark ground a press lights the control up more than the mouse does.
+    AddControlLooks(scene, object, button, 4, 3);
+    button.pressedHighlight = {1, 1, 1, 0.34f};
     auto& picture = Panel(scene, object, "Icon", {{0, 0.36f}, {1, 1}, {0.5f, 0.5f}, {0, -2}, {0, -8}}, {1, 1, 1, 1});
     auto& image = *picture.GetComponent<engine::Image>();
     image.sprite = engine::ResourceStore::Instance().LoadSprite(icon, 100);
@@ -98,8 +103,8 @@ engine::Button& IconButton(engine::Scene& scene, engine::GameObject& parent, con
     auto& caption = Caption(scene, object, "Label", {{0, 0}, {1, 0.38f}, {0.5f, 0.5f}, {0, 4}, {-8, 0}}, key, fallback, 40,
                             engine::TextAnchor::MiddleCenter, true);
     caption.wrap = false;
-    // Never below what reads at the smallest window; the bars are laid out to leave room for it.
-    caption.resizeTextMinSize = 24;
+    // The bar drops its captions when they come out too small to read (see BarCaptions).
+    caption.resizeTextMinSize = 12;
     caption.sizeGroup = captionSize;
     return button;
 }

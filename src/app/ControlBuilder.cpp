@@ -1,5 +1,7 @@
 #include "app/ControlBuilder.h"
 
+#include "app/ControlLooks.h"
+
 #include "platform/ui/KeyboardNavigation.h"
 #include "platform/ui/ScrollList.h"
 #include "settings/ButtonSwitch.h"
@@ -34,6 +36,7 @@ engine::Toggle& Toggle(engine::Scene& scene, engine::GameObject& parent, const s
                        const std::string& key, const std::string& fallback, engine::ToggleGroup& group) {
     auto& object = Face(scene, parent, name, place, {1, 1, 1, 1});
     auto& toggle = object.AddComponent<engine::Toggle>();
+    AddControlLooks(scene, object, toggle);
     auto& mark = Face(scene, object, "Checkmark", Fill({-10, -10}), Gold);
     mark.GetComponent<engine::Image>()->raycastTarget = false;
     toggle.graphic = mark.GetComponent<engine::Image>();
@@ -45,6 +48,7 @@ engine::Toggle& Toggle(engine::Scene& scene, engine::GameObject& parent, const s
 ButtonSwitch& Switch(engine::Scene& scene, engine::GameObject& parent, const std::string& name, const Place& place) {
     auto& object = Face(scene, parent, name, place, {1, 1, 1, 1});
     auto& button = object.AddComponent<engine::Button>();
+    AddControlLooks(scene, object, button);
     auto& control = object.AddComponent<ButtonSwitch>();
     // One picture for both states; the colour tells them apart.
     control.onImage = control.offImage = object.GetComponent<engine::Image>()->sprite;
@@ -70,6 +74,7 @@ engine::Slider& Slider(engine::Scene& scene, engine::GameObject& parent, const s
     slider.fillRect = fill.GetComponent<engine::RectTransform>();
     slider.handleRect = handle.GetComponent<engine::RectTransform>();
     slider.targetGraphic = handle.GetComponent<engine::Image>();
+    AddControlLooks(scene, object, slider);
     return slider;
 }
 
@@ -77,6 +82,7 @@ engine::Dropdown& Dropdown(engine::Scene& scene, engine::GameObject& parent, eng
                            const std::string& name, const Place& place) {
     auto& object = Face(scene, parent, name, place, {1, 1, 1, 1});
     auto& dropdown = object.AddComponent<engine::Dropdown>();
+    AddControlLooks(scene, object, dropdown);
     dropdown.captionText = &Label(scene, object, "Label", {{0, 0}, {1, 1}, {0, 0.5f}, {24, 0}, {-100, -8}}, "", 40,
                                   engine::TextAnchor::MiddleLeft, true);
     dropdown.captionText->color = Ink;

@@ -1,6 +1,7 @@
 // The developer panel: what the running game is made of, and a field for the Id of a deal of the
 // base to play next.
 #include "app/CanvasBuilder.h"
+#include "app/ControlLooks.h"
 #include "app/DialogBuilder.h"
 #include "app/ScreenBuilders.h"
 #include "app/TableWindow.h"
@@ -62,6 +63,7 @@ void BuildDebugPanel(engine::Scene& scene, const TableScene& table) {
     auto& field = canvas::Panel(scene, *w.box, "ShuffleNumber", {{0, 0}, {0, 0}, {0, 0}, {250, 55}, {230, 90}},
                                 {0.96f, 0.93f, 0.82f, 1});
     debug.shuffleNumber = &field.AddComponent<engine::InputField>();
+    canvas::AddControlLooks(scene, field, *debug.shuffleNumber);
     debug.shuffleNumber->digitsOnly = true;
     debug.shuffleNumber->characterLimit = 9;
     debug.shuffleNumber->textComponent = &canvas::Label(scene, field, "Text", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-30, -10}},

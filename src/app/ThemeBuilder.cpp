@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "app/CanvasBuilder.h"
+#include "app/ControlLooks.h"
 #include "app/DialogBuilder.h"
 #include "effects/SoundManager.h"
 #include "lang/LocalizationManager.h"
@@ -67,6 +68,7 @@ std::array<engine::Toggle*, 4> ToggleRow(engine::Scene& scene, engine::GameObjec
         preview.GetComponent<engine::Image>()->preserveAspect = true;
         auto& toggle = object.AddComponent<engine::Toggle>();
         toggle.graphic = object.GetComponent<engine::Image>();
+        canvas::AddControlLooks(scene, object, toggle, 8);
         toggle.SetGroup(&group);
         toggles[static_cast<std::size_t>(i)] = &toggle;
     }

@@ -1,7 +1,8 @@
 #pragma once
-// The captions of a bar's icon controls, shown while they fit at a readable size. When even the
-// smallest size spills (a narrow window, a language with long words) the bar shows its icons
-// alone, larger, in the room the captions leave.
+// The captions of a bar's icon controls, shown while they fit at a readable size. When they
+// would come out smaller than that, or spill even at their smallest (a narrow window, a
+// language with long words), the bar shows its icons alone, larger, in the room the captions
+// leave.
 #include <memory>
 #include <vector>
 
@@ -27,6 +28,8 @@ public:
     // Where an icon's rectangle starts from the bottom of its control, with and without caption.
     float iconBottomWithCaption = 0.36f;
     float iconBottomAlone = 0.08f;
+    // The smallest caption a player can read, in pixels at 96 dots per inch.
+    float minimumPixels = 11;
 
     void Update() override;
     bool CaptionsShown() const { return _shown; }

@@ -5,8 +5,6 @@
 // out smaller than a readable size.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -15,14 +13,12 @@
 #include <vector>
 
 #include "CaseName.h"
-#include "app/GameScene.h"
+#include "InProcessGame.h"
 #include "platform/Files.h"
 #include "platform/GalleryPicker.h"
 #include "platform/Images.h"
-#include "platform/Log.h"
 #include "platform/Scene.h"
 #include "platform/ads/AdsSdk.h"
-#include "platform/desktop/AppOptions.h"
 #include "platform/desktop/DesktopApp.h"
 #include "platform/desktop/HouseAds.h"
 #include "platform/desktop/HouseConsent.h"
@@ -114,41 +110,21 @@ struct Item {
 class ScreenLayoutTest : public ::testing::TestWithParam<LayoutCase> {
 protected:
     void SetUp() override {
-        engine::Log::SetMinimumLevel(engine::LogLevel::Error);
         const LayoutCase& c = GetParam();
-        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        std::replace(name.begin(), name.end(), '/', '_');
-        _dir = fs::temp_directory_path() / ("klondike-layout-" + name + "-" + std::to_string(::getpid()));
-        fs::remove_all(_dir);
-        fs::create_directories(_dir / "data");
-        std::ofstream(_dir / "data" / "settings.json")
-            << R"({"Language":")" << c.language << R"(","BgAnimEnabled":false,"FinalAnimEnabled":false})";
-        _options.dataDir = (_dir / "data").string();
-        _options.headless = true;
-        _options.noAds = true;
-        _options.width = c.shape.width * c.scale;
-        _options.height = c.shape.height * c.scale;
-        _options.seed = 7;
-        ::setenv("SDL_AUDIODRIVER", "dummy", 1);
-        _desktop = std::make_unique<engine::DesktopApp>(_options);
-        ASSERT_EQ(_desktop->Open(), 0);
-        _scene = std::make_unique<engine::Scene>();
-        app::BuildGameScene(*_scene, *_desktop, _options);
+        _game.Start(c.shape.width * c.scale, c.shape.height * c.scale, c.scale, c.language);
+        if (HasFatalFailure()) return;
+        _desktop = _game.desktop.get();
+        _scene = _game.scene.get();
+        _options = _game.options;
+        _dir = _game.dir;
         // The house's own cards, built as the game builds them, shown by hand below.
         auto& house = _scene->CreateObject("LayoutHouse");
         _ads = &house.AddComponent<engine::HouseAds>();
         house.AddComponent<engine::HouseConsent>();
     }
-    void TearDown() override {
-        _scene.reset();
-        _desktop.reset();
-        std::error_code ec;
-        fs::remove_all(_dir, ec);
-    }
 
-    void Frames(int n) { _desktop->PlayFrames(*_scene, n); }
-    // A window's show animation lasts a second.
-    void Settle() { Frames(75); }
+    void Frames(int n) { _game.Frames(n); }
+    void Settle() { _game.Settle(); }
 
     // Checks what is drawn under `root` (every canvas element, when null) inside `bound`.
     void Check(const std::string& screen, const engine::GameObject* root, Rect bound) {
@@ -238,10 +214,11 @@ protected:
         return path.string();
     }
 
+    e2e::InProcessGame _game;
     fs::path _dir;
     engine::AppOptions _options;
-    std::unique_ptr<engine::DesktopApp> _desktop;
-    std::unique_ptr<engine::Scene> _scene;
+    engine::DesktopApp* _desktop = nullptr;
+    engine::Scene* _scene = nullptr;
     engine::HouseAds* _ads = nullptr;
 };
 

@@ -313,6 +313,9 @@ void DesktopApp::HandleEvent(Scene& scene, const SDL_Event& event) {
                     scene.SetApplicationPaused(false);
                     _device->Invalidate();
                     break;
+                case SDL_WINDOWEVENT_LEAVE:
+                    _touches.PointerLeft();
+                    break;
                 case SDL_WINDOWEVENT_MOVED:
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
                     NoteNormalPlacement();
