@@ -13,10 +13,12 @@
 #include "platform/BoxCollider2D.h"
 #include "platform/Camera.h"
 #include "platform/Files.h"
+#include "platform/ResourceStore.h"
 #include "platform/Log.h"
 #include "platform/LocalRemoteConfig.h"
 #include "platform/SqliteKeyValueStore.h"
 #include "platform/Scene.h"
+#include "platform/Screen.h"
 #include "platform/desktop/DesktopApp.h"
 #include "platform/desktop/HouseAds.h"
 #include "platform/desktop/HouseConsent.h"
@@ -204,11 +206,29 @@ engine::GameObject& BuildExpandIcon(engine::Scene& scene, engine::GameObject& ro
     return text.Object();
 }
 
+// What the player sees while the game starts: the table's green, the game's icon, its name and
+// a line saying that it loads.
 engine::GameObject& BuildLoadingScreen(engine::Scene& scene, engine::GameObject& root) {
     auto& screen = canvas::Panel(scene, root, "LoadingScreen", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}},
                                  {0.04f, 0.22f, 0.12f, 1});
-    canvas::Caption(scene, screen, "Text", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}}, "loading", "Loading...", 64,
-                    TextAnchor::MiddleCenter, true);
+    // The table's felt, lighter in the middle, under everything else.
+    auto& felt = canvas::Panel(scene, screen, "Felt", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}}, {1, 1, 1, 1});
+    auto& feltImage = *felt.GetComponent<engine::Image>();
+    // The felt of the shape the window opens in; the start-up is over in a moment.
+    feltImage.sprite = engine::ResourceStore::Instance().LoadSprite(
+        engine::Screen::IsPortrait() ? "background/bg0Vert" : "background/bg0Hor", 100);
+    feltImage.raycastTarget = false;
+    auto& icon = canvas::Panel(scene, screen, "Icon", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 130}, {300, 300}},
+                               {1, 1, 1, 1});
+    auto& iconImage = *icon.GetComponent<engine::Image>();
+    iconImage.sprite = engine::ResourceStore::Instance().LoadSprite("icon/klondike", 100);
+    iconImage.preserveAspect = true;
+    iconImage.raycastTarget = false;
+    canvas::Caption(scene, screen, "Title", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -90}, {900, 110}}, "gameTitle",
+                    "Klondike Solitaire", 80, TextAnchor::MiddleCenter, true);
+    canvas::Caption(scene, screen, "Text", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -190}, {700, 70}}, "loading",
+                    "Loading...", 44, TextAnchor::MiddleCenter)
+        .color = {1, 1, 1, 0.8f};
     return screen;
 }
 }  // namespace

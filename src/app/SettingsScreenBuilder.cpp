@@ -93,7 +93,7 @@ void BuildSwitches(engine::Scene& scene, engine::GameObject& group, GameSettings
         ButtonSwitch** control;
     };
     const Line lines[] = {{"settingTimer", "Timer", &settings.btnTimerSwitch},
-                          {"settingTapMove", "Tap to move", &settings.btnTapMoveSwitch},
+                          {"settingTapMove", "Click to move", &settings.btnTapMoveSwitch},
                           {"settingHints", "Hints", &settings.btnHintSwitch},
                           {"settingWinAnimation", "Win animation", &settings.btnFinalAnimSwitch},
                           {"settingAnimations", "Card animations", &settings.btnBgAnimSwitch},

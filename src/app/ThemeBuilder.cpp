@@ -190,7 +190,7 @@ BackPreviewController& BuildPreview(engine::Scene& scene, engine::GameObject& ro
     maker.preview = &framing;
 
     canvas::Caption(scene, screen, "Hint", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -30}, {-80, 80}}, "previewHint",
-                    "Drag to move, pinch to zoom", 44, TextAnchor::MiddleCenter, true)
+                    "Drag to move, scroll to zoom", 44, TextAnchor::MiddleCenter, true)
         .color = Caption;
     canvas::Button(scene, screen, "Cancel", {{0, 0}, {0, 0}, {0, 0}, {60, 40}, {400, 120}}, "cancel", "Cancel",
                    [&maker] { maker.Cancel(true); });
