@@ -40,7 +40,11 @@ engine::Toggle& Toggle(engine::Scene& scene, engine::GameObject& parent, const s
     auto& mark = Face(scene, object, "Checkmark", Fill({-10, -10}), Gold);
     mark.GetComponent<engine::Image>()->raycastTarget = false;
     toggle.graphic = mark.GetComponent<engine::Image>();
-    Caption(scene, object, "Label", Fill({-20, -8}), key, fallback, 40, engine::TextAnchor::MiddleCenter, true).color = Ink;
+    // One line, shrunk to fit, when it can: broken over two, a caption can leave a lone word
+    // against the edge.
+    auto& caption = Caption(scene, object, "Label", Fill({-20, -16}), key, fallback, 40, engine::TextAnchor::MiddleCenter, true);
+    caption.color = Ink;
+    caption.wrapOnlyWhenNeeded = true;
     toggle.SetGroup(&group);
     return toggle;
 }

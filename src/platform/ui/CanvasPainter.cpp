@@ -75,7 +75,7 @@ bool CanvasPainter::LayoutLines(const std::string& text, bool bold, int pixels, 
     return true;
 }
 
-int CanvasPainter::FitPixels(const Text& text, int largest, Vec2 rectPixels, bool& fits) {
+int CanvasPainter::FitPixels(const Text& text, int largest, Vec2 rectPixels, bool wrap, bool& fits) {
     const float unit = largest / static_cast<float>(std::max(text.fontSize, 1));
     int low = std::max(1, static_cast<int>(std::lround(text.resizeTextMinSize * unit)));
     int high = largest;
@@ -87,7 +87,7 @@ int CanvasPainter::FitPixels(const Text& text, int largest, Vec2 rectPixels, boo
     while (low <= high) {
         const int mid = (low + high) / 2;
         int w = 0, h = 0;
-        const bool laidOut = LayoutLines(text.text, text.bold, mid, text.wrap ? rectPixels.x : 0, lines, w, h);
+        const bool laidOut = LayoutLines(text.text, text.bold, mid, wrap ? rectPixels.x : 0, lines, w, h);
         if (laidOut && w <= rectPixels.x + 0.5f && h <= rectPixels.y + 0.5f) {
             best = mid;
             fits = true;
@@ -136,6 +136,7 @@ int CanvasPainter::OwnPixels(Text& text) {
     if (sx <= 0 || sy <= 0 || pixels <= 0) return 0;
     if (!text.resizeTextForBestFit) {
         text.Cache().fits = true;
+        text.Cache().oneLine = !text.wrap;
         return pixels;
     }
     const Vec2 rectPixels{std::abs(r.width) * sx, std::abs(r.height) * sy};
@@ -143,9 +144,16 @@ int CanvasPainter::OwnPixels(Text& text) {
     Text::Rendered& cache = text.Cache();
     const std::string key = text.text + '\x1f' + std::to_string(pixels) + (text.bold ? "b" : "r") +
                             std::to_string(std::lround(rectPixels.x)) + "x" + std::to_string(std::lround(rectPixels.y)) +
-                            (text.wrap ? "w" : "") + std::to_string(text.resizeTextMinSize);
+                            (text.wrap ? "w" : "") + (text.wrapOnlyWhenNeeded ? "n" : "") +
+                            std::to_string(text.resizeTextMinSize);
     if (cache.fitKey != key) {
-        cache.fitPixels = FitPixels(text, pixels, rectPixels, cache.fits);
+        // One line when it fits at all; broken over lines only when it must be.
+        cache.oneLine = !text.wrap || text.wrapOnlyWhenNeeded;
+        cache.fitPixels = FitPixels(text, pixels, rectPixels, !cache.oneLine, cache.fits);
+        if (text.wrap && cache.oneLine && !cache.fits) {
+            cache.oneLine = false;
+            cache.fitPixels = FitPixels(text, pixels, rectPixels, true, cache.fits);
+        }
         cache.fitKey = key;
     }
     return cache.fitPixels;
@@ -161,7 +169,7 @@ void CanvasPainter::DrawText(Text& text, Color color) {
     int pixels = OwnPixels(text);
     if (text.sizeGroup && text.sizeGroup->pixels > 0) pixels = std::min(pixels, text.sizeGroup->pixels);
     if (pixels <= 0) return;
-    const float wrapWidth = text.wrap ? std::abs(r.width) * sx : 0;
+    const float wrapWidth = text.wrap && !text.Cache().oneLine ? std::abs(r.width) * sx : 0;
 
     Text::Rendered& cache = text.Cache();
     const std::string key = text.text + '\x1f' + std::to_string(pixels) + (text.bold ? "b" : "r") +

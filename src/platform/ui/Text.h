@@ -29,6 +29,9 @@ public:
     bool bold = false;
     TextAnchor alignment = TextAnchor::UpperLeft;
     bool wrap = true;
+    // With best fit: the text stays on one line, shrinking, as long as it fits there at its
+    // smallest size, and is broken over lines only when it does not (no lone word on a line).
+    bool wrapOnlyWhenNeeded = false;
     bool resizeTextForBestFit = false;
     int resizeTextMinSize = 10;
     std::shared_ptr<TextSizeGroup> sizeGroup;
@@ -43,6 +46,7 @@ public:
         std::string fitKey;  // what the last best fit was worked out for, and its answer
         int fitPixels = 0;
         bool fits = true;
+        bool oneLine = false;  // the last measuring kept it on one line
         engine::Rect drawnBox;  // where the last drawing put the text, in screen pixels (x, y the top left)
     };
     Rendered& Cache() { return _cache; }
