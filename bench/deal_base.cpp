@@ -7,11 +7,11 @@
 #include <filesystem>
 #include <memory>
 
-#include "platform/KeyValueStore.h"
-#include "platform/Log.h"
-#include "platform/MemoryKeyValueStore.h"
-#include "platform/Scene.h"
-#include "platform/SqliteKeyValueStore.h"
+#include "platform/store/KeyValueStore.h"
+#include "platform/system/Log.h"
+#include "platform/store/MemoryKeyValueStore.h"
+#include "platform/scene/Scene.h"
+#include "platform/store/SqliteKeyValueStore.h"
 #include "progress/PlayerRating.h"
 #include "table/CardManager.h"
 

@@ -1,9 +1,9 @@
 // One frame-loop step with 52 objects, each running four tweens and one frame task.
 #include <benchmark/benchmark.h>
 
-#include "platform/Component.h"
-#include "platform/Scene.h"
-#include "platform/TweenRunner.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/TweenRunner.h"
 
 namespace {
 struct Busy : engine::Component {

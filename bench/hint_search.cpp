@@ -3,7 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "app/TableScene.h"
-#include "platform/Log.h"
+#include "platform/system/Log.h"
 #include "play/KlondikeController.h"
 #include "table/Card.h"
 #include "table/CardManager.h"

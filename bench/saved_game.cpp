@@ -7,8 +7,8 @@
 #include <filesystem>
 
 #include "app/TableScene.h"
-#include "platform/Files.h"
-#include "platform/Log.h"
+#include "platform/files/Files.h"
+#include "platform/system/Log.h"
 #include "play/KlondikeController.h"
 #include "progress/JSONStateManager.h"
 #include "settings/GameSettings.h"

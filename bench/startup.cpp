@@ -7,7 +7,7 @@
 #include <filesystem>
 
 #include "app/TableScene.h"
-#include "platform/Log.h"
+#include "platform/system/Log.h"
 #include "play/KlondikeController.h"
 #include "settings/GameSettings.h"
 

@@ -7,11 +7,12 @@
 
 #include <filesystem>
 
+#include "app/CommandLine.h"
 #include "app/GameScene.h"
-#include "platform/Camera.h"
-#include "platform/Scene.h"
-#include "platform/Log.h"
-#include "platform/Screen.h"
+#include "platform/scene/Camera.h"
+#include "platform/scene/Scene.h"
+#include "platform/system/Log.h"
+#include "platform/system/Screen.h"
 #include "platform/desktop/AppOptions.h"
 #include "platform/desktop/DesktopApp.h"
 #include "platform/render/RenderDevice.h"
@@ -40,7 +41,7 @@ struct DealtTable {
     DealtTable() {
         engine::Log::SetMinimumLevel(engine::LogLevel::Warning);
         engine::Screen::SetSize(1080, 1920);
-        app::BuildGameScene(scene, desktop, desktop.Options());
+        app::BuildGameScene(scene, desktop, {});
         klondike::UILayout::Instance().tableCamera->aspect = 1080.0f / 1920.0f;
         auto& controller = klondike::KlondikeController::Instance();
         for (int i = 0; i < 120 && (controller.IsDealingInProgress || !controller.IsGamePlayable); ++i)

@@ -3,7 +3,7 @@
 // run and bury libFuzzer's own report, so the log goes nowhere.
 #include <string>
 
-#include "platform/Log.h"
+#include "platform/system/Log.h"
 
 namespace fuzz {
 

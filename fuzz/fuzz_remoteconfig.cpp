@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/LocalRemoteConfig.h"
-#include "platform/MemoryRemoteConfig.h"
+#include "platform/remote/LocalRemoteConfig.h"
+#include "platform/remote/MemoryRemoteConfig.h"
 #include "progress/PlayerRating.h"
 #include "progress/ServicesInit.h"
 #include "Quiet.h"

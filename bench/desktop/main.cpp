@@ -20,10 +20,10 @@
 #include <string>
 
 #include "e2e/WonGame.h"
-#include "platform/Application.h"
-#include "platform/Component.h"
-#include "platform/Files.h"
-#include "platform/Log.h"
+#include "platform/system/Application.h"
+#include "platform/scene/Component.h"
+#include "platform/files/Files.h"
+#include "platform/system/Log.h"
 #include "solver/DealFile.h"
 
 namespace fs = std::filesystem;
@@ -131,7 +131,7 @@ int Cpu(const engine::AppOptions& options) {
         return 1;
     }
     engine::Scene scene;
-    app::BuildGameScene(scene, desktop, options);
+    app::BuildGameScene(scene, desktop, {});
     Driver& driver = scene.CreateObject("BenchDriver").AddComponent<Driver>();
     driver.desktop = &desktop;
     const int code = desktop.Run(scene);
@@ -179,10 +179,11 @@ int Memory(bool windowed) {
     options.height = e2e::TwinHeight;
     options.dataDir = (dir / "twin").string();
     options.script = "twin";
-    options.dealCards.assign(deal.cards.begin(), deal.cards.end());
+    app::GameOptions firstDeal;
+    firstDeal.dealCards.assign(deal.cards.begin(), deal.cards.end());
     std::string game = "wait 2\n";
     {
-        e2e::Twin twin(options);
+        e2e::Twin twin(options, firstDeal);
         for (const auto& move : result.solution) game += twin.Play(move);
     }
     game += "wait 4\nquit\n";

@@ -23,11 +23,12 @@
 #include <vector>
 
 #include "TableAndModel.h"
+#include "app/CommandLine.h"
 #include "app/GameScene.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/Scene.h"
-#include "platform/Screen.h"
+#include "platform/scene/GameObject.h"
+#include "platform/system/Log.h"
+#include "platform/scene/Scene.h"
+#include "platform/system/Screen.h"
 #include "platform/desktop/AppOptions.h"
 #include "platform/desktop/DesktopApp.h"
 #include "platform/input/TouchTracker.h"
@@ -74,7 +75,9 @@ struct Table {
     engine::Scene scene;
     explicit Table(const engine::AppOptions& options) : desktop(options) {
         engine::Screen::SetSize(Width, Height);
-        app::BuildGameScene(scene, desktop, desktop.Options());
+        app::GameOptions game;
+        game.noAds = true;  // the house advert's card would wait for a close the player never makes
+        app::BuildGameScene(scene, desktop, game);
         klondike::UILayout::Instance().tableCamera->aspect = static_cast<float>(Width) / Height;
     }
     void Frames(int n) {
@@ -304,7 +307,6 @@ int main(int argc, char** argv) {
     engine::Log::SetMinimumLevel(engine::LogLevel::Error);
     engine::AppOptions options;
     options.headless = true;
-    options.noAds = true;  // the house advert's card would wait for a close the player never makes
     options.width = Width;
     options.height = Height;
     options.seed = static_cast<int>(seed);

@@ -2,7 +2,7 @@
 
 #include "app/ControlLooks.h"
 #include "lang/Translatable.h"
-#include "platform/ResourceStore.h"
+#include "platform/files/ResourceStore.h"
 
 namespace klondike::canvas {
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/Scene.h"
+#include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"

@@ -1,6 +1,6 @@
 #include "app/CanvasDump.h"
 
-#include "platform/GameObject.h"
+#include "platform/scene/GameObject.h"
 #include "platform/input/EventSystem.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/CanvasOrder.h"

@@ -1,6 +1,6 @@
 #include "app/CardTemplate.h"
 
-#include "platform/BoxCollider2D.h"
+#include "platform/scene/BoxCollider2D.h"
 #include "theme/ThemeManager.h"
 
 namespace klondike {

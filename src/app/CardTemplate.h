@@ -1,8 +1,8 @@
 #pragma once
 // The card object template: a card object with its face, glow and shadow renderers and its
 // touch area.
-#include "platform/GameObject.h"
-#include "platform/Scene.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
 #include "table/Card.h"
 
 namespace klondike {

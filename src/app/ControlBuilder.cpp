@@ -4,7 +4,7 @@
 
 #include "platform/ui/KeyboardNavigation.h"
 #include "platform/ui/ScrollList.h"
-#include "settings/ButtonSwitch.h"
+#include "screens/ButtonSwitch.h"
 
 namespace klondike::canvas {
 namespace {

@@ -2,8 +2,8 @@
 // The looks every control of the game's canvas shows besides its normal one: a light laid over
 // it while the mouse is on it, a shade while it is pressed, a gold ring around it while it holds
 // the keyboard focus, and grey when it cannot be used (see Selectable).
-#include "platform/Scene.h"
-#include "platform/Sprite.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/Sprite.h"
 
 namespace engine {
 class Image;

@@ -2,6 +2,7 @@
 
 #include "app/CanvasBuilder.h"
 #include "app/TableScene.h"
+#include "platform/files/ResourceStore.h"
 #include "play/KlondikeController.h"
 #include "ui/UI_HintButton.h"
 #include "ui/UI_UndoButton.h"
@@ -11,8 +12,16 @@ namespace {
 struct Badge {
     engine::GameObject* object;
     engine::Text* text;
-    engine::Image* image;
 };
+
+// The control's own icon, which shows the advertisement's mark when none is left: a press then
+// plays one that refills the allowance.
+engine::Image* IconOf(engine::GameObject& button) {
+    auto* icon = button.FindChild("Icon");
+    return icon ? icon->GetComponent<engine::Image>() : nullptr;
+}
+
+engine::Sprite Picture(const std::string& path) { return engine::ResourceStore::Instance().LoadSprite(path, 100); }
 
 Badge AddBadge(engine::Scene& scene, engine::GameObject& button) {
     // On the top right corner of the icon, which sits centred in the control: placed from the
@@ -24,7 +33,7 @@ Badge AddBadge(engine::Scene& scene, engine::GameObject& button) {
     auto& text = canvas::Label(scene, badge, "Count", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-6, -6}}, "", 32,
                                engine::TextAnchor::MiddleCenter, true);
     text.color = {1, 1, 1, 1};
-    return {&badge, &text, badge.GetComponent<engine::Image>()};
+    return {&badge, &text};
 }
 }  // namespace
 
@@ -34,7 +43,9 @@ void AddCounterBadges(engine::Scene& scene, engine::GameObject& bar, const Table
         auto& undo = undoButton->AddComponent<UI_UndoButton>();
         undo._undoCounterObject = badge.object;
         undo._remainingUndosText = badge.text;
-        undo._undoImage = badge.image;
+        undo._undoImage = IconOf(*undoButton);
+        undo._undoNormal = Picture("icons/undo");
+        undo._undoAd = Picture("icons/undoAd");
         undo.onNewGame = &table.controller->OnNewGame;
     }
     if (auto* hintButton = bar.FindChild("HintButton")) {
@@ -43,7 +54,9 @@ void AddCounterBadges(engine::Scene& scene, engine::GameObject& bar, const Table
         hint._hintCounter = table.hints;
         hint._hintCounterObject = badge.object;
         hint._remainingHintsText = badge.text;
-        hint._hintImage = badge.image;
+        hint._hintImage = IconOf(*hintButton);
+        hint._hintNormal = Picture("icons/hint");
+        hint._hintAd = Picture("icons/hintAd");
     }
 }
 

@@ -5,10 +5,12 @@
 #include "app/DialogBuilder.h"
 #include "app/ScreenBuilders.h"
 #include "app/TableWindow.h"
+#include "app/Version.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/KeyboardNavigation.h"
 #include "play/KlondikeController.h"
-#include "progress/DebugController.h"
+#include "screens/DebugController.h"
+#include "services/AdsManager.h"
 #include "ui/UILayout.h"
 
 namespace klondike {
@@ -16,14 +18,10 @@ namespace klondike {
 using canvas::Place;
 using engine::TextAnchor;
 
-namespace {
-constexpr const char* AppVersion = "1.0";
-}  // namespace
-
 void BuildDebugPanel(engine::Scene& scene, const TableScene& table) {
     UILayout& layout = *table.layout;
     KlondikeController& controller = *table.controller;
-    Window w = MakeWindow(scene, *table.canvasRoot, "DebugPanel", {960, 1040});
+    Window w = MakeWindow(scene, *table.canvasRoot, "DebugPanel", {960, 1560});
     auto& debug = w.shade->AddComponent<DebugController>();
     canvas::Label(scene, *w.box, "Title", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -30}, {-60, 90}}, "Debug", 56,
                   TextAnchor::MiddleCenter, true);
@@ -45,18 +43,21 @@ void BuildDebugPanel(engine::Scene& scene, const TableScene& table) {
                           {"Rating rules", &debug.irDataText},
                           {"Stages", &debug.mSTDataText},
                           {"App", &debug.txtAppVersion}};
-    // The long values (the tuning records) wrap onto a second line rather than shrink away.
-    constexpr int Smallest = 22;
     float top = 135;
     for (const Line& l : lines) {
-        canvas::Label(scene, *w.box, std::string(l.caption) + "Caption", {{0, 1}, {0, 1}, {0, 0.5f}, {50, -top}, {260, 52}},
-                      l.caption, 30, TextAnchor::MiddleLeft)
-            .resizeTextMinSize = Smallest;
-        *l.value = &canvas::Label(scene, *w.box, std::string(l.caption) + "Value", {{0, 1}, {1, 1}, {0, 0.5f}, {320, -top}, {-370, 52}},
-                                  "", 30, TextAnchor::MiddleLeft, true);
-        (*l.value)->resizeTextMinSize = Smallest;
-        top += 54;
+        canvas::Label(scene, *w.box, std::string(l.caption) + "Caption", {{0, 1}, {0, 1}, {0, 0.5f}, {50, -top}, {260, 44}},
+                      l.caption, 28, TextAnchor::MiddleLeft);
+        *l.value = &canvas::Label(scene, *w.box, std::string(l.caption) + "Value", {{0, 1}, {1, 1}, {0, 0.5f}, {320, -top}, {-370, 44}},
+                                  "", 28, TextAnchor::MiddleLeft, true);
+        top += 44;
     }
+    // The deal as the player record describes it, one line a card, in the space left above the
+    // bottom row.
+    auto& deal = canvas::Label(scene, *w.box, "DealDescription", {{0, 0}, {1, 1}, {0, 1}, {50, -(top - 10)}, {-100, -(top + 170)}},
+                               "", 13, TextAnchor::UpperLeft);
+    deal.resizeTextForBestFit = true;
+    deal.resizeTextMinSize = 8;
+    debug.shuffleDataContent = &deal;
     // The deal to play and the way out share the bottom row.
     canvas::Label(scene, *w.box, "DealCaption", {{0, 0}, {0, 0}, {0, 0}, {50, 50}, {190, 100}}, "Deal Id", 36,
                   TextAnchor::MiddleLeft);
@@ -73,10 +74,18 @@ void BuildDebugPanel(engine::Scene& scene, const TableScene& table) {
                    [&debug] { debug.SetShuffle(); });
     canvas::Button(scene, *w.box, "Close", {{1, 0}, {1, 0}, {1, 0}, {-50, 50}, {200, 100}}, "close", "Close",
                    [&debug] { debug.Hide(); });
+    canvas::Button(scene, *w.box, "Consent", {{1, 1}, {1, 1}, {1, 1}, {-40, -40}, {220, 80}}, std::string("Consent"),
+                   [&debug] { debug.showConsent(); });
     w.scope->onCancel.Subscribe([&debug] { debug.Hide(); });
     debug.window = &w.shade->AddComponent<TableWindow>(*w.animation, controller, layout.dialog);
     debug.newGameDebug = [&controller](int number) { controller.NewGameDebug(number); };
-    debug.appVersion = AppVersion;
+    debug.loadConsentForm = [] {
+        if (AdsManager::HasInstance()) AdsManager::Instance().ForceLoadConsentForm();
+    };
+    debug.showConsentForm = [] {
+        if (AdsManager::HasInstance()) AdsManager::Instance().ShowFormAsDialog();
+    };
+    debug.appVersion = app::Version;
     layout.debugPanel = &debug;
     w.shade->SetActive(false);
 }

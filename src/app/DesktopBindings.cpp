@@ -3,17 +3,18 @@
 #include <cmath>
 #include <string>
 
-#include "platform/Scene.h"
-#include "platform/WallClock.h"
+#include "app/OpenWindows.h"
+#include "platform/scene/Scene.h"
+#include "platform/system/WallClock.h"
 #include "platform/input/EventSystem.h"
 #include "platform/input/Touches.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/KeyboardNavigation.h"
 #include "play/KlondikeController.h"
 #include "services/AdsManager.h"
-#include "platform/GalleryPicker.h"
-#include "theme/BackPreviewController.h"
-#include "theme/ThemeSettings.h"
+#include "platform/system/GalleryPicker.h"
+#include "screens/BackPreviewController.h"
+#include "screens/ThemeSettings.h"
 #include "ui/DialogController.h"
 #include "ui/FinishWindowController.h"
 #include "ui/UILayout.h"
@@ -70,12 +71,6 @@ bool DesktopBindings::PressFirst(const std::vector<engine::Button*>& buttons) {
     return false;
 }
 
-bool DesktopBindings::AnyWindowOpen() const {
-    const auto& layout = UILayout::Instance();
-    return (layout.dialog && layout.dialog->Shown()) || (layout.labeledDialog && layout.labeledDialog->IsOpen()) ||
-           (layout.finishWindow && layout.finishWindow->IsOpen());
-}
-
 bool DesktopBindings::OnAdKey(const std::string& key) {
     // The advertisement and the consent question cover everything; their keys are their own
     // controls': Escape closes the advertisement, Enter accepts the question.
@@ -108,7 +103,7 @@ void DesktopBindings::OnKey(const std::string& key) {
     if (key == "N") Press(_controls.newGame);
     if (key == "Return" || key == "Keypad Enter") PressFirst(_controls.mainAnswers);
     if (key == "Escape") {
-        if (PressFirst(_controls.otherAnswers) || AnyWindowOpen()) return;
+        if (PressFirst(_controls.otherAnswers) || QuestionOrFinishOpen(UILayout::Instance())) return;
         // The quit question has no control of its own; it waits, like every click, while input is off.
         if (_controls.events && _controls.events->IsActiveAndEnabled()) UILayout::Instance().OnCloseClicked();
     }

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 
 namespace engine {
 class Button;
@@ -45,7 +45,6 @@ private:
     bool OnThemeKey(const std::string& key);
     bool Press(engine::Button* button);
     bool PressFirst(const std::vector<engine::Button*>& buttons);
-    bool AnyWindowOpen() const;
 
     bool _clockFromFrames;
     DesktopControls _controls;

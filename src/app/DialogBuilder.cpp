@@ -1,7 +1,7 @@
 #include "app/DialogBuilder.h"
 
 #include "app/CanvasBuilder.h"
-#include "platform/ResourceStore.h"
+#include "platform/files/ResourceStore.h"
 #include "platform/ui/KeyboardNavigation.h"
 #include "platform/ui/ScaleToFit.h"
 #include "ui/AddPanelController.h"

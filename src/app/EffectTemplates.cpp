@@ -6,7 +6,7 @@
 #include "effects/GlowSlotEffect.h"
 #include "effects/SaluteEffect.h"
 #include "effects/UnclearedCameraController.h"
-#include "platform/ResourceStore.h"
+#include "platform/files/ResourceStore.h"
 #include "theme/ThemeManager.h"
 
 namespace klondike {

@@ -3,8 +3,8 @@
 // drag trails, the firework explosion and the soap bubble, with their particle settings and
 // pictures; and the trail camera the old-school celebration draws through.
 #include "app/SceneConfig.h"
-#include "platform/Camera.h"
-#include "platform/Scene.h"
+#include "platform/scene/Camera.h"
+#include "platform/scene/Scene.h"
 
 namespace klondike {
 

@@ -5,20 +5,22 @@
 #include "app/AdsKey.h"
 #include "app/CanvasBuilder.h"
 #include "app/CanvasDump.h"
+#include "app/CommandLine.h"
 #include "app/CounterBadges.h"
 #include "app/DesktopBindings.h"
 #include "app/EffectTemplates.h"
+#include "app/HouseAdsLook.h"
 #include "app/TableDump.h"
 #include "app/TableScene.h"
-#include "platform/BoxCollider2D.h"
-#include "platform/Camera.h"
-#include "platform/Files.h"
-#include "platform/ResourceStore.h"
-#include "platform/Log.h"
-#include "platform/LocalRemoteConfig.h"
-#include "platform/SqliteKeyValueStore.h"
-#include "platform/Scene.h"
-#include "platform/Screen.h"
+#include "platform/scene/BoxCollider2D.h"
+#include "platform/scene/Camera.h"
+#include "platform/files/Files.h"
+#include "platform/files/ResourceStore.h"
+#include "platform/system/Log.h"
+#include "platform/remote/LocalRemoteConfig.h"
+#include "platform/store/SqliteKeyValueStore.h"
+#include "platform/scene/Scene.h"
+#include "platform/system/Screen.h"
 #include "platform/desktop/DesktopApp.h"
 #include "platform/desktop/HouseAds.h"
 #include "platform/desktop/HouseConsent.h"
@@ -28,6 +30,8 @@
 #include "table/ShuffleDatabase.h"
 #include "services/RateGameDialog.h"
 #include "services/AdsManager.h"
+#include "services/HintCountForAds.h"
+#include "progress/PlayerController.h"
 #include "ui/BackgroundSpriteResizer.h"
 #include "ui/BarCaptions.h"
 #include "ui/MovingElement.h"
@@ -36,8 +40,8 @@
 #include "ui/UILayout.h"
 #include "ui/UIVariant.h"
 #include "settings/GameSettings.h"
-#include "progress/StatisticsWindow.h"
-#include "progress/DebugController.h"
+#include "screens/StatisticsWindow.h"
+#include "screens/DebugController.h"
 
 namespace app {
 
@@ -233,7 +237,8 @@ engine::GameObject& BuildLoadingScreen(engine::Scene& scene, engine::GameObject&
 }
 }  // namespace
 
-void BuildGameScene(engine::Scene& scene, engine::DesktopApp& desktop, const engine::AppOptions& options) {
+void BuildGameScene(engine::Scene& scene, engine::DesktopApp& desktop, const GameOptions& game) {
+    const engine::AppOptions& options = desktop.Options();
     engine::Files::SetPersistentDataPath(options.dataDir);
     // A run killed in the middle of a save leaves its temporary file behind; nothing reads those.
     if (const int removed = engine::Files::RemoveUnfinishedWrites(options.dataDir, std::chrono::minutes(10)))
@@ -250,19 +255,26 @@ void BuildGameScene(engine::Scene& scene, engine::DesktopApp& desktop, const eng
     scene.CreateObject("Orientation").AddComponent<OrientationHandler>();
 
     SceneConfig config;
-    if (!options.dealCards.empty()) config.firstDeal = options.dealCards;
-    if (!options.celebration.empty()) {
+    if (!game.dealCards.empty()) config.firstDeal = game.dealCards;
+    if (!game.celebration.empty()) {
         for (auto style : {FinalEffectStyle::Salute, FinalEffectStyle::Bubbles, FinalEffectStyle::OldSchool})
-            if (options.celebration == FinalEffectStyleName(style)) config.celebration = style;
-        if (!config.celebration) engine::Log::Warning("unknown celebration " + options.celebration + ": any is shown");
+            if (game.celebration == FinalEffectStyleName(style)) config.celebration = style;
+        if (!config.celebration) engine::Log::Warning("unknown celebration " + game.celebration + ": any is shown");
     }
     config.dealBasePath = engine::Files::Join(options.dataDir, ShuffleDatabase::FileName);
-    if (!options.noAds) {
+    config.adsAllowed = !game.noAds;
+    if (!game.noAds) {
         // Before the table: the consent question is asked as the advertising manager is made.
+        // The house advertisements are the desktop's network: they need no key of the player's,
+        // though one in ads.json (another network's) still takes their place.
         auto& ads = scene.CreateObject("HouseAds");
-        config.adsSdk = &ads.AddComponent<engine::HouseAds>();
-        config.adsConsent = &ads.AddComponent<engine::HouseConsent>();
+        auto& house = ads.AddComponent<engine::HouseAds>();
+        auto& consent = ads.AddComponent<engine::HouseConsent>();
+        DressHouseAds(house, consent, config);
+        config.adsSdk = &house;
+        config.adsConsent = &consent;
         config.adsAppKey = ReadAdsAppKey(options.dataDir);
+        if (config.adsAppKey.empty()) config.adsAppKey = engine::HouseAds::NetworkKey;
     }
     TableScene table = BuildTableScene(scene, config, &eventSystem);
     UILayout& layout = *table.layout;
@@ -292,7 +304,8 @@ void BuildGameScene(engine::Scene& scene, engine::DesktopApp& desktop, const eng
     // A scripted run reads its clock from the frames it has played, so it runs the same every time.
     scene.CreateObject("DesktopBindings").AddComponent<DesktopBindings>(options.FixedStep(), std::move(keys));
     RateGameDialog* ratePrompt = table.ratePrompt;
-    desktop.dumpHook = [&controller, &camera, &scene, &eventSystem, ratePrompt] {
+    HintCountForAds* hints = table.hints;
+    desktop.dumpHook = [&controller, &camera, &scene, &eventSystem, ratePrompt, hints] {
         nlohmann::json dump = DumpTable(controller, camera);
         dump["canvas"] = DumpCanvas(scene, eventSystem);
         dump["ratePrompt"] = {{"isRated", ratePrompt->rateGameData.isRated},
@@ -300,6 +313,7 @@ void BuildGameScene(engine::Scene& scene, engine::DesktopApp& desktop, const eng
                               {"gamesPlayedAfterRated", ratePrompt->rateGameData.gamesPlayedAfterRated},
                               {"shownThisSession", ratePrompt->dialogShownThisSession},
                               {"adsEnabled", AdsManager::AdsEnabled()}};
+        dump["allowances"] = {{"hints", hints->HintsRemaining()}, {"undos", PlayerController::UndosRemaining()}};
         return dump;
     };
 }

@@ -4,11 +4,13 @@
 namespace engine {
 class Scene;
 class DesktopApp;
-struct AppOptions;
 }  // namespace engine
 
 namespace app {
 
-void BuildGameScene(engine::Scene& scene, engine::DesktopApp& desktop, const engine::AppOptions& options);
+struct GameOptions;
+
+// The engine's options are the desktop app's.
+void BuildGameScene(engine::Scene& scene, engine::DesktopApp& desktop, const GameOptions& game);
 
 }  // namespace app

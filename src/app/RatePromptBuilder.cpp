@@ -45,7 +45,7 @@ RatePrompt BuildRatePrompt(engine::Scene& scene, TableScene& table) {
     prompt.onNewGame = &table.controller->OnNewGame;
     prompt.onCardsDealt = &table.controller->OnCardsDealt;
     prompt.onGameWon = &table.controller->OnGameWon;
-    return {&prompt, like.yes, like.no, rate.yes, rate.no};
+    return {&prompt, like.yes, like.no, rate.yes, rate.no, like.dialog, rate.dialog};
 }
 
 }  // namespace klondike

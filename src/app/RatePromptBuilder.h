@@ -5,6 +5,7 @@
 
 namespace klondike {
 
+class BooleanDialog;
 class RateGameDialog;
 struct TableScene;
 
@@ -15,6 +16,9 @@ struct RatePrompt {
     engine::Button* likeNo = nullptr;
     engine::Button* rateYes = nullptr;
     engine::Button* rateNo = nullptr;
+    // The two windows, for what must not reach behind them while they are open.
+    const BooleanDialog* likeWindow = nullptr;
+    const BooleanDialog* rateWindow = nullptr;
 };
 
 RatePrompt BuildRatePrompt(engine::Scene& scene, TableScene& table);

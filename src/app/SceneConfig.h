@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "effects/FinalAnimation.h"
-#include "platform/Scene.h"
+#include "platform/scene/Scene.h"
 #include "progress/StateManager.h"
 #include "settings/GameSettings.h"
 
@@ -59,6 +59,10 @@ struct SceneConfig {
     engine::AdsSdk* adsSdk = nullptr;
     engine::ConsentService* adsConsent = nullptr;
     std::string adsAppKey;
+    // False when the run has advertisements off whatever the settings say (--no-ads). With them
+    // off, by this or by the settings' switch, no question is asked, the counters are hidden and
+    // hints and undos come without any advertisement.
+    bool adsAllowed = true;
 
     // Tests put a fake saved game here; empty means the JSON saved game.
     std::function<std::unique_ptr<StateManager>(SavedTable&)> stateManagerFactory;

@@ -1,12 +1,13 @@
 // The settings screen: the deal mode, the score rule, the volume and the language on one side,
-// the seven switches on the other. Portrait stacks the two halves; landscape sets them side by
+// the switches on the other. Portrait stacks the two halves; landscape sets them side by
 // side.
 #include "app/ControlBuilder.h"
 #include "app/DialogBuilder.h"
 #include "app/ScreenBuilders.h"
 #include "app/TableWindow.h"
 #include "effects/SoundManager.h"
-#include "settings/ButtonSwitch.h"
+#include "screens/ButtonSwitch.h"
+#include "services/AdsManager.h"
 #include "settings/GameSettings.h"
 #include "ui/OrientationHandler.h"
 #include "ui/UILayout.h"
@@ -20,7 +21,7 @@ using engine::TextAnchor;
 using engine::Vec2;
 
 namespace {
-constexpr float RowPitch = 90;
+constexpr float RowPitch = 84;
 
 // Placed for portrait, with its landscape placement beside it.
 void Landscape(engine::GameObject& object, engine::Vec3 position, Vec2 size) {
@@ -86,7 +87,7 @@ void BuildRules(engine::Scene& scene, engine::GameObject& group, engine::GameObj
         &canvas::Dropdown(scene, group, overlay, "Languages", LabelledRow(scene, group, "settingLanguage", "Language", 480, 440));
 }
 
-void BuildSwitches(engine::Scene& scene, engine::GameObject& group, GameSettings& settings) {
+void BuildSwitches(engine::Scene& scene, engine::GameObject& group, GameSettings& settings, bool adsAllowed) {
     struct Line {
         const char* key;
         const char* fallback;
@@ -98,9 +99,12 @@ void BuildSwitches(engine::Scene& scene, engine::GameObject& group, GameSettings
                           {"settingWinAnimation", "Win animation", &settings.btnFinalAnimSwitch},
                           {"settingAnimations", "Card animations", &settings.btnBgAnimSwitch},
                           {"settingThreePasses", "Max. 3 passes", &settings.btnThreeDecksSwitch},
-                          {"settingRotation", "Auto-rotate", &settings.btnChangeOrientation}};
+                          {"settingRotation", "Auto-rotate", &settings.btnChangeOrientation},
+                          {"settingAds", "Advertisements", &settings.btnAdsSwitch}};
     float top = 0;
     for (const Line& line : lines) {
+        // A run without advertisements (--no-ads) has nothing for the switch to turn on.
+        if (line.control == &settings.btnAdsSwitch && !adsAllowed) continue;
         *line.control = &canvas::Switch(scene, group, std::string(line.key) + "Switch",
                                         LabelledRow(scene, group, line.key, line.fallback, top, 220));
         top += RowPitch;
@@ -111,7 +115,7 @@ void BuildSwitches(engine::Scene& scene, engine::GameObject& group, GameSettings
 void BuildSettingsScreen(engine::Scene& scene, const TableScene& table) {
     GameSettings& settings = *table.settings;
     UILayout& layout = *table.layout;
-    Window w = MakeWindow(scene, *table.canvasRoot, "SettingsScreen", {1000, 1560});
+    Window w = MakeWindow(scene, *table.canvasRoot, "SettingsScreen", {1000, 1600});
     Landscape(*w.box, {0, 0, 0}, {1680, 980});
     canvas::Caption(scene, *w.box, "Title", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -60}, {-120, 90}}, "settings", "Settings", 60,
                     TextAnchor::MiddleCenter, true);
@@ -119,21 +123,25 @@ void BuildSettingsScreen(engine::Scene& scene, const TableScene& table) {
     auto& rules = Group(scene, *w.box, "Rules", {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -160}, {900, 560}});
     Landscape(rules, {-405, -160, 0}, {720, 560});
     BuildRules(scene, rules, *w.shade, settings);
-    auto& switches = Group(scene, *w.box, "Switches", {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -740}, {900, 630}});
-    Landscape(switches, {405, -160, 0}, {720, 630});
-    BuildSwitches(scene, switches, settings);
+    auto& switches = Group(scene, *w.box, "Switches", {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -730}, {900, 8 * RowPitch}});
+    Landscape(switches, {405, -160, 0}, {720, 8 * RowPitch});
+    BuildSwitches(scene, switches, settings, table.adsAllowed);
 
-    canvas::Button(scene, *w.box, "Close", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 50}, {420, 120}}, "close", "Close",
-                   [&settings] { settings.Hide(); });
+    // In landscape under the rules, as the switches reach down to the bottom of the window.
+    auto& close = canvas::Button(scene, *w.box, "Close", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 50}, {420, 120}}, "close",
+                                 "Close", [&settings] { settings.Hide(); });
+    Landscape(close.Object(), {-390, 50, 0}, {420, 120});
     w.scope->onCancel.Subscribe([&settings] { settings.Hide(); });
 
     settings.window = &w.shade->AddComponent<TableWindow>(*w.animation, *table.controller, layout.dialog);
     settings.playClickSound = [] {
-        if (auto* sound = SoundManager::Instance()) sound->PlaySound(0, 1.0f, 1.0f);
+        if (auto* sound = SoundManager::Instance()) sound->PlaySound(SoundId::Click, 1.0f, 1.0f);
     };
     settings.setRotationEnabled = [](bool value) { OrientationHandler::SetRotationEnabled(value); };
     settings.DeveloperModeChanged.Subscribe([&layout](bool on) {
         if (layout.debugButton) layout.debugButton->SetActive(on);
+        // The advertising layer tells all it does while the developer mode is on.
+        if (AdsManager::HasInstance()) AdsManager::Instance().SetLogging(on);
     });
     w.shade->SetActive(false);
 }

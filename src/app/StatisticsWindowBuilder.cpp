@@ -5,7 +5,7 @@
 #include "app/ScreenBuilders.h"
 #include "app/TableWindow.h"
 #include "platform/ui/KeyboardNavigation.h"
-#include "progress/StatisticsWindow.h"
+#include "screens/StatisticsWindow.h"
 #include "ui/UILayout.h"
 
 namespace klondike {

@@ -2,7 +2,7 @@
 
 #include "effects/EffectsManager.h"
 #include "effects/SoundManager.h"
-#include "platform/Camera.h"
+#include "platform/scene/Camera.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/input/PointerRaycaster.h"
 #include "play/KlondikeController.h"
@@ -20,14 +20,14 @@
 #include "platform/ui/ScrollList.h"
 #include "platform/ui/Toggle.h"
 #include "settings/GameSettings.h"
-#include "theme/BackPreviewController.h"
-#include "theme/PreviewImageController.h"
+#include "screens/BackPreviewController.h"
+#include "screens/PreviewImageController.h"
 #include "theme/ThemeManager.h"
-#include "theme/ThemeSettings.h"
+#include "screens/ThemeSettings.h"
 #include "platform/ui/Text.h"
-#include "progress/DebugController.h"
+#include "screens/DebugController.h"
 #include "progress/KlondikeStatistics.h"
-#include "progress/StatisticsWindow.h"
+#include "screens/StatisticsWindow.h"
 
 namespace klondike {
 namespace {
@@ -104,7 +104,8 @@ nlohmann::json DumpSettings() {
             {"timer", d.TimerEnabled},
             {"volume", d.Volume},
             {"soundEnabled", d.SoundEnabled},
-            {"language", d.Language}};
+            {"language", d.Language},
+            {"adsEnabled", d.AdsEnabled}};
 }
 
 // The stored daily counts, and the window's page as it reads.
@@ -198,10 +199,17 @@ nlohmann::json DumpTable(KlondikeController& controller, const engine::Camera& c
             {"settings", DumpSettings()},
             {"statistics", DumpStatistics(layout)},
             {"debugPanel", {{"open", layout.debugPanel && layout.debugPanel->IsShown()},
-                            {"button", layout.debugButton && layout.debugButton->ActiveSelf()}}},
+                            {"button", layout.debugButton && layout.debugButton->ActiveSelf()},
+                            {"deal", layout.debugPanel && layout.debugPanel->shuffleDataContent
+                                         ? layout.debugPanel->shuffleDataContent->text
+                                         : std::string()}}},
             {"dialogOpen", (layout.dialog && layout.dialog->Ready()) || (layout.labeledDialog && layout.labeledDialog->IsOpen())},
             {"sound", DumpSound()},
             {"ad", DumpAd()},
+            // Whether advertisements may come now (the run and the player's switch), and with
+            // them whether the allowances' counters are shown and counted.
+            {"adsOn", AdsManager::HasInstance() && AdsManager::Instance().AdsSwitchedOn()},
+            {"countersShown", GameSettings::Instance().Config().CountersEnabled},
             {"consentQuestion", ConsentQuestionShown()},
             {"theme", layout.themeSettings ? DumpTheme(*layout.themeSettings) : nlohmann::json()},
             {"player", DumpPlayer()},

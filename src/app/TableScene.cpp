@@ -1,8 +1,10 @@
 #include "app/TableScene.h"
 
 #include "app/CardTemplate.h"
+#include "app/DealRecord.h"
 #include "app/DialogBuilder.h"
 #include "app/EffectTemplates.h"
+#include "app/OpenWindows.h"
 #include "app/RatePromptBuilder.h"
 #include "effects/EffectsManager.h"
 #include "app/ThemeBuilder.h"
@@ -17,10 +19,13 @@
 #include "progress/BasicLog.h"
 #include "progress/ServicesInit.h"
 #include "table/CardAnimationSettings.h"
+#include "table/CardGroup.h"
 #include "table/CardManager.h"
 #include "settings/GameSettings.h"
 #include "lang/LocalizationManager.h"
 #include "theme/ThemeManager.h"
+#include "screens/ThemeSettings.h"
+#include "ui/BooleanDialog.h"
 #include "ui/OrientationHandler.h"
 #include "ui/UILayout.h"
 
@@ -43,7 +48,23 @@ AdsManager::Refs AdsRefs(const SceneConfig& config) {
             controller.PauseGame();
     };
     refs.setRotationEnabled = [](bool enabled) { OrientationHandler::SetRotationEnabled(enabled); };
+    // Known once the settings are read: until then nothing is asked and nothing shown.
+    refs.switchedOn = false;
     return refs;
+}
+
+// Advertisements come when the run allows them and the player's switch is on; the counters of
+// the allowances follow them, as without advertisements there is nothing for them to count to.
+void FollowThePlayersAdsChoice(GameSettings& settings, AdsManager& ads, const SceneConfig& config) {
+    auto apply = [&settings, &ads, allowed = config.adsAllowed, game = config.gameConfig] {
+        const bool on = allowed && settings.Data.AdsEnabled;
+        GameConfig effective = game;
+        effective.CountersEnabled = game.CountersEnabled && on;
+        settings.SetConfig(effective);
+        ads.SetAdsSwitchedOn(on);
+    };
+    settings.Loaded.Subscribe(apply);
+    settings.AdsEnabledChanged.Subscribe(apply);
 }
 }  // namespace
 
@@ -72,7 +93,10 @@ TableScene BuildTableScene(engine::Scene& scene, const SceneConfig& config, engi
     t.sound->soundSourceTemplate = [](engine::Scene& s, engine::GameObject& parent) -> engine::AudioSource& {
         return s.CreateObject("SoundSource", &parent).AddComponent<engine::AudioSource>();
     };
+    CardGroup::playSound = [](SoundId id, float volume, float pitch) { PlaySound(id, volume, pitch); };
     t.ads = &managers.AddComponent<AdsManager>(AdsRefs(config));
+    FollowThePlayersAdsChoice(*t.settings, *t.ads, config);
+    t.adsAllowed = config.adsAllowed;
     t.messages = &managers.AddComponent<BasicLog>();
     t.messages->isWorking = config.logMessages;
     t.statistics = &managers.AddComponent<KlondikeStatistics>();
@@ -93,6 +117,8 @@ TableScene BuildTableScene(engine::Scene& scene, const SceneConfig& config, engi
     t.cards->forcedFirstDeal = config.firstDeal;
     t.galleryFactory = config.galleryFactory;
     t.cards->databasePath = config.dealBasePath;
+    ConnectDealToPlayerRecord(*t.cards);
+    t.cards->pickerEvents = {&ThemeSettings::CardBackChanged, &ThemeSettings::CardStyleChanged};
 
     // The remote configuration starts on its own first frame; the controller's start-up waits
     // for the tuning it brings.
@@ -130,6 +156,11 @@ WindowButtons AddTableWindows(engine::Scene& scene, TableScene& table) {
     BuildDebugPanel(scene, table);
     const RatePrompt rate = BuildRatePrompt(scene, table);
     table.ratePrompt = rate.dialog;
+    // A picture dropped while another window stands over the table is not the picker's.
+    if (ThemeSettings* picker = table.layout->themeSettings)
+        picker->otherWindowOpen = [layout = table.layout, like = rate.likeWindow, ask = rate.rateWindow] {
+            return WindowOverTableOpen(*layout) || like->IsOpen() || ask->IsOpen();
+        };
     WindowButtons buttons = BuildDialogs(scene, *table.canvasRoot, *table.layout);
     buttons.rateAnswers = {rate.likeYes, rate.rateYes};
     buttons.rateOtherAnswers = {rate.likeNo, rate.rateNo};

@@ -3,7 +3,7 @@
 // The desktop app and the scene tests both start the game through it.
 #include "app/DialogBuilder.h"
 #include "app/SceneConfig.h"
-#include "platform/Scene.h"
+#include "platform/scene/Scene.h"
 
 namespace klondike {
 
@@ -40,6 +40,7 @@ struct TableScene {
     ThemeSettings* themeSettings = nullptr;
     engine::GalleryPicker* galleryPicker = nullptr;
     RateGameDialog* ratePrompt = nullptr;
+    bool adsAllowed = true;  // the run's advertisements (SceneConfig::adsAllowed)
     // Makes the picture picker; the desktop's file browser when empty.
     GalleryFactory galleryFactory;
 };

@@ -1,6 +1,6 @@
 #include "app/TableWindow.h"
 
-#include "platform/GameObject.h"
+#include "platform/scene/GameObject.h"
 #include "play/KlondikeController.h"
 #include "ui/DialogController.h"
 #include "ui/WindowAnimation.h"

@@ -2,8 +2,8 @@
 // A full-screen window over the table: a shade that takes every press with a box in it that grows
 // in and shrinks out. Opening pauses the game and hides the table; closing resumes and shows it.
 // Questions go to the table's yes/no dialog, which draws over every window.
-#include "platform/Component.h"
-#include "settings/GameWindow.h"
+#include "platform/scene/Component.h"
+#include "screens/GameWindow.h"
 
 namespace klondike {
 

@@ -14,10 +14,10 @@
 #include "platform/ui/Toggle.h"
 #include "play/KlondikeController.h"
 #include "settings/GameSettings.h"
-#include "theme/BackPreviewController.h"
-#include "theme/PreviewImageController.h"
-#include "theme/TextureScaler.h"
-#include "theme/ThemeSettings.h"
+#include "screens/BackPreviewController.h"
+#include "screens/PreviewImageController.h"
+#include "screens/TextureScaler.h"
+#include "screens/ThemeSettings.h"
 #include "ui/DialogController.h"
 #include "ui/FinishWindowController.h"
 #include "ui/OrientationHandler.h"
@@ -234,11 +234,7 @@ void BuildThemeWindows(engine::Scene& scene, TableScene& table) {
                              LocalizationManager::GetText("replace"));
     };
     picker.playClick = [] {
-        if (auto* sound = SoundManager::Instance()) sound->PlaySound(0, 1.0f, 1.0f);
-    };
-    picker.otherWindowOpen = [layout] {
-        return (layout->dialog && layout->dialog->Shown()) || (layout->labeledDialog && layout->labeledDialog->IsOpen()) ||
-               (layout->finishWindow && layout->finishWindow->IsOpen());
+        if (auto* sound = SoundManager::Instance()) sound->PlaySound(SoundId::Click, 1.0f, 1.0f);
     };
     maker.pickerTitle = [] { return LocalizationManager::GetText("selectImage", "Select Image"); };
     layout->themeSettings = &picker;

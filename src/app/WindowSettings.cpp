@@ -1,6 +1,6 @@
 #include "app/WindowSettings.h"
 
-#include "platform/Files.h"
+#include "platform/files/Files.h"
 #include "settings/GameSettings.h"
 
 namespace klondike {
@@ -20,7 +20,7 @@ engine::WindowPlacement KeptWindowPlacement(const std::string& dataDir) {
 void KeepWindowPlacement(const engine::WindowPlacement& p) {
     if (!GameSettings::HasInstance() || !p.Known()) return;
     GameSettings& settings = GameSettings::Instance();
-    if (!settings.Loaded) return;
+    if (!settings.IsLoaded()) return;
     SettingsData& d = settings.Data;
     if (d.WindowX == p.x && d.WindowY == p.y && d.WindowWidth == p.width && d.WindowHeight == p.height &&
         d.WindowMaximized == p.maximized && d.WindowFullscreen == p.fullscreen)

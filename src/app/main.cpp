@@ -2,26 +2,32 @@
 #include <chrono>
 #include <iostream>
 
+#include "app/CommandLine.h"
 #include "app/GameScene.h"
+#include "app/Version.h"
 #include "app/WindowSettings.h"
-#include "platform/InstallFolders.h"
-#include "platform/JsonLinesAnalytics.h"
-#include "platform/Log.h"
-#include "platform/Random.h"
-#include "platform/Scene.h"
-#include "platform/desktop/AppOptions.h"
+#include "platform/files/InstallFolders.h"
+#include "platform/analytics/JsonLinesAnalytics.h"
+#include "platform/system/Log.h"
+#include "platform/system/Random.h"
+#include "platform/scene/Scene.h"
 #include "platform/desktop/DesktopApp.h"
 #include "services/AnalyticsController.h"
 
 int main(int argc, char** argv) {
     std::string error;
-    const auto options = engine::AppOptions::Parse(argc, argv, error);
-    if (!options) {
-        std::cerr << "klondike: " << error << "\n" << engine::AppOptions::Usage();
+    const auto line = app::CommandLine::Parse(argc, argv, error);
+    if (!line) {
+        std::cerr << "klondike: " << error << "\n" << app::CommandLine::Usage();
         return 2;
     }
+    const engine::AppOptions* options = &line->engine;
     if (options->help) {
-        std::cout << engine::AppOptions::Usage();
+        std::cout << app::CommandLine::Usage();
+        return 0;
+    }
+    if (options->version) {
+        std::cout << "klondike " << app::Version << "\n";
         return 0;
     }
     engine::Log::SetMinimumLevel(options->verbose ? engine::LogLevel::Info : engine::LogLevel::Warning);
@@ -33,6 +39,8 @@ int main(int argc, char** argv) {
     desktop.keptPlacement = klondike::KeptWindowPlacement(options->dataDir);
     desktop.onWindowPlacement = klondike::KeepWindowPlacement;
     if (const int code = desktop.Open(); code != 0) return code;
+    if (const auto folder = engine::InstallFolders::FolderWith("icon/klondike.png"))
+        desktop.SetWindowIcon(*folder + "/icon/klondike.png");
     // Outlives the scene, whose last pause may still report.
     engine::JsonLinesAnalytics analytics(options->dataDir);
     klondike::AnalyticsController::SetService(&analytics);
@@ -40,7 +48,7 @@ int main(int argc, char** argv) {
     {
         // The scene goes before the app: its objects may hold the renderer's textures.
         engine::Scene scene;
-        app::BuildGameScene(scene, desktop, *options);
+        app::BuildGameScene(scene, desktop, line->game);
         code = desktop.Run(scene);
     }
     klondike::AnalyticsController::SetService(nullptr);

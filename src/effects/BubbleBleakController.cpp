@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "effects/EffectsManager.h"
-#include "platform/Camera.h"
-#include "platform/FrameTaskExtension.h"
-#include "platform/ObjectTweens.h"
-#include "platform/Random.h"
+#include "platform/scene/Camera.h"
+#include "platform/scene/FrameTaskExtension.h"
+#include "platform/scene/ObjectTweens.h"
+#include "platform/system/Random.h"
 #include "theme/ThemeManager.h"
 
 namespace klondike {

@@ -3,11 +3,11 @@
 // symbol, and on Stop bursts: the film dissolves, the highlight fades, drops splash and the
 // symbol tumbles off the bottom of the screen.
 #include "effects/GameEffect.h"
-#include "platform/AnimationCurve.h"
-#include "platform/Material.h"
-#include "platform/ParticleSystem.h"
-#include "platform/Sequence.h"
-#include "platform/SpriteRenderer.h"
+#include "platform/scene/AnimationCurve.h"
+#include "platform/scene/Material.h"
+#include "platform/scene/ParticleSystem.h"
+#include "platform/scene/Sequence.h"
+#include "platform/scene/SpriteRenderer.h"
 
 namespace klondike {
 

@@ -3,7 +3,7 @@
 #include "effects/BubbleBleakController.h"
 #include "effects/EffectsManager.h"
 #include "effects/SoundManager.h"
-#include "platform/ObjectTweens.h"
+#include "platform/scene/ObjectTweens.h"
 #include "table/Card.h"
 
 namespace klondike {
@@ -60,11 +60,13 @@ engine::SequencePtr BubblesFinalAnimation::CreateCardAnimation(Card& card) {
 void BubblesFinalAnimation::PlayBlowEffect(Card& card) {
     auto it = relation.find(card.Object().Name());
     if (it == relation.end()) return;
-    PlaySound(12, 0.5f, SoundManager::RandomPitch());
+    PlaySound(SoundId::BubblePop, 0.5f, SoundManager::RandomPitch());
     Card* flown = &card;
     // The entry stays: Stop() empties the map, and each card flies once a run.
     it->second->Stop([this, flown](GameEffect* bubble) {
         flown->Object().SetActive(false);
+        // Burst and back in the pool: taken off the card, it must not come alive on its own.
+        bubble->Object().SetActive(false);
         bubble->Object().SetParent(&EffectsManager::Instance().Object());
         effectPool.push_back(bubble);
     });

@@ -1,7 +1,7 @@
 #pragma once
 // The frame-combining effect on the table camera: while it is on, the trail camera's picture is
 // laid over the table camera's, so the flying cards show with every place they have been.
-#include "platform/ImageEffect.h"
+#include "platform/scene/ImageEffect.h"
 
 namespace klondike {
 

@@ -1,7 +1,7 @@
 #include "effects/DustSlotEffect.h"
 
-#include "platform/FrameTaskExtension.h"
-#include "platform/GameObject.h"
+#include "platform/scene/FrameTaskExtension.h"
+#include "platform/scene/GameObject.h"
 
 namespace klondike {
 

@@ -1,7 +1,7 @@
 #pragma once
 // A puff of dust round a card that has just landed on a foundation.
 #include "effects/GameEffect.h"
-#include "platform/ParticleSystem.h"
+#include "platform/scene/ParticleSystem.h"
 
 namespace klondike {
 

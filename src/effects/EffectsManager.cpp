@@ -3,8 +3,8 @@
 #include "effects/BubblesFinalAnimation.h"
 #include "effects/OldscoolFinalAnimation.h"
 #include "effects/SaluteFinalAnimation.h"
-#include "platform/GameObject.h"
-#include "platform/Random.h"
+#include "platform/scene/GameObject.h"
+#include "platform/system/Random.h"
 #include "settings/GameSettings.h"
 
 namespace klondike {

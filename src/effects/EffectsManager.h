@@ -8,9 +8,9 @@
 
 #include "effects/FinalAnimation.h"
 #include "effects/GameEffect.h"
-#include "platform/AnimationCurve.h"
-#include "platform/Component.h"
-#include "platform/ParticleSystem.h"
+#include "platform/scene/AnimationCurve.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/ParticleSystem.h"
 #include "settings/SettingsData.h"
 
 namespace engine {

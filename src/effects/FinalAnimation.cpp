@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "effects/EffectsManager.h"
-#include "platform/Camera.h"
-#include "platform/Random.h"
+#include "platform/scene/Camera.h"
+#include "platform/system/Random.h"
 #include "table/Card.h"
 #include "table/Slot.h"
 

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/Math.h"
-#include "platform/Task.h"
-#include "platform/Sequence.h"
+#include "platform/scene/Math.h"
+#include "platform/scene/Task.h"
+#include "platform/scene/Sequence.h"
 
 namespace klondike {
 

@@ -4,7 +4,7 @@
 // hears of the end with the effect itself, so that a pool can take it back.
 #include <functional>
 
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 
 namespace klondike {
 

@@ -1,6 +1,6 @@
 #include "effects/GlowSlotEffect.h"
 
-#include "platform/ObjectTweens.h"
+#include "platform/scene/ObjectTweens.h"
 #include "table/CardAnimationSettings.h"
 #include "theme/ThemeManager.h"
 

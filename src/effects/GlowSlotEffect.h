@@ -1,8 +1,8 @@
 #pragma once
 // The theme's glow growing and fading behind a card that has just landed on a foundation.
 #include "effects/GameEffect.h"
-#include "platform/Sequence.h"
-#include "platform/SpriteRenderer.h"
+#include "platform/scene/Sequence.h"
+#include "platform/scene/SpriteRenderer.h"
 
 namespace klondike {
 

@@ -4,9 +4,9 @@
 #include "effects/EffectsManager.h"
 #include "effects/SoundManager.h"
 #include "effects/UnclearedCameraController.h"
-#include "platform/Camera.h"
-#include "platform/ObjectTweens.h"
-#include "platform/Random.h"
+#include "platform/scene/Camera.h"
+#include "platform/scene/ObjectTweens.h"
+#include "platform/system/Random.h"
 #include "table/Card.h"
 #include "table/Slot.h"
 
@@ -19,7 +19,6 @@ OldscoolFinalAnimation::OldscoolFinalAnimation(std::vector<Slot*> foundation)
         if (!cfEffect) cfEffect = &camera->Object().AddComponent<ClearFlagsImageEffect>();
         _tableMask = camera->cullingMask;
     }
-    if (auto* trail = UnclearedCameraController::Instance()) trail->SyncWithOriginal();
 }
 
 void OldscoolFinalAnimation::StartBgSounds() {
@@ -57,6 +56,9 @@ engine::SequencePtr OldscoolFinalAnimation::CreateCardAnimation(Card& card) {
 
 engine::Task OldscoolFinalAnimation::Play(std::function<void()> callback) {
     IsPlaying = true;
+    // The run is made once and played at every win; the window may have changed shape since the
+    // last, so the trail takes the table camera's view and the screen's size anew each time.
+    if (auto* trail = UnclearedCameraController::Instance()) trail->SyncWithOriginal();
     StartBgSounds();
     co_await engine::WaitSeconds{0.5f};
     engine::Camera* camera = EffectsManager::Instance().tableCamera;
@@ -79,7 +81,7 @@ engine::Task OldscoolFinalAnimation::Play(std::function<void()> callback) {
             card->Object().SetActive(true);
             card->SetShadowRendererEnabled(true);
             seq->Play();
-            PlaySound(5, 0.4f, SoundManager::RandomPitch());
+            PlaySound(SoundId::Drop, 0.4f, SoundManager::RandomPitch());
             tweens.push_back(seq);
             co_await engine::WaitSeconds{delay};
             if (delay > minDelay) delay -= step;

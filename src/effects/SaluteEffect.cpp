@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/FrameTaskExtension.h"
-#include "platform/GameObject.h"
+#include "platform/scene/FrameTaskExtension.h"
+#include "platform/scene/GameObject.h"
 
 namespace klondike {
 

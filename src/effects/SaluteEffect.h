@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "effects/GameEffect.h"
-#include "platform/ParticleSystem.h"
+#include "platform/scene/ParticleSystem.h"
 
 namespace klondike {
 

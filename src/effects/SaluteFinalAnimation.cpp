@@ -2,8 +2,8 @@
 
 #include "effects/EffectsManager.h"
 #include "effects/SoundManager.h"
-#include "platform/ObjectTweens.h"
-#include "platform/Random.h"
+#include "platform/scene/ObjectTweens.h"
+#include "platform/system/Random.h"
 #include "table/Card.h"
 #include "theme/ThemeManager.h"
 
@@ -46,7 +46,7 @@ void SaluteFinalAnimation::PlayExplosionOnPosition(engine::Vec3 position) {
     GameEffect* effect = FinalEffect();
     if (!effect) return;
     effect->Object().SetPosition(position);
-    PlaySound(13, 0.7f, SoundManager::RandomPitch());
+    PlaySound(SoundId::Explosion, 0.7f, SoundManager::RandomPitch());
     effect->Play([this](GameEffect* e) {
         e->Stop();
         effectPool.push_back(e);

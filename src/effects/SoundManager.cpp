@@ -3,10 +3,10 @@
 #include <cassert>
 #include <iterator>
 
-#include "platform/FrameTaskExtension.h"
-#include "platform/GameObject.h"
-#include "platform/Random.h"
-#include "platform/Scene.h"
+#include "platform/scene/FrameTaskExtension.h"
+#include "platform/scene/GameObject.h"
+#include "platform/system/Random.h"
+#include "platform/scene/Scene.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/SoundPool.h"
 #include "settings/GameSettings.h"
@@ -19,7 +19,6 @@ constexpr float Pitches[5] = {0.92f, 0.96f, 1.0f, 1.04f, 1.08f};
 constexpr float SongPitches[30] = {0.95f, 0.95f, 1.01f, 1.12f, 1.12f, 1.01f, 0.95f, 0.86f, 0.76f, 0.76f,
                                    0.86f, 0.95f, 0.95f, 0.86f, 0.86f, 0.95f, 0.95f, 1.01f, 1.12f, 1.12f,
                                    1.01f, 0.95f, 0.86f, 0.76f, 0.76f, 0.86f, 0.95f, 0.86f, 0.76f, 0.76f};
-constexpr int SongNoteSound = 8;
 }  // namespace
 
 SoundManager::SoundManager() = default;
@@ -67,17 +66,17 @@ engine::Task SoundManager::LoadSoundsAndroid(std::string path, std::vector<int>&
     }
 }
 
-void SoundManager::PlaySound(int soundId, float volume, float pitch) {
+void SoundManager::PlaySound(SoundId id, float volume, float pitch) {
     const SettingsData defaults;
     const SettingsData& settings = GameSettings::HasInstance() ? GameSettings::Instance().Data : defaults;
+    const int soundId = static_cast<int>(id);
     if (!settings.SoundEnabled || soundId < 0 || _onPause) return;
     if (!_androidSounds || soundId >= static_cast<int>(_androidSounds->size())) return;
     _pool->Play((*_androidSounds)[soundId], static_cast<float>(settings.Volume) * volume, 1, pitch);
 }
 
-void SoundManager::PlaySound(int soundId, float volume, float delay, float pitch) {
-    engine::FrameTaskExtension::ExecuteAfterTime(*this, delay,
-                                                 [this, soundId, volume, pitch] { PlaySound(soundId, volume, pitch); });
+void SoundManager::PlaySound(SoundId id, float volume, float pitch, float delay) {
+    engine::FrameTaskExtension::ExecuteAfterTime(*this, delay, [this, id, volume, pitch] { PlaySound(id, volume, pitch); });
 }
 
 float SoundManager::RandomPitch() { return Pitches[engine::Random::Range(0, static_cast<int>(std::size(Pitches)))]; }
@@ -87,7 +86,7 @@ void SoundManager::PlaySongNote() {
     if (_songCursor == length) _songCursor = 0;
     const float note = SongPitches[_songCursor];
     ++_songCursor;
-    PlaySound(SongNoteSound, 0.4f, note);
+    PlaySound(SoundId::SongNote, 0.4f, note);
 }
 
 void SoundManager::PlayBackgroundSound(int soundId, float volume, const std::string& soundName) {
@@ -130,11 +129,11 @@ engine::AudioSource& SoundManager::GetSource() {
 
 void SoundManager::ReturnSourceToPool(engine::AudioSource& source) { _sourcesFree.push_back(&source); }
 
-void PlaySound(int id, float volume, float pitch, float delay) {
+void PlaySound(SoundId id, float volume, float pitch, float delay) {
     auto* s = SoundManager::Instance();
     if (!s) return;
     if (delay > 0)
-        s->PlaySound(id, volume, delay, pitch);
+        s->PlaySound(id, volume, pitch, delay);
     else
         s->PlaySound(id, volume, pitch);
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The table's sounds. One-shot sounds are addressed by id 0..13 (the files "sounds/1.wav" to
+// The table's sounds. One-shot sounds are addressed by their SoundId (the files "sounds/1.wav" to
 // "sounds/14.wav") and go through a pool of ten low-latency voices at the settings' volume; they
 // fall silent while the sound is switched off or an advertisement is on screen. Looping
 // background sounds of the celebrations play by name on pooled audio sources at their own volume.
@@ -9,9 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/Component.h"
-#include "platform/Event.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Event.h"
 #include "platform/audio/AudioClip.h"
+#include "types/SoundId.h"
 
 namespace engine {
 class AudioSource;
@@ -47,11 +48,11 @@ public:
     engine::Task LoadSounds(std::function<void()> callback = {});
     bool IsLoaded() const { return _androidSounds != nullptr; }
 
-    void PlaySound(int soundId) { PlaySound(soundId, 1, 1); }
+    void PlaySound(SoundId id) { PlaySound(id, 1, 1); }
     // volume 0..1, times the settings' volume; pitch is the playback rate (1 = as recorded).
-    void PlaySound(int soundId, float volume, float pitch);
+    void PlaySound(SoundId id, float volume, float pitch);
     // After `delay` seconds of real time; the switch, the pause and the volume count then, not now.
-    void PlaySound(int soundId, float volume, float delay, float pitch);
+    void PlaySound(SoundId id, float volume, float pitch, float delay);
     // One of five rates around 1, so that repeated card sounds do not all sound alike.
     static float RandomPitch();
 
@@ -92,6 +93,6 @@ private:
 };
 
 // Plays through the scene's sound manager when there is one, after `delay` seconds of real time.
-void PlaySound(int id, float volume, float pitch, float delay = 0);
+void PlaySound(SoundId id, float volume, float pitch, float delay = 0);
 
 }  // namespace klondike

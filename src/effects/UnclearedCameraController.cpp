@@ -1,7 +1,7 @@
 #include "effects/UnclearedCameraController.h"
 
-#include "platform/GameObject.h"
-#include "platform/Screen.h"
+#include "platform/scene/GameObject.h"
+#include "platform/system/Screen.h"
 
 namespace klondike {
 

@@ -1,8 +1,8 @@
 #pragma once
 // The trail camera: it sees what the table camera sees but draws the flying cards into a picture
 // it never clears, so every earlier position of a card stays in it.
-#include "platform/Camera.h"
-#include "platform/Component.h"
+#include "platform/scene/Camera.h"
+#include "platform/scene/Component.h"
 
 namespace klondike {
 

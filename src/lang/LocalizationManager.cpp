@@ -2,10 +2,10 @@
 
 #include <charconv>
 
-#include "platform/Files.h"
-#include "platform/Log.h"
-#include "platform/Platform.h"
-#include "platform/WebRequest.h"
+#include "platform/files/Files.h"
+#include "platform/system/Log.h"
+#include "platform/system/Platform.h"
+#include "platform/files/WebRequest.h"
 #include "platform/ui/Text.h"
 #include "settings/GameSettings.h"
 

@@ -19,9 +19,9 @@
 
 #include <pugixml.hpp>
 
-#include "platform/Component.h"
-#include "platform/Event.h"
-#include "platform/Task.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Event.h"
+#include "platform/scene/Task.h"
 
 namespace engine {
 class Text;
@@ -53,6 +53,8 @@ public:
 
     // "" for an empty key; the current language's text; otherwise def, or the key when def is "".
     static std::string GetText(const std::string& key, const std::string& def = "");
+    // The "on" or "off" of a switch in the current language.
+    static std::string BoolToOnOffStr(bool arg) { return GetText(arg ? "on" : "off"); }
     // Sets the text's content to GetText(key, def); nothing without a text or with an empty key.
     static void Translate(engine::Text* text, const std::string& key, const std::string& def = "");
     // Id of the current language, -1 while none is applied.

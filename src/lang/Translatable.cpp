@@ -1,6 +1,6 @@
 #include "lang/Translatable.h"
 
-#include "platform/GameObject.h"
+#include "platform/scene/GameObject.h"
 #include "platform/ui/Text.h"
 #include "lang/LocalizationManager.h"
 #include "lang/TextCase.h"

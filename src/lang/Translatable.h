@@ -4,7 +4,7 @@
 // on every element each time a language is loaded.
 #include <string>
 
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 
 namespace engine {
 class Text;

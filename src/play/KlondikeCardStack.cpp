@@ -157,7 +157,7 @@ void KlondikeCardStack::OpenCard(Card* card) {
         card->SetSide(false, true, 0, -1);
         card->SetSortingOrder(CardOrder(card));
         card->SetShadowRendererEnabled(true);
-        PlaySound(6, 0.5f, 1.0f);
+        PlaySound(SoundId::FlipUp, 0.5f, 1.0f);
     }
     card->SetColliderH(CardHeight());
 }

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/AnalyticsService.h"
-#include "platform/Component.h"
-#include "platform/Event.h"
-#include "table/GameTypes.h"
+#include "platform/analytics/AnalyticsService.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Event.h"
+#include "types/GameTypes.h"
 #include "play/HintEngine.h"
 #include "table/IUndoableUserMove.h"
 #include "play/KlondikeCardStack.h"

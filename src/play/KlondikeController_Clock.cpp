@@ -2,7 +2,7 @@
 #include <cstdio>
 
 #include "effects/EffectsManager.h"
-#include "platform/WallClock.h"
+#include "platform/system/WallClock.h"
 #include "play/Constants.h"
 #include "play/KlondikeController.h"
 #include "progress/PlayerController.h"

@@ -155,7 +155,7 @@ engine::Task KlondikeController::AutoPlay() {
                 column->RemoveCard(head);
                 co_await engine::WaitSeconds{0.15f};
                 if (k % 2 == 0) {
-                    PlaySound(5, 1.0f, 1.0f);
+                    PlaySound(SoundId::Drop, 1.0f, 1.0f);
                     if (auto* sound = SoundManager::Instance()) sound->PlaySongNote();
                 }
                 ++k;

@@ -4,12 +4,12 @@
 
 #include "effects/EffectsManager.h"
 #include "effects/SoundManager.h"
-#include "platform/Camera.h"
-#include "platform/Screen.h"
+#include "platform/scene/Camera.h"
+#include "platform/system/Screen.h"
 #include "platform/input/Touches.h"
 #include "play/KlondikeController.h"
 #include "play/Move.h"
-#include "progress/MessageHandler.h"
+#include "types/MessageHandler.h"
 #include "table/Card.h"
 #include "table/CardAnimationSettings.h"
 #include "settings/GameSettings.h"
@@ -74,7 +74,7 @@ void KlondikeController::OnCardPressed(const CardEventArgs& a) {
     _originalCardsPos = _pressedCards->Position().XY();
     _originalCardsLayer = _pressedCards->Root->SortingLayer();
     _pressedOffset = GetTouchPosition() - _originalCardsPos;
-    PlaySound(4, 0.5f, 1.0f);
+    PlaySound(SoundId::PickUp, 0.5f, 1.0f);
     _pressedCards->SetLayer("Layer1");
     if (auto* trace = Trace(); trace && GameSettings::Instance().Data.BgAnimEnabled) {
         trace->Object().SetPosition(_pressedCards->Position());
@@ -96,7 +96,7 @@ void KlondikeController::OnCardReleased(const CardEventArgs&) {
         group.PlayReleaseAnimation([cards, layer] {
             for (Card* c : cards) c->SetSortingLayer(layer);
         });
-        PlaySound(5, 1.0f, 1.0f);
+        PlaySound(SoundId::Drop, 1.0f, 1.0f);
         MoveCardsBetweenSlots(group.Slot, group, target);
         CheckGame();
         return;
@@ -155,7 +155,7 @@ bool KlondikeController::FindSlotForCardGroup(const CardGroup& group, Slot*& slo
 bool KlondikeController::TryMoveByTap() {
     Slot* target = nullptr;
     if (!GameSettings::Instance().Data.TapMoveEnabled || !FindSlotForCardGroup(*_pressedCards, target)) return false;
-    PlaySound(5, 1.0f, 1.0f);
+    PlaySound(SoundId::Drop, 1.0f, 1.0f);
     MoveCardsBetweenSlots(_pressedCards->Slot, *_pressedCards, target);
     CheckGame();
     return true;
@@ -174,7 +174,7 @@ void KlondikeController::OnInvalidMove() {
     CardGroup& group = *_pressedCards;
     group.PlayReleaseAnimation(nullptr);
     if (IfCardsWereMoved()) {
-        PlaySound(5, 1.0f, 1.0f);
+        PlaySound(SoundId::Drop, 1.0f, 1.0f);
         group.Slot->RestoreGroupPos(group, {_originalCardsPos.x, _originalCardsPos.y, 0}, true);
         CheckGame();
         return;

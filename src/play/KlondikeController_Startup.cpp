@@ -5,13 +5,13 @@
 
 #include "effects/EffectsManager.h"
 #include "effects/SoundManager.h"
-#include "platform/Files.h"
-#include "platform/Scene.h"
+#include "platform/files/Files.h"
+#include "platform/scene/Scene.h"
 #include "play/Constants.h"
 #include "play/KlondikeController.h"
 #include "play/KlondikeSavedTable.h"
 #include "progress/JSONStateManager.h"
-#include "progress/MessageHandler.h"
+#include "types/MessageHandler.h"
 #include "progress/PlayerController.h"
 #include "progress/PlayerRating.h"
 #include "services/AdsManager.h"
@@ -84,6 +84,8 @@ engine::Task KlondikeController::GameInit() {
     _isInitInProgress = true;
     Msg("1: load app settings");
     co_await StartTask(settings.Load());
+    // The layout set its hint control from the settings on its first frame, before they were read.
+    layout.OnHintEnabledChanged();
     Msg("3: load sounds");
     if (auto* sound = SoundManager::Instance()) co_await StartTask(sound->LoadSounds());
     Msg("4: load language");
@@ -299,7 +301,7 @@ void KlondikeController::OnGameTypeChanged() {
 
 engine::Task KlondikeController::DealCards(bool withDelay, float delay) {
     OrientationHandler::SetRotationEnabled(false);
-    PlaySound(11, 0.2f, SoundManager::RandomPitch());
+    PlaySound(SoundId::Shuffle, 0.2f, SoundManager::RandomPitch());
     IsDealingInProgress = true;
     const std::vector<Card*> cards = shuffleManager->ShuffledCards;
     std::size_t k = 0;

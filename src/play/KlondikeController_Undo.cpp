@@ -2,7 +2,7 @@
 // with a rewarded video that fills it again (an interstitial with the counters off), and with
 // the counters on the undo made at the configured count comes with an interstitial.
 #include "effects/EffectsManager.h"
-#include "platform/Log.h"
+#include "platform/system/Log.h"
 #include "play/KlondikeController.h"
 #include "progress/PlayerController.h"
 #include "progress/PlayerRating.h"

@@ -4,9 +4,9 @@
 #include <sstream>
 
 #include "effects/SoundManager.h"
-#include "platform/BoxCollider2D.h"
-#include "platform/JsonInt.h"
-#include "platform/Scene.h"
+#include "platform/scene/BoxCollider2D.h"
+#include "platform/files/JsonInt.h"
+#include "platform/scene/Scene.h"
 #include "play/DeckMove.h"
 #include "play/KlondikeController.h"
 #include "table/Card.h"
@@ -112,7 +112,7 @@ void KlondikeDeck::ShowCards() {
     for (int i = c0; i < c0 + _shownStep; ++i) {
         if (static_cast<int>(_shown.size()) == _shownMaxCount) _shown.erase(_shown.begin());
         _shown.push_back(_cards[static_cast<std::size_t>(i < Size() ? i : 0)]);
-        PlaySound(3, 0.5f, SoundManager::RandomPitch(), delay);
+        PlaySound(SoundId::TurnCard, 0.5f, SoundManager::RandomPitch(), delay);
         if (_cursor >= Size() - 1) {
             _cursor = -1;
             break;
@@ -124,9 +124,9 @@ void KlondikeDeck::ShowCards() {
 
 void KlondikeDeck::ResetDeck(bool withAnimation) {
     if (Size() >= 2)
-        PlaySound(2, 0.4f, SoundManager::RandomPitch());
+        PlaySound(SoundId::Recycle, 0.4f, SoundManager::RandomPitch());
     else
-        PlaySound(5, 0.5f, SoundManager::RandomPitch());
+        PlaySound(SoundId::Drop, 0.5f, SoundManager::RandomPitch());
     _cursor = 0;
     for (int p = 0; p < Size(); ++p) {
         Card* card = _cards[static_cast<std::size_t>(p)];

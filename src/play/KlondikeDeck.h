@@ -6,9 +6,9 @@
 #include <memory>
 #include <vector>
 
-#include "platform/Event.h"
-#include "platform/Pointer.h"
-#include "table/GameTypes.h"
+#include "platform/scene/Event.h"
+#include "platform/input/Pointer.h"
+#include "types/GameTypes.h"
 #include "table/Slot.h"
 
 namespace klondike {

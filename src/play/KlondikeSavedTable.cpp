@@ -1,6 +1,7 @@
 #include "play/KlondikeSavedTable.h"
 
 #include "play/DeckMove.h"
+#include "play/HistoryReplay.h"
 #include "play/KlondikeController.h"
 #include "play/Move.h"
 
@@ -29,6 +30,8 @@ Slot* KlondikeSavedTable::SlotNamed(const std::string& name) const {
 CardManager& KlondikeSavedTable::CardSet() const { return *_controller.shuffleManager; }
 
 std::vector<std::unique_ptr<IUndoableUserMove>>& KlondikeSavedTable::Moves() { return _controller.History(); }
+
+bool KlondikeSavedTable::HistoryReplaysToADeal() { return klondike::HistoryReplaysToADeal(_controller); }
 
 std::unique_ptr<IUndoableUserMove> KlondikeSavedTable::MoveOfKind(const std::string& moveType) {
     if (moveType == "card") return std::make_unique<Move>();

@@ -22,6 +22,7 @@ public:
     CardManager& CardSet() const override;
     std::vector<std::unique_ptr<IUndoableUserMove>>& Moves() override;
     std::unique_ptr<IUndoableUserMove> MakeMove(const std::string& moveType) const override { return MoveOfKind(moveType); }
+    bool HistoryReplaysToADeal() override;
     // An empty move of a saved kind, as MakeMove gives; also what a reader of saved games
     // without a table uses.
     static std::unique_ptr<IUndoableUserMove> MoveOfKind(const std::string& moveType);

@@ -1,7 +1,7 @@
 #include "progress/BasicLog.h"
 
-#include "platform/Log.h"
-#include "platform/WallClock.h"
+#include "platform/system/Log.h"
+#include "platform/system/WallClock.h"
 
 namespace klondike {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "progress/MessageHandler.h"
+#include "types/MessageHandler.h"
 
 namespace klondike {
 

@@ -6,10 +6,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/Files.h"
-#include "platform/JsonInt.h"
-#include "platform/Log.h"
-#include "progress/MessageHandler.h"
+#include "platform/files/Files.h"
+#include "platform/files/JsonInt.h"
+#include "platform/system/Log.h"
+#include "types/MessageHandler.h"
 #include "table/CardManager.h"
 
 namespace klondike {

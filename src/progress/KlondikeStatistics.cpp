@@ -2,9 +2,9 @@
 
 #include <cstdio>
 
-#include "platform/KeyValueStore.h"
+#include "platform/store/KeyValueStore.h"
 #include "settings/GameSettings.h"
-#include "table/GameTypes.h"
+#include "types/GameTypes.h"
 
 namespace klondike {
 namespace {

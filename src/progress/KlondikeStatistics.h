@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
-#include "platform/Component.h"
-#include "platform/WallClock.h"
+#include "platform/scene/Component.h"
+#include "platform/system/WallClock.h"
 
 namespace klondike {
 

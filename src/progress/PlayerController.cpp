@@ -1,6 +1,6 @@
 #include "progress/PlayerController.h"
 
-#include "platform/KeyValueStore.h"
+#include "platform/store/KeyValueStore.h"
 #include "progress/PlayerKeys.h"
 #include "settings/GameSettings.h"
 

@@ -7,7 +7,7 @@
 // means no difficulty was drawn yet.
 #include <string>
 
-#include "platform/Event.h"
+#include "platform/scene/Event.h"
 
 namespace klondike {
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "platform/KeyValueStore.h"
-#include "platform/Random.h"
+#include "platform/store/KeyValueStore.h"
+#include "platform/system/Random.h"
 #include "progress/FloatText.h"
 #include "progress/PlayerController.h"
 

@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/JsonInt.h"
+#include "platform/files/JsonInt.h"
 #include "progress/FloatText.h"
 
 namespace klondike {

@@ -1,6 +1,6 @@
 #include "progress/ServicesInit.h"
 
-#include "platform/Log.h"
+#include "platform/system/Log.h"
 #include "progress/PlayerRating.h"
 
 namespace klondike {

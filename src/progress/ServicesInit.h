@@ -4,8 +4,8 @@
 // PlayerRating::isAssigned, which the game's start-up waits for before its first deal.
 #include <functional>
 
-#include "platform/Component.h"
-#include "platform/RemoteConfig.h"
+#include "platform/scene/Component.h"
+#include "platform/remote/RemoteConfig.h"
 
 namespace klondike {
 

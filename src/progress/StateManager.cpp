@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/Log.h"
+#include "platform/system/Log.h"
 #include "settings/GameSettings.h"
 #include "table/Card.h"
 #include "table/CardManager.h"
@@ -70,9 +70,6 @@ engine::Task StateManager::ApplySavedState() {
         // Only a capture filled by hand gets here; the reader has checked every entry.
         _restoreRefused = true;
     }
-    auto& settings = GameSettings::Instance().Data;
-    settings.DeckType = Type;
-    settings.ScoreType = ScoreType;
     gameController.SetScore(Score);
     gameController.SetPlaySeconds(Time);
 
@@ -90,7 +87,16 @@ engine::Task StateManager::ApplySavedState() {
         if (slot && !slot->SetState(state)) _restoreRefused = true;
     }
     if (!HoldsEveryCardOnce(gameController.SlotsInOrder())) _restoreRefused = true;
-    if (_restoreRefused) engine::Log::Warning("the saved game does not make a whole table; a new game is dealt");
+    if (!_restoreRefused && !gameController.HistoryReplaysToADeal()) _restoreRefused = true;
+    if (_restoreRefused) {
+        // The settings keep their game and score type: the new deal follows them.
+        engine::Log::Warning("the saved game does not make a whole table; a new game is dealt");
+    } else {
+        auto& settings = GameSettings::Instance().Data;
+        settings.DeckType = Type;
+        settings.ScoreType = ScoreType;
+        cards.SetRestoredDeal(Type);
+    }
     co_await engine::NextFrame{};
     gameController.SetStockReady(true);
 }

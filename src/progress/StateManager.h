@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Task.h"
-#include "table/GameTypes.h"
+#include "platform/scene/Task.h"
+#include "types/GameTypes.h"
 #include "table/IUndoableUserMove.h"
 #include "table/SlotState.h"
 
@@ -35,6 +35,8 @@ public:
     // An empty move of a saved kind ("card" or "deck"), to be filled by its FromJSON; none for
     // any other kind.
     virtual std::unique_ptr<IUndoableUserMove> MakeMove(const std::string& moveType) const = 0;
+    // Whether the restored moves, undone one by one on the table as it lies, lead back to a deal.
+    virtual bool HistoryReplaysToADeal() = 0;
 };
 
 class StateManager {
@@ -51,8 +53,9 @@ public:
     // Captures the table and writes it.
     void SaveGameState(bool saveHistory);
     // Puts the captured game on the table. A capture that does not make a whole table (a card
-    // missing or twice, a slot refusing its state) is refused: RestoreRefused tells, and the
-    // table must then be dealt anew.
+    // missing or twice, a slot refusing its state, moves that do not undo back to a deal) is
+    // refused: RestoreRefused tells, the settings keep their game and score type, and the table
+    // must then be dealt anew.
     engine::Task ApplySavedState();
     bool RestoreRefused() const { return _restoreRefused; }
     void AddSlotState(SlotState state) { slotStates.push_back(std::move(state)); }

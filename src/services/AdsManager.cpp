@@ -2,7 +2,7 @@
 
 #include <cassert>
 
-#include "platform/Log.h"
+#include "platform/system/Log.h"
 #include "progress/PlayerController.h"
 #include "services/AnalyticsController.h"
 
@@ -33,7 +33,8 @@ AdsManager::AdsManager(Refs refs)
       _sdk(refs.sdk),
       _consent(refs.consent),
       _setTableShown(std::move(refs.setTableShown)),
-      _setRotationEnabled(std::move(refs.setRotationEnabled)) {}
+      _setRotationEnabled(std::move(refs.setRotationEnabled)),
+      _switchedOn(refs.switchedOn) {}
 
 AdsManager::~AdsManager() = default;
 
@@ -69,8 +70,19 @@ void AdsManager::Init() {
 
 bool AdsManager::IsLoaded(AdType adType) const { return _sdk && _sdk->IsInitialized() && _sdk->IsLoaded(FormatOf(adType)); }
 
+void AdsManager::SetAdsSwitchedOn(bool on) {
+    if (_switchedOn == on) return;
+    _switchedOn = on;
+    if (on && _consent && _consent->ShouldShowConsentDialog()) {
+        if (_consent->IsFormLoaded())
+            ShowFormAsDialog();
+        else
+            LoadConsentForm();
+    }
+}
+
 void AdsManager::ShowAd(AdType adType, const std::string& placement, Completion callback, float delay) {
-    if (!_adsEnabled) {
+    if (!_adsEnabled || !_switchedOn) {
         if (callback) callback(false);
         return;
     }
@@ -212,7 +224,7 @@ void AdsManager::OnConsentInfoUpdateFailed(int code, const std::string& reason) 
 
 void AdsManager::OnConsentFormLoaded() {
     engine::Log::Info("onConsentFormLoaded");
-    if (_consent && _consent->ShouldShowConsentDialog()) ShowFormAsDialog();
+    if (_switchedOn && _consent && _consent->ShouldShowConsentDialog()) ShowFormAsDialog();
 }
 
 void AdsManager::OnConsentFormError(const std::string& reason) {

@@ -8,8 +8,8 @@
 #include <optional>
 #include <string>
 
-#include "platform/Component.h"
-#include "platform/Event.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Event.h"
 #include "platform/ads/AdsSdk.h"
 #include "platform/ads/ConsentService.h"
 
@@ -31,6 +31,9 @@ public:
         // Hides the table, switches input off and pauses the game (false), or the reverse.
         std::function<void(bool shown)> setTableShown;
         std::function<void(bool enabled)> setRotationEnabled;
+        // Whether the player lets advertisements come at all (the settings' switch); a scene
+        // that learns it only once the settings are read starts with false and says so then.
+        bool switchedOn = true;
     };
 
     explicit AdsManager(Refs refs);
@@ -50,6 +53,11 @@ public:
     void ShowAd(AdType adType, const std::string& placement, Completion callback, float delay);
     static void SetAdsEnabled(bool enabled) { _adsEnabled = enabled; }
     static bool AdsEnabled() { return _adsEnabled; }
+    // The player's own choice, beside the rate prompt's pause of advertisements: off, every
+    // request completes at once with false and the consent question is not asked. Switched on
+    // with the question still unanswered, the question comes now.
+    void SetAdsSwitchedOn(bool on);
+    bool AdsSwitchedOn() const { return _switchedOn; }
     void SetLogging(bool enable);
     void ForceLoadConsentForm();
     void ShowFormAsDialog();
@@ -58,6 +66,8 @@ public:
     void SetRotationEnabled(bool enabled);
 
     bool IsShowingAd() const { return _isShowingAd; }
+    // The placement of the request being shown or made last ("hintAds", "endGame", ...).
+    const std::string& Placement() const { return _placement; }
     engine::AdsSdk* Sdk() const { return _sdk; }
     engine::ConsentService* Consent() const { return _consent; }
 
@@ -100,6 +110,7 @@ private:
     engine::ConsentService* _consent = nullptr;
     std::function<void(bool)> _setTableShown;
     std::function<void(bool)> _setRotationEnabled;
+    bool _switchedOn = true;
 
     static inline AdsManager* _instance = nullptr;
     static inline bool _rewardedAdFinished = false;

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/AnalyticsService.h"
+#include "platform/analytics/AnalyticsService.h"
 
 namespace klondike {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/KeyValueStore.h"
+#include "platform/store/KeyValueStore.h"
 #include "services/AdsManager.h"
 #include "settings/GameSettings.h"
 
@@ -20,7 +20,12 @@ void HintCountForAds::Awake() {
 }
 
 void HintCountForAds::Start() {
-    if (CountersEnabled() && onShowHintPlayerRequest) onShowHintPlayerRequest->Subscribe([this] { HandleHintShow(); }, this);
+    // Counters may be switched on or off later (with the player's advertisements), so whether a
+    // hint counts is asked at each request.
+    if (onShowHintPlayerRequest)
+        onShowHintPlayerRequest->Subscribe([this] {
+            if (CountersEnabled()) HandleHintShow();
+        }, this);
 }
 
 void HintCountForAds::OnDestroy() {

@@ -2,8 +2,8 @@
 // The hint allowance: hints the player may ask for before one comes with a rewarded video that
 // fills the allowance again. The count is kept in the key-value store, so it outlives the run and
 // is never reset by a new game. With the counters of the game configuration off it is not used.
-#include "platform/Component.h"
-#include "platform/Event.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Event.h"
 
 namespace klondike {
 

@@ -2,11 +2,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/KeyValueStore.h"
-#include "platform/Log.h"
-#include "platform/Platform.h"
-#include "platform/Random.h"
-#include "platform/Task.h"
+#include "platform/store/KeyValueStore.h"
+#include "platform/system/Log.h"
+#include "platform/system/Platform.h"
+#include "platform/system/Random.h"
+#include "platform/scene/Task.h"
 #include "progress/PlayerController.h"
 #include "progress/PlayerRating.h"
 #include "services/AdsManager.h"
@@ -124,11 +124,19 @@ void RateGameDialog::HandleQuestionDialogResult(bool isYes) {
     Save();
 }
 
+void RateGameDialog::OpenStorePage() {
+#if defined(__ANDROID__)
+    engine::Platform::OpenUrl(STORE_PAGE + engine::Platform::EncodeQueryValue(engine::Platform::PackageId));
+#else
+    engine::Platform::OpenUrl(std::string(DESKTOP_STORE_PAGE) + engine::Platform::PackageId, PROJECT_PAGE);
+#endif
+}
+
 void RateGameDialog::HandleAskForRatingDialogResult(bool isYes) {
     if (isYes) {
         rateGameData.isRated = true;
         SetAdsEnabled(false);
-        engine::Platform::OpenUrl(STORE_PAGE + engine::Platform::EncodeQueryValue(engine::Platform::PackageId));
+        OpenStorePage();
         AnalyticsController::RateGameDialogYesPressedEvent(PlayerController::TotalGames());
     } else {
         rateGameData.rejectedAmount += 1;

@@ -8,8 +8,8 @@
 #include <optional>
 #include <string>
 
-#include "platform/Component.h"
-#include "platform/Event.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Event.h"
 
 namespace klondike {
 
@@ -40,6 +40,12 @@ public:
     static constexpr const char* RATE_GAME_DATA_KEY = "rate_game_dialog_data";
     // The app-details page of the store; the package identifier follows as the "id" query value.
     static constexpr const char* STORE_PAGE = "https://play.google.com/store/apps/details?id=";
+    // On the desktop: the game's page in the software centre, found by its AppStream id (the
+    // package identifier), or the project's page where no software centre takes the address.
+    static constexpr const char* DESKTOP_STORE_PAGE = "appstream://";
+    static constexpr const char* PROJECT_PAGE = "https://klondike.org/solitaire";
+    // The page a yes opens on this platform.
+    static void OpenStorePage();
 
     bool dialogShownThisSession = false;
     RateGameData rateGameData;

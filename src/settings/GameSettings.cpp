@@ -5,11 +5,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/Files.h"
-#include "platform/JsonInt.h"
-#include "platform/Log.h"
-#include "lang/LocalizationManager.h"
-#include "progress/MessageHandler.h"
+#include "platform/files/Files.h"
+#include "platform/files/JsonInt.h"
+#include "platform/system/Log.h"
+#include "types/MessageHandler.h"
 
 namespace klondike {
 namespace {
@@ -78,6 +77,7 @@ SettingsData FromJson(const nlohmann::json& j) {
     Read(j, "Language", d.Language);
     ReadEnum(j, "DeckType", d.DeckType);
     ReadEnum(j, "ScoreType", d.ScoreType);
+    Read(j, "AdsEnabled", d.AdsEnabled);
     Read(j, "WindowX", d.WindowX);
     Read(j, "WindowY", d.WindowY);
     Read(j, "WindowWidth", d.WindowWidth);
@@ -117,6 +117,7 @@ std::string GameSettings::Serialise(const SettingsData& d) {
     j["Language"] = d.Language;
     j["DeckType"] = static_cast<int>(d.DeckType);
     j["ScoreType"] = static_cast<int>(d.ScoreType);
+    j["AdsEnabled"] = d.AdsEnabled;
     j["WindowX"] = d.WindowX;
     j["WindowY"] = d.WindowY;
     j["WindowWidth"] = d.WindowWidth;
@@ -143,7 +144,8 @@ engine::Task GameSettings::Load() {
             engine::Log::Warning("packaged settings not copied to " + path);
     }
     ParseSettings(path);
-    Loaded = true;
+    _loaded = true;
+    Loaded.Raise();
 }
 
 SettingsData GameSettings::ParseSettings(const std::string& path) {
@@ -189,6 +191,10 @@ void GameSettings::Save() {
     Modified = false;
 }
 
+void GameSettings::OnApplicationPause(bool paused) {
+    if (paused) Save();
+}
+
 namespace {
 // Stores a changed picture index, announces it, then marks the record modified.
 void TrySet(int& field, int index, SettingsChanged& changed, bool& modified, const std::function<void(bool)>& callback) {
@@ -232,7 +238,5 @@ std::string GameSettings::TypePrefix() {
     if (d.ScoreType == klondike::ScoreType::Windows) return "Win";
     return GameTypeName(d.DeckType);
 }
-
-std::string GameSettings::BoolToOnOffStr(bool arg) { return LocalizationManager::GetText(arg ? "on" : "off"); }
 
 }  // namespace klondike

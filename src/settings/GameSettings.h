@@ -1,16 +1,17 @@
 #pragma once
 // The settings component: owns the one current SettingsData, keeps it in "settings.json" in the
-// persistent data folder, and announces changes. It also runs the settings screen
-// (GameSettings_Screen.cpp): changes that alter the rules of the game in progress wait for the
-// player's yes, because the controller answers them with a new game; the others apply at once.
+// persistent data folder, and announces changes. It also runs the settings screen, whose code
+// lives with the screens (screens/GameSettings_Screen.cpp): changes that alter the rules of the
+// game in progress wait for the player's yes, because the controller answers them with a new
+// game; the others apply at once.
 #include <array>
 #include <cassert>
 #include <functional>
 #include <span>
 #include <string>
 
-#include "platform/Component.h"
-#include "platform/Event.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Event.h"
 #include "settings/SettingsData.h"
 
 namespace engine {
@@ -37,9 +38,6 @@ class GameSettings : public engine::Component {
 public:
     SettingsData Data;
     bool Modified = false;
-    // Data has been read from the file (or its defaults taken for want of one): before that a
-    // save would write the defaults over the player's choices.
-    bool Loaded = false;
     // The game's developer log, which hears of every save; set by the scene.
     MessageHandler* msgHandler = nullptr;
 
@@ -53,6 +51,13 @@ public:
     SettingsChanged BgAnimEnabledChanged;
     SettingsChanged BackgroundSelected;
     SettingsChanged CardStyleSelected;
+    SettingsChanged AdsEnabledChanged;
+    // After Load has read the file (or fallen back to the defaults).
+    SettingsChanged Loaded;
+    // Load has run: before that a save would write the defaults over the player's choices.
+    bool IsLoaded() const { return _loaded; }
+    // After SetConfig: what the scene allows may have changed (the counters follow the ads).
+    SettingsChanged ConfigChanged;
 
     // The settings screen, set by the scene: the toggles by GameType and ScoreType value, each
     // set in one group, the switches, the language list, the volume bar and the window.
@@ -65,6 +70,7 @@ public:
     ButtonSwitch* btnBgAnimSwitch = nullptr;
     ButtonSwitch* btnThreeDecksSwitch = nullptr;
     ButtonSwitch* btnChangeOrientation = nullptr;
+    ButtonSwitch* btnAdsSwitch = nullptr;
     engine::Dropdown* languagesDropdown = nullptr;
     engine::Slider* soundScroll = nullptr;
     GameWindow* window = nullptr;
@@ -81,6 +87,9 @@ public:
     void Show();
     void Hide();
     bool IsShown() const { return _shown; }
+    // Going to the background (a quit is the last time) saves what a still open window has
+    // changed: its own save waits for it to close, which may never come.
+    void OnApplicationPause(bool paused) override;
     void OnTimerEnabledChanged(bool value);
     void OnTapEnabledChanged(bool value);
     void OnHintEnabledChanged(bool value);
@@ -88,6 +97,7 @@ public:
     void OnBgAnimEnabledChanged(bool value);
     void OnThreeDecksEnabledChanged(bool value);
     void OnOrientationEnabledChanged(bool value);
+    void OnAdsEnabledChanged(bool value);
     void OnTypeChanged(bool value);
     void OnScoreTypeChanged(bool value);
     void LanguageChanged();
@@ -106,7 +116,10 @@ public:
     static bool HasInstance() { return _instance != nullptr; }
 
     const GameConfig& Config() const { return _config; }
-    void SetConfig(const GameConfig& config) { _config = config; }
+    void SetConfig(const GameConfig& config) {
+        _config = config;
+        ConfigChanged.Raise();
+    }
 
     engine::Task Load();
     // Reads the file into a new record that replaces Data; any fault gives the defaults.
@@ -124,7 +137,6 @@ public:
     static bool RaiseEvent(SettingsChanged& e);
     // The key of the statistics pages: "Win" under timed scoring, else the deal mode's name.
     static std::string TypePrefix();
-    static std::string BoolToOnOffStr(bool arg);
 
     static std::string Serialise(const SettingsData& data);
     static constexpr const char* FileName = "settings.json";
@@ -142,7 +154,7 @@ public:
 private:
     void EnableListeners();
     void DisableListeners();
-    std::array<ButtonSwitch*, 7> Switches() const;
+    std::array<ButtonSwitch*, 8> Switches() const;
     void Click() const;
     // Asks before a change that starts a new game; after a yes the screen closes.
     void Confirm(std::function<void()> yes, std::function<void()> no);
@@ -153,6 +165,7 @@ private:
     int _screenRotationCounter = 0;
     int _finalAnimationCounter = 0;
     int _moveByTappingCounter = 0;
+    bool _loaded = false;
     static inline GameSettings* _instance = nullptr;
 };
 

@@ -2,7 +2,7 @@
 // The player's settings, one record. Members are in the order the settings file writes them.
 #include <string>
 
-#include "table/GameTypes.h"
+#include "types/GameTypes.h"
 
 namespace klondike {
 
@@ -25,6 +25,8 @@ struct SettingsData {
     std::string Language = "English";
     GameType DeckType = GameType::OneOnOne;
     klondike::ScoreType ScoreType = klondike::ScoreType::Standard;
+    // Advertisements and the question about them; off, hints and undos come without any.
+    bool AdsEnabled = true;
     // The desktop window as it was left: its size and position while neither maximised nor
     // fullscreen (a width of 0: never placed), and whether it was maximised or fullscreen.
     int WindowX = 0;

@@ -6,14 +6,23 @@ namespace solver::search {
 
 namespace {
 
+// The places a pass from the start makes active, each `shift` places further on than
+// its taps would end on a full list (cards taken out below move the rest back).
+uint32_t EveryTurnEnd(int m, int turnSize, int shift) {
+    uint32_t places = 0;
+    for (int i = turnSize - 1 + shift; i < m; i += turnSize) places |= 1u << i;
+    return places;
+}
+
 // Stock and waste places whose card can be made the active waste card by taps alone:
-// the current pass goes on three cards at a time from the cursor, and each new pass
-// makes every third card active, as well as the last.
-uint32_t ActiveByTaps(const State& s) {
+// the current pass goes on `turnSize` cards at a time from the cursor, and each new
+// pass, if one is left, makes every third card active, as well as the last.
+uint32_t ActiveByTaps(const State& s, int turnSize, bool recycleLeft) {
     const int m = s.talonSize;
     uint32_t places = m > 0 ? 1u << (m - 1) : 0;
-    for (int i = s.turned - 1; i >= 0 && i < m; i += 3) places |= 1u << i;
-    for (int i = 2; i < m; i += 3) places |= 1u << i;
+    if (s.turned > 0) places |= 1u << (s.turned - 1);
+    for (int i = s.turned + turnSize - 1; i < m; i += turnSize) places |= 1u << i;
+    if (recycleLeft) places |= EveryTurnEnd(m, turnSize, 0);
     return places;
 }
 
@@ -159,9 +168,13 @@ uint64_t NextInSuit(uint64_t cards) { return (cards & EachSuit(0x7FF)) << 1 | (c
 //            when the card on them has left;
 //   laid     stock, waste and foundation cards that can at some time be laid on a column;
 //   active   stock and waste places whose card can at some time be played: one card
-//            turned, all of them; three turned, those taps alone make active, the one
-//            under a card that can leave, and all after one that can leave, as taking
-//            a card out shifts the triples;
+//            turned with a pass still to come, all of them; else those taps alone make
+//            active and the one under a card that can leave; and, while a pass is to
+//            come, those its triples make active once cards below have left, each
+//            card taken out moving the places above it one step back. (Taking out the
+//            active card leaves the triples of the rest of its own pass as they were,
+//            as the cursor steps back with the cards. In the last pass the waste under
+//            the active card opens only as the cards on it go.)
 //   risen    cards that can at some time go up: every lower card of the suit first,
 //            and a column card has to lie on top then, a stock card be active;
 //   gone     stock and waste places whose card can leave: laid or risen.
@@ -180,7 +193,7 @@ uint64_t NextInSuit(uint64_t cards) { return (cards & EachSuit(0x7FF)) << 1 | (c
 // grown: the card on them left, a base came within reach, the card under them in
 // their suit rose, or a column emptied for a King. Stock and waste cards are few and
 // looked at in rounds.
-bool SomeCardNeverFreed(const State& s, int turnSize, uint64_t offTable, uint64_t inColumns) {
+bool SomeCardNeverFreed(const State& s, int turnSize, bool recycleLeft, uint64_t offTable, uint64_t inColumns) {
     const uint64_t upCards = offTable & ~s.talonMask;
     const int m = s.talonSize;
     uint8_t under[CardCount];  // per column card above another: that card
@@ -198,11 +211,11 @@ bool SomeCardNeverFreed(const State& s, int turnSize, uint64_t offTable, uint64_
     }
     uint64_t banned[CardCount];
     const bool pins = PinnedBases(s, inColumns, banned);
-    // With one card turned every stock card is in reach.
-    const bool allInReach = turnSize == 1;
+    // With one card turned every stock card is in reach while a pass is to come.
+    const bool allInReach = turnSize == 1 && recycleLeft;
     const uint32_t allPlaces = (1u << m) - 1;
     uint64_t free = 0, laid = 0;
-    uint32_t active = allInReach ? allPlaces : ActiveByTaps(s);
+    uint32_t active = allInReach ? allPlaces : ActiveByTaps(s, turnSize, recycleLeft);
     uint32_t gone = 0, settled = 0;  // by place; settled: laid and risen, nothing left to learn
     auto canLay = [&](int card) {
         return Rank(card) == 13 ? emptyColumn : (Cards.bases[card] & (reached | laid)) != 0;
@@ -272,7 +285,15 @@ bool SomeCardNeverFreed(const State& s, int turnSize, uint64_t offTable, uint64_
             }
         } else {
             if (gone) {
-                uint32_t more = ((gone >> 1) | (allPlaces & ~((2u << __builtin_ctz(gone)) - 1))) & ~active;
+                uint32_t more = gone >> 1;
+                if (recycleLeft) {
+                    // The s-th card taken out below a place moves it s steps back in
+                    // the triples of the passes to come.
+                    uint32_t below = gone;
+                    for (int shift = 1; shift < turnSize && below; ++shift, below &= below - 1)
+                        more |= EveryTurnEnd(m, turnSize, shift) & ~((2u << __builtin_ctz(below)) - 1);
+                }
+                more &= ~active;
                 if (more) {
                     active |= more;
                     grew = true;
@@ -304,13 +325,13 @@ bool SomeCardNeverFreed(const State& s, int turnSize, uint64_t offTable, uint64_
 
 }  // namespace
 
-bool HasHeldCard(const State& s, int turnSize) {
+bool HasHeldCard(const State& s, int turnSize, bool recycleLeft) {
     uint64_t offTable = s.talonMask;
     for (int suit = 0; suit < 4; ++suit) offTable |= Cards.upTo[suit][s.found[suit]];
     const uint64_t inColumns = AllCards & ~offTable;
     // The fixed point answers most tables; the base count, which seldom adds to it,
     // runs only on those it leaves open.
-    return SomeCardNeverFreed(s, turnSize, offTable, inColumns) || DisplacedCardsLackBases(s, inColumns);
+    return SomeCardNeverFreed(s, turnSize, recycleLeft, offTable, inColumns) || DisplacedCardsLackBases(s, inColumns);
 }
 
 }  // namespace solver::search

@@ -6,7 +6,10 @@
 namespace solver::search {
 
 // True when some column card is held for good. Never true of a table that can still
-// be won; it may miss a lost one, which the search then has to exhaust.
-bool HasHeldCard(const State& s, int turnSize);
+// be won; it may miss a lost one, which the search then has to exhaust. `recycleLeft`
+// says whether the waste may still be turned over into the stock (see CanRecycle):
+// without that the waste opens only from its top, like a column, and the stock only
+// in its order.
+bool HasHeldCard(const State& s, int turnSize, bool recycleLeft = true);
 
 }  // namespace solver::search

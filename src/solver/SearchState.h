@@ -89,4 +89,12 @@ struct State {
     uint64_t colHash[ColumnCount] = {};
 };
 
+// Whether the waste may still be turned over into the stock, now or later: always with
+// unlimited passes; within three passes, until the last one has begun. `flips` counts
+// the passes finished, so the cursor at the end after the second pass may still go
+// round once more, and anywhere before the end in the third may not.
+inline bool CanRecycle(const State& s, bool threePasses) {
+    return !threePasses || s.flips < 2 || (s.flips == 2 && s.turned == s.talonSize);
+}
+
 }  // namespace solver::search

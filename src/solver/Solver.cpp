@@ -12,6 +12,7 @@
 #include "solver/HashSet.h"
 #include "solver/HeldCards.h"
 #include "solver/SearchState.h"
+#include "solver/StateKey.h"
 
 namespace solver {
 
@@ -52,24 +53,8 @@ struct Step {
     uint8_t card;
 };
 
-// Some moves only prepare the next one, and a state between the two allows only that
-// follow-up (`followColumn` names the column concerned):
-//   UpFromColumn   part of a run moved off to free the card it uncovers, which goes up;
-//   OntoLaidCard   a waste card laid on a column: the next move lays a card on it;
-//   OntoFoundationCard  a foundation card brought down: the next move lays a card on
-//                  it, brings the next card of its suit down too, or lays out a waste
-//                  card for that one to go on;
-//   KingToEmpty    a column emptied, which only a King can use: the next move puts one
-//                  there.
-// Whatever is played in between could be played before the preparing move as well, so
-// moving it up to its follow-up loses nothing and spares all the interleavings. For the
-// two cards laid that holds with one card turned and no pass limit: a waste card stays
-// in reach there however long it waits, and a foundation card as well. With three
-// cards turned, taking a card out of the waste changes which others can be reached, so
-// the card laid may have to go first; and there the rule for the foundation card, though
-// sound, saves less than the states between the two moves cost.
-enum class Follow : uint8_t { Any, UpFromColumn, OntoLaidCard, OntoFoundationCard, KingToEmpty };
-
+// A state on the search's current line, with its moves; a state waiting for the
+// follow-up of a preparing move (see Follow) names the column concerned.
 struct Frame {
     State state;
     uint64_t hash;
@@ -80,38 +65,6 @@ struct Frame {
     uint16_t next;
     Move moves[MaxMoves];
 };
-
-uint64_t Mix(uint64_t x) {
-    x ^= x >> 30;
-    x *= 0xbf58476d1ce4e5b9ULL;
-    x ^= x >> 27;
-    x *= 0x94d049bb133111ebULL;
-    x ^= x >> 31;
-    return x;
-}
-
-// The high and low halves of a 128-bit product, folded together.
-inline uint64_t Fold(uint64_t a, uint64_t b) {
-    unsigned __int128 p = static_cast<unsigned __int128>(a) * b;
-    return static_cast<uint64_t>(p) ^ static_cast<uint64_t>(p >> 64);
-}
-
-// Per column size: which bytes of the column's three words hold its size, its
-// face-down count and its cards.
-struct MaskTable {
-    uint64_t m[MaxColumnCards + 1][3];
-};
-constexpr MaskTable MakeMasks() {
-    MaskTable t{};
-    for (int size = 0; size <= MaxColumnCards; ++size)
-        for (int k = 0; k < 3; ++k) {
-            int n = 2 + size - 8 * k;
-            n = n < 0 ? 0 : n > 8 ? 8 : n;
-            t.m[size][k] = n == 8 ? ~uint64_t(0) : (uint64_t(1) << (8 * n)) - 1;
-        }
-    return t;
-}
-constexpr MaskTable ColumnMasks = MakeMasks();
 
 }  // namespace
 
@@ -324,9 +277,12 @@ struct Solver::Impl {
                 }
             }
             // Taking the active card away keeps every other waste card in reach in
-            // the same order when one card is turned at a time; with three it would
-            // shift the triples, so there it stays a choice.
-            if (step == 1 && s.turned > 0 && (safe >> s.talon[s.turned - 1] & 1)) {
+            // the same order when one card is turned at a time. With three it shifts
+            // the triples of the stock still to turn, so there it stays a choice,
+            // unless the stock is used up: the active card is then the last of the
+            // list, no card lies after it, and the one under it becomes the last,
+            // which every pass ends on.
+            if ((step == 1 || s.turned == s.talonSize) && s.turned > 0 && (safe >> s.talon[s.turned - 1] & 1)) {
                 int card = s.talon[s.turned - 1];
                 uint8_t slot = FoundationSlotFor(s, Suit(card));
                 TakeActive(s);
@@ -388,52 +344,11 @@ struct Solver::Impl {
         }
     }
 
-    // The hash does not depend on the order of the columns: two tables that differ
-    // only by which column holds what play the same.
-    uint64_t Hash(Frame& f) const {
-        uint64_t h = Hash(f.state);
-        if (f.follow != Follow::Any) h ^= Mix(0x51ED27ULL + uint64_t(f.follow) * 8 + f.followColumn);
-        return h;
-    }
-
-    // A column read eight bytes at a time (its size, its face-down count and its
-    // cards), with the bytes past its last card masked off, as they hold leftovers.
-    static uint64_t ColumnHash(const Column& c) {
-        static_assert(sizeof(Column) == 2 + MaxColumnCards && offsetof(Column, cards) == 2);
-        uint64_t w[3] = {};
-        std::memcpy(w, &c, sizeof(Column));
-        const uint64_t* mask = ColumnMasks.m[c.size];
-        // Two independent wide multiplies fold the words: short to wait for, and every
-        // input bit reaches the high half. The salts have every byte above any value a
-        // column byte takes, so no factor is ever zero.
-        return Fold((w[0] & mask[0]) ^ 0xA0B1C2D3E4F58697ULL, (w[1] & mask[1]) ^ 0xE7F98BADC9F0A1B3ULL) ^
-               Fold((w[2] & mask[2]) ^ 0x8DB3E5C7F9A1D2E3ULL, 0x9E3779B97F4A7C15ULL);
-    }
-
-    uint64_t Hash(State& s) const {
-        for (uint32_t bits = s.changed; bits; bits &= bits - 1) {
-            int c = __builtin_ctz(bits);
-            s.colHash[c] = ColumnHash(s.col[c]);
-        }
-        s.changed = 0;
-        uint64_t h = 0;
-        for (uint64_t x : s.colHash) h += x;
-        uint64_t talon = s.talonMask * 0x2545F4914F6CDD1DULL;
-        if (rules.threePasses) {
-            talon += s.turned + (uint64_t(s.flips) << 58);
-        } else if (s.turned % step != 0 && s.turned != s.talonSize) {
-            // With unlimited passes, every cursor position that a run of taps comes
-            // back to (the multiples of the turn size and the exhausted stock) reaches
-            // the others by taps alone, so they are one state. Only the positions off
-            // that cycle, which a card taken from the waste leaves behind, differ.
-            talon += s.turned;
-        }
-        return Mix(h ^ Mix(talon));
-    }
+    uint64_t Hash(Frame& f) const { return StateKey(f.state, f.follow, f.followColumn, rules); }
 
     // ---- move generation -----------------------------------------------------
 
-    void Add(Frame& f, Move m) {
+    static void Add(Frame& f, Move m) {
         assert(f.moveCount < MaxMoves && "move list overflow");
         if (f.moveCount < MaxMoves) f.moves[f.moveCount++] = m;
     }
@@ -561,178 +476,223 @@ struct Solver::Impl {
         }
     }
 
-    void Generate(Frame& f) {
-        const State& s = f.state;
-        f.moveCount = 0;
-        f.next = 0;
-
-        int firstEmpty = -1;
-        for (int c = 0; c < ColumnCount; ++c)
-            if (s.col[c].size == 0) { firstEmpty = c; break; }
-
-        // What the follow-up a state may call for allows: the columns that may take a
-        // card; the one foundation whose top card may come down anywhere, and the waste
-        // cards it could go on, which may be laid out for it anywhere first; and cards
-        // going up (only from its column after a split run).
+    // What a state's moves are made from: what the follow-up it waits for allows, and
+    // the card sets read off its table once for every kind of move.
+    struct Survey {
+        // The columns that may take a card; the one foundation whose top card may come
+        // down anywhere, and the cards that top card could go on, on which waste cards
+        // may be laid out for it first; and whether cards may go up (after a split run,
+        // only the card it freed, from `upColumn`).
         uint8_t into = 0x7F;
         int digSuit = -1;
-        const bool anyUp = f.follow == Follow::Any;
-        switch (f.follow) {
-            case Follow::Any: break;
-            case Follow::UpFromColumn: into = 0; break;
-            case Follow::OntoLaidCard: into = static_cast<uint8_t>(1u << f.followColumn); break;
-            case Follow::OntoFoundationCard:
-                into = static_cast<uint8_t>(1u << f.followColumn);
-                digSuit = Suit(s.col[f.followColumn].Top());
-                break;
-            case Follow::KingToEmpty: into = firstEmpty >= 0 ? static_cast<uint8_t>(1u << firstEmpty) : 0; break;
-        }
-        const bool intoEmpty = firstEmpty >= 0 && (into >> firstEmpty & 1);
-        const uint64_t digBases = digSuit >= 0 && s.found[digSuit] ? Cards.bases[CardOf(digSuit, s.found[digSuit])] : 0;
-
+        uint64_t digBases = 0;
+        bool anyUp = true;
+        int upColumn = -1;
+        int firstEmpty = -1;
+        bool intoEmpty = false;  // an empty column that may take a King
         // Waste cards stay in reach for ever with one card turned and no pass limit,
         // so there a waste card moves only when it serves a purpose now.
-        const bool lazyWaste = limits.pruning && (allInReach || isStreamlined);
-        const uint64_t up = UpMask(s);
-        bool kingOnFaceDown = false;  // heading a run on face-down cards
-        uint64_t faceUp = 0, inRuns = 0;
+        bool lazyWaste = false;
+        uint64_t up = 0;        // cards that would go on a foundation now
+        uint64_t faceUp = 0;    // face-up column cards
         uint64_t accepted = 0;  // cards that the top card of a column allowed to take one would take
         uint64_t anyTop = 0;    // the same for every column
+        uint64_t movable = 0;   // see MovableCards
+        uint64_t usefulBase = 0;  // see UsefulBases; only with lazy waste
+        bool kingWaiting = false;  // a King that an empty column would help
+    };
+
+    // The limits a follow-up sets (see Follow).
+    static void FollowUpLimits(const Frame& f, Survey& v) {
+        const State& s = f.state;
+        for (int c = 0; c < ColumnCount; ++c)
+            if (s.col[c].size == 0) {
+                v.firstEmpty = c;
+                break;
+            }
+        v.anyUp = f.follow == Follow::Any;
+        switch (f.follow) {
+            case Follow::Any: break;
+            case Follow::UpFromColumn:
+                v.into = 0;
+                v.upColumn = f.followColumn;
+                break;
+            case Follow::OntoLaidCard: v.into = static_cast<uint8_t>(1u << f.followColumn); break;
+            case Follow::OntoFoundationCard:
+                v.into = static_cast<uint8_t>(1u << f.followColumn);
+                v.digSuit = Suit(s.col[f.followColumn].Top());
+                break;
+            case Follow::KingToEmpty: v.into = v.firstEmpty >= 0 ? static_cast<uint8_t>(1u << v.firstEmpty) : 0; break;
+        }
+        v.intoEmpty = v.firstEmpty >= 0 && (v.into >> v.firstEmpty & 1);
+        if (v.digSuit >= 0 && s.found[v.digSuit]) v.digBases = Cards.bases[CardOf(v.digSuit, s.found[v.digSuit])];
+    }
+
+    // The card sets of the table, and whether a King waits for an empty column: one
+    // lying on face-down cards, or one in the stock that may leave it. Then whole piles
+    // may move too.
+    void ReadTable(const State& s, Survey& v) const {
+        v.lazyWaste = limits.pruning && (allInReach || isStreamlined);
+        v.up = UpMask(s);
+        bool kingOnFaceDown = false;  // heading a run on face-down cards
+        uint64_t inRuns = 0;
         for (int i = 0; i < ColumnCount; ++i) {
             const Column& c = s.col[i];
             if (!c.size) continue;
             const uint64_t fits = Cards.fitsOn[c.Top()];
-            anyTop |= fits;
-            if (into >> i & 1) accepted |= fits;
+            v.anyTop |= fits;
+            if (v.into >> i & 1) v.accepted |= fits;
             if (c.down > 0 && Rank(c.cards[c.down]) == 13) kingOnFaceDown = true;
             for (int p = c.down; p < c.size - 1; ++p) inRuns |= 1ULL << c.cards[p];
-            faceUp |= inRuns | 1ULL << c.Top();
+            v.faceUp |= inRuns | 1ULL << c.Top();
         }
-        uint64_t movable = MovableCards(s, up, kingOnFaceDown, inRuns);
-        uint64_t usefulBase = lazyWaste ? UsefulBases(s, movable) : 0;
-        // Is there a King that an empty column would help: one lying on face-down
-        // cards, or one in the stock that may leave it? Then whole piles may move too.
-        bool kingWaiting = kingOnFaceDown;
+        v.movable = MovableCards(s, v.up, kingOnFaceDown, inRuns);
+        if (v.lazyWaste) v.usefulBase = UsefulBases(s, v.movable);
+        v.kingWaiting = kingOnFaceDown;
         for (int suit = 0; suit < 4; ++suit)
-            if ((s.talonMask & (lazyWaste ? usefulBase : AllCards)) >> CardOf(suit, 13) & 1) kingWaiting = true;
-        if (kingWaiting && !kingOnFaceDown) {
-            movable = MovableCards(s, up, true, inRuns);
-            if (lazyWaste) usefulBase = UsefulBases(s, movable);
+            if ((s.talonMask & (v.lazyWaste ? v.usefulBase : AllCards)) >> CardOf(suit, 13) & 1) v.kingWaiting = true;
+        if (v.kingWaiting && !kingOnFaceDown) {
+            v.movable = MovableCards(s, v.up, true, inRuns);
+            if (v.lazyWaste) v.usefulBase = UsefulBases(s, v.movable);
         }
+    }
 
-        // Column moves.
-        for (int i = 0; i < ColumnCount; ++i) {
-            const Column& c = s.col[i];
-            if (!c.HasFaceUp()) continue;
-            int top = c.Top();
-            if ((up >> top & 1) && (anyUp || (f.follow == Follow::UpFromColumn && i == f.followColumn))) {
-                bool uncovers = c.size - 1 == c.down && c.down > 0;
-                // A card that uncovers nothing new goes up only when that helps now: the
-                // card under it can then go up or take a card, its column empties for a
-                // King, or the next card of its suit is in play.
-                bool worth = uncovers || !limits.pruning;
-                if (!worth && c.size == 1) worth = kingWaiting;
-                if (!worth && c.size > 1) {
-                    int under = c.cards[c.size - 2];
-                    worth = (up >> under & 1) || Wanted(movable | s.talonMask, under);
-                }
-                if (!worth && Rank(top) < 13) worth = (s.talonMask | faceUp) >> (top + (Rank(top) == 1 ? -12 : 1)) & 1;
-                if (worth)
-                    Add(f, {Kind::ColumnToFoundation, uint8_t(i), 0, 1, 0, 0, 0, int16_t(uncovers ? 300 + c.down : 210)});
-            }
-            for (int p = c.down; p < c.size; ++p) {
-                int card = c.cards[p];
-                int count = c.size - p;
-                int16_t score;
-                if (p == c.down) {
-                    if (c.down > 0) score = int16_t(250 + 4 * c.down);
-                    else if (Rank(card) == 13 || !kingWaiting) continue;
-                    else score = 120;
-                } else {
-                    // Splitting a run only helps when it frees the card beneath for a foundation.
-                    if (!(up >> c.cards[p - 1] & 1)) continue;
-                    score = 150;
-                }
-                if (Rank(card) == 13) {
-                    if (intoEmpty) Add(f, {Kind::ColumnToColumn, uint8_t(i), uint8_t(firstEmpty), uint8_t(count), 0, 0, 0, score});
-                    continue;
-                }
-                if (!(accepted >> card & 1)) continue;
-                for (int j = 0; j < ColumnCount; ++j) {
-                    if (j == i || s.col[j].size == 0 || !(into >> j & 1)) continue;
-                    if (Fits(card, s.col[j].Top()))
-                        Add(f, {Kind::ColumnToColumn, uint8_t(i), uint8_t(j), uint8_t(count), 0, 0, 0, score});
-                }
-            }
+    // A column's top card to its foundation. One that uncovers nothing new goes up only
+    // when that helps now: the card under it can then go up or take a card, its column
+    // empties for a King, or the next card of its suit is in play.
+    void AddColumnCardUp(Frame& f, const Survey& v, int i) const {
+        const State& s = f.state;
+        const Column& c = s.col[i];
+        const int top = c.Top();
+        if (!(v.up >> top & 1) || !(v.anyUp || i == v.upColumn)) return;
+        const bool uncovers = c.size - 1 == c.down && c.down > 0;
+        bool worth = uncovers || !limits.pruning;
+        if (!worth && c.size == 1) worth = v.kingWaiting;
+        if (!worth && c.size > 1) {
+            int under = c.cards[c.size - 2];
+            worth = (v.up >> under & 1) || Wanted(v.movable | s.talonMask, under);
         }
+        if (!worth && Rank(top) < 13) worth = (s.talonMask | v.faceUp) >> (top + (Rank(top) == 1 ? -12 : 1)) & 1;
+        if (worth) Add(f, {Kind::ColumnToFoundation, uint8_t(i), 0, 1, 0, 0, 0, int16_t(uncovers ? 300 + c.down : 210)});
+    }
 
-        // Waste cards, each reached by the fewest taps that make it active.
-        int m = s.talonSize;
-        if (m > 0) {
-            uint32_t visited = 0;
-            int t = s.turned, flips = s.flips;
-            for (int taps = 0;; ++taps) {
-                if (visited & (1u << t)) break;
-                visited |= 1u << t;
-                if (t > 0) {
-                    int card = s.talon[t - 1];
-                    int16_t penalty = int16_t(std::min(taps, 40));
-                    if (anyUp && (up >> card & 1) && (!lazyWaste || WorthPuttingUp(s, card)))
-                        Add(f, {Kind::TalonToFoundation, uint8_t(t - 1), 0, 1, uint8_t(taps), uint8_t(t), uint8_t(flips), int16_t(230 - penalty)});
-                    // A waste card goes to the tableau only once something can go on it.
-                    if (lazyWaste && !(usefulBase >> card & 1)) {
-                    } else if (Rank(card) == 13) {
-                        if (firstEmpty >= 0 && (intoEmpty || (digBases >> card & 1)))
-                            Add(f, {Kind::TalonToColumn, uint8_t(t - 1), uint8_t(firstEmpty), 1, uint8_t(taps), uint8_t(t), uint8_t(flips), int16_t(200 - penalty)});
-                    } else if ((accepted | (anyTop & digBases)) >> card & 1) {
-                        const uint8_t to = digBases >> card & 1 ? 0x7F : into;
-                        for (int j = 0; j < ColumnCount; ++j)
-                            if (s.col[j].size && (to >> j & 1) && Fits(card, s.col[j].Top()))
-                                Add(f, {Kind::TalonToColumn, uint8_t(t - 1), uint8_t(j), 1, uint8_t(taps), uint8_t(t), uint8_t(flips), int16_t(200 - penalty)});
-                    }
-                }
-                if (t == m) {
-                    if (rules.threePasses && flips >= 3) break;
-                    t = 0;
-                } else {
-                    t = std::min(t + step, m);
-                    if (t == m) ++flips;
-                }
+    // Runs of a column's face-up cards to other columns: a whole pile to uncover a
+    // face-down card, or to empty a column for a waiting King; part of a run only to
+    // free the card beneath for a foundation.
+    void AddRunMoves(Frame& f, const Survey& v, int i) const {
+        const State& s = f.state;
+        const Column& c = s.col[i];
+        for (int p = c.down; p < c.size; ++p) {
+            int card = c.cards[p];
+            int count = c.size - p;
+            int16_t score;
+            if (p == c.down) {
+                if (c.down > 0) score = int16_t(250 + 4 * c.down);
+                else if (Rank(card) == 13 || !v.kingWaiting) continue;
+                else score = 120;
+            } else {
+                if (!(v.up >> c.cards[p - 1] & 1)) continue;
+                score = 150;
+            }
+            if (Rank(card) == 13) {
+                if (v.intoEmpty) Add(f, {Kind::ColumnToColumn, uint8_t(i), uint8_t(v.firstEmpty), uint8_t(count), 0, 0, 0, score});
+                continue;
+            }
+            if (!(v.accepted >> card & 1)) continue;
+            for (int j = 0; j < ColumnCount; ++j) {
+                if (j == i || s.col[j].size == 0 || !(v.into >> j & 1)) continue;
+                if (Fits(card, s.col[j].Top()))
+                    Add(f, {Kind::ColumnToColumn, uint8_t(i), uint8_t(j), uint8_t(count), 0, 0, 0, score});
             }
         }
+    }
 
-        // A foundation card coming back down, only when a card waits to go on it or on
-        // a card under it that can come down after it.
+    // The moves of one waste card, made active by `taps` taps that leave the cursor at
+    // `turned` after `flips` passes. A waste card goes to the tableau only once something
+    // can go on it.
+    void AddWasteCardMoves(Frame& f, const Survey& v, int taps, int turned, int flips) const {
+        const State& s = f.state;
+        const int card = s.talon[turned - 1];
+        const int16_t penalty = int16_t(std::min(taps, 40));
+        const Move base{Kind::TalonToFoundation, uint8_t(turned - 1), 0, 1, uint8_t(taps), uint8_t(turned), uint8_t(flips), int16_t(230 - penalty)};
+        if (v.anyUp && (v.up >> card & 1) && (!v.lazyWaste || WorthPuttingUp(s, card))) Add(f, base);
+        if (v.lazyWaste && !(v.usefulBase >> card & 1)) return;
+        Move toColumn = base;
+        toColumn.kind = Kind::TalonToColumn;
+        toColumn.score = int16_t(200 - penalty);
+        if (Rank(card) == 13) {
+            toColumn.to = uint8_t(v.firstEmpty);
+            if (v.firstEmpty >= 0 && (v.intoEmpty || (v.digBases >> card & 1))) Add(f, toColumn);
+        } else if ((v.accepted | (v.anyTop & v.digBases)) >> card & 1) {
+            const uint8_t to = v.digBases >> card & 1 ? 0x7F : v.into;
+            for (int j = 0; j < ColumnCount; ++j)
+                if (s.col[j].size && (to >> j & 1) && Fits(card, s.col[j].Top())) {
+                    toColumn.to = uint8_t(j);
+                    Add(f, toColumn);
+                }
+        }
+    }
+
+    // Waste cards, each reached by the fewest taps that make it active.
+    void AddWasteMoves(Frame& f, const Survey& v) const {
+        const State& s = f.state;
+        const int m = s.talonSize;
+        if (m == 0) return;
+        uint32_t visited = 0;
+        int t = s.turned, flips = s.flips;
+        for (int taps = 0;; ++taps) {
+            if (visited & (1u << t)) break;
+            visited |= 1u << t;
+            if (t > 0) AddWasteCardMoves(f, v, taps, t, flips);
+            if (t == m) {
+                if (rules.threePasses && flips >= 3) break;
+                t = 0;
+            } else {
+                t = std::min(t + step, m);
+                if (t == m) ++flips;
+            }
+        }
+    }
+
+    // A foundation card coming back down, only when a card waits to go on it or on a
+    // card under it that can come down after it.
+    void AddFoundationDownMoves(Frame& f, const Survey& v) const {
+        const State& s = f.state;
         for (int suit = 0; suit < 4; ++suit) {
             int rank = s.found[suit];
             if (rank < 3) continue;
             int card = CardOf(suit, rank);
             if (SafeOnceBack(s, card)) continue;  // it would only go straight back
             bool wanted = false;
-            if (lazyWaste) {
-                wanted = usefulBase >> card & 1;
+            if (v.lazyWaste) {
+                wanted = v.usefulBase >> card & 1;
             } else {
                 int other0 = suit < 2 ? 2 : 0;
                 for (int k = rank; k >= 3 && !wanted; --k)
                     for (int o = other0; o < other0 + 2; ++o)
-                        if (s.found[o] < k - 1 && ((s.talonMask | faceUp) >> CardOf(o, k - 1) & 1)) wanted = true;
+                        if (s.found[o] < k - 1 && ((s.talonMask | v.faceUp) >> CardOf(o, k - 1) & 1)) wanted = true;
             }
             if (!wanted) continue;
-            const uint8_t to = suit == digSuit ? 0x7F : into;
+            const uint8_t to = suit == v.digSuit ? 0x7F : v.into;
             if (rank == 13) {
-                if (firstEmpty >= 0 && (to >> firstEmpty & 1)) Add(f, {Kind::FoundationToColumn, uint8_t(suit), uint8_t(firstEmpty), 1, 0, 0, 0, 60});
+                if (v.firstEmpty >= 0 && (to >> v.firstEmpty & 1))
+                    Add(f, {Kind::FoundationToColumn, uint8_t(suit), uint8_t(v.firstEmpty), 1, 0, 0, 0, 60});
                 continue;
             }
             for (int j = 0; j < ColumnCount; ++j)
                 if (s.col[j].size && (to >> j & 1) && Fits(card, s.col[j].Top()))
                     Add(f, {Kind::FoundationToColumn, uint8_t(suit), uint8_t(j), 1, 0, 0, 0, 60});
         }
+    }
 
+    // Raises the moves the looser game's winning line made and, after a restart, shuffles
+    // by raising each move by a random amount; then sorts the best first.
+    void OrderMoves(Frame& f) const {
         if (guided) {
             for (int i = 0; i < f.moveCount; ++i) {
                 Move& m = f.moves[i];
                 int card, base;
-                if (LaysOnCard(s, m, card, base) && (guide[card] >> base & 1)) m.score = static_cast<int16_t>(m.score + GuideBonus);
+                if (LaysOnCard(f.state, m, card, base) && (guide[card] >> base & 1)) m.score = static_cast<int16_t>(m.score + GuideBonus);
             }
         }
         if (noise) {
@@ -751,6 +711,22 @@ struct Solver::Impl {
             }
             f.moves[j + 1] = m;
         }
+    }
+
+    void Generate(Frame& f) {
+        f.moveCount = 0;
+        f.next = 0;
+        Survey v;
+        FollowUpLimits(f, v);
+        ReadTable(f.state, v);
+        for (int i = 0; i < ColumnCount; ++i) {
+            if (!f.state.col[i].HasFaceUp()) continue;
+            AddColumnCardUp(f, v, i);
+            AddRunMoves(f, v, i);
+        }
+        AddWasteMoves(f, v);
+        AddFoundationDownMoves(f, v);
+        OrderMoves(f);
     }
 
     bool OutOfBudget() {
@@ -793,7 +769,8 @@ struct Solver::Impl {
         root->hash = Hash(*root);
         seen.Insert(root->hash);
         states = 1;
-        if (limits.pruning && HasHeldCard(root->state, step)) return Verdict::NotWinnable;
+        if (limits.pruning && HasHeldCard(root->state, step, CanRecycle(root->state, rules.threePasses)))
+            return Verdict::NotWinnable;
         root->pathBase = static_cast<uint32_t>(path.size());
         Generate(*root);
 
@@ -847,11 +824,14 @@ struct Solver::Impl {
                 Generate(start);
                 continue;
             }
-            // Only a card laid on a column can hold another for good; a card going up
-            // never does, and one coming down from a foundation so seldom that the
-            // check costs more than it saves.
-            bool covers = move.kind == Kind::ColumnToColumn || move.kind == Kind::TalonToColumn;
-            if (limits.pruning && covers && !halfway && HasHeldCard(child.state, step)) continue;
+            // Only a card laid on a column can hold another for good, or the last pass
+            // begun, which closes the waste under its top card; a card going up never
+            // does, and one coming down from a foundation so seldom that the check
+            // costs more than it saves.
+            const bool recycleLeft = CanRecycle(child.state, rules.threePasses);
+            bool covers = move.kind == Kind::ColumnToColumn || move.kind == Kind::TalonToColumn ||
+                          (!recycleLeft && CanRecycle(parent.state, rules.threePasses));
+            if (limits.pruning && covers && !halfway && HasHeldCard(child.state, step, recycleLeft)) continue;
             child.pathBase = static_cast<uint32_t>(path.size());
             Generate(child);
             ++depth;

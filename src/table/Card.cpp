@@ -1,8 +1,8 @@
 #include "table/Card.h"
 
-#include "platform/GameObject.h"
-#include "platform/Scene.h"
-#include "platform/TweenRunner.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/TweenRunner.h"
 #include "table/CardAnimationSettings.h"
 #include "settings/GameSettings.h"
 

@@ -5,13 +5,13 @@
 #include <functional>
 #include <string>
 
-#include "platform/BoxCollider2D.h"
-#include "platform/Component.h"
-#include "platform/Event.h"
-#include "platform/Pointer.h"
-#include "platform/SpriteRenderer.h"
-#include "platform/Tween.h"
-#include "table/CardTypes.h"
+#include "platform/scene/BoxCollider2D.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Event.h"
+#include "platform/input/Pointer.h"
+#include "platform/scene/SpriteRenderer.h"
+#include "platform/scene/Tween.h"
+#include "types/CardTypes.h"
 
 namespace klondike {
 

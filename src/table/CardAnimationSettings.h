@@ -1,8 +1,8 @@
 #pragma once
 // Durations and curves of every card, slot, stock and window animation. Values come from the
 // one instance in the scene; without one, the built-in fallbacks apply.
-#include "platform/AnimationCurve.h"
-#include "platform/Component.h"
+#include "platform/scene/AnimationCurve.h"
+#include "platform/scene/Component.h"
 
 namespace klondike {
 

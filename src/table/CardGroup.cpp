@@ -3,7 +3,6 @@
 #include <cassert>
 #include <cmath>
 
-#include "effects/SoundManager.h"
 #include "table/Card.h"
 #include "table/CardAnimationSettings.h"
 #include "table/Slot.h"
@@ -110,7 +109,7 @@ void CardGroup::PlayShakeAnimation() {
 void CardGroup::CancelMoveWithShake(Vec3 originalCardsPos) {
     SetPosition(originalCardsPos);
     SetLayer("Default");
-    PlaySound(7, 0.4f, 1.0f);
+    if (playSound) playSound(SoundId::Shake, 0.4f, 1.0f);
     PlayShakeAnimation();
 }
 

@@ -5,8 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/Math.h"
-#include "platform/Tween.h"
+#include "platform/scene/Math.h"
+#include "platform/scene/Tween.h"
+#include "types/SoundId.h"
 
 namespace klondike {
 
@@ -15,6 +16,10 @@ class Slot;
 
 class CardGroup {
 public:
+    // How a group plays its sounds: set by the scene to the sound manager's, as the table lies
+    // below the sound. Unset, the group is silent.
+    static inline std::function<void(SoundId, float volume, float pitch)> playSound;
+
     explicit CardGroup(Card* root);
     explicit CardGroup(const std::vector<Card*>& cards);
 

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "theme/ThemeManager.h"
-#include "theme/ThemeSettings.h"
 
 namespace klondike {
 
@@ -15,16 +14,17 @@ void CardManager::Init(engine::GameObject& cardRoot) {
     ApplyCardBack();
     ApplyCardsStyle();
     // Init runs for every new game; the picker's events keep one subscription each.
-    ThemeSettings::CardBackChanged.UnsubscribeOwner(this);
-    ThemeSettings::CardStyleChanged.UnsubscribeOwner(this);
-    ThemeSettings::CardBackChanged.Subscribe([this] { ApplyCardBack(); }, this);
-    ThemeSettings::CardStyleChanged.Subscribe([this] { ApplyCardsStyle(); }, this);
+    UnsubscribePicker();
+    if (pickerEvents.cardBackChanged) pickerEvents.cardBackChanged->Subscribe([this] { ApplyCardBack(); }, this);
+    if (pickerEvents.cardStyleChanged) pickerEvents.cardStyleChanged->Subscribe([this] { ApplyCardsStyle(); }, this);
 }
 
-void CardManager::OnDestroy() {
-    // The events belong to no scene and outlive this one.
-    ThemeSettings::CardBackChanged.UnsubscribeOwner(this);
-    ThemeSettings::CardStyleChanged.UnsubscribeOwner(this);
+// The events belong to no scene and outlive this one.
+void CardManager::OnDestroy() { UnsubscribePicker(); }
+
+void CardManager::UnsubscribePicker() {
+    if (pickerEvents.cardBackChanged) pickerEvents.cardBackChanged->UnsubscribeOwner(this);
+    if (pickerEvents.cardStyleChanged) pickerEvents.cardStyleChanged->UnsubscribeOwner(this);
 }
 
 void CardManager::InitCards() {

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/Component.h"
-#include "platform/Event.h"
-#include "table/GameTypes.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Event.h"
+#include "types/GameTypes.h"
 #include "table/Card.h"
 #include "table/ShuffleDatabase.h"
 
@@ -38,6 +38,14 @@ public:
     std::vector<Card*> ShuffledCards;
     // A deal given on the command line: replaces the first drawn deal (for tests and replays).
     std::optional<std::vector<int>> forcedFirstDeal;
+
+    // The theme picker's announcements of a new back or face style, handed in by the scene, as
+    // the picker lies above the card set; either may be absent.
+    struct PickerEvents {
+        engine::Event<>* cardBackChanged = nullptr;
+        engine::Event<>* cardStyleChanged = nullptr;
+    };
+    PickerEvents pickerEvents;
 
     // Also repaints the cards whenever the theme picker puts in a new back or face style.
     void Init(engine::GameObject& cardRoot);
@@ -66,6 +74,24 @@ public:
         std::optional<int> id;
     };
     const DealSource& CurrentDeal() const { return _currentDeal; }
+    // After a restore: the restored ShuffledCards are the deal the player record describes (its
+    // level and Id then), or a random one.
+    void SetRestoredDeal(GameType gameType);
+
+    // What the deal asks of the player's rating and tells the player record, handed in by the
+    // scene, as both live above the card set: the difficulty of the next deal, and the place in
+    // the base of a stored deal once it is installed (its level too when a deal was chosen by Id).
+    struct StoredDeal {
+        std::string data;
+        int number = -1;
+        int inCollection = -1;
+        std::optional<int> difficulty;
+        int databaseId = -1;
+    };
+    std::function<int()> nextDifficulty;
+    std::function<void(const StoredDeal&)> storedDealDealt;
+    // The deal the player record describes now (its text, level and Id), for a restored game.
+    std::function<StoredDeal()> recordedDeal;
 
     void Shuffle(bool simulation, GameType gameType);
     void CreateShuffle(GameType gameType, int difficulty);
@@ -92,6 +118,7 @@ public:
     ShuffleDatabase* Database();
 
 private:
+    void UnsubscribePicker();
     void OnCardPressed(const CardEventArgs& a);
     void OnCardReleased(const CardEventArgs& a);
 

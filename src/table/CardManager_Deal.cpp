@@ -3,16 +3,15 @@
 // forms of a deal.
 #include <algorithm>
 #include <bitset>
+#include <cassert>
 #include <climits>
 
 #include <nlohmann/json.hpp>
 
-#include "platform/Files.h"
-#include "platform/Log.h"
-#include "platform/Random.h"
-#include "platform/ResourceStore.h"
-#include "progress/PlayerController.h"
-#include "progress/PlayerRating.h"
+#include "platform/files/Files.h"
+#include "platform/system/Log.h"
+#include "platform/system/Random.h"
+#include "platform/files/ResourceStore.h"
 #include "table/CardManager.h"
 
 namespace klondike {
@@ -150,7 +149,8 @@ void CardManager::Shuffle(bool simulation, GameType gameType) {
         _currentDeal = {gameType, std::nullopt, std::nullopt};
         return;
     }
-    CreateShuffle(gameType, PlayerRating::PlayerShuffleDifficulty());
+    assert(nextDifficulty && "the scene tells the card set where the next difficulty comes from");
+    CreateShuffle(gameType, nextDifficulty());
 }
 
 void CardManager::CreateShuffle(GameType gameType, int difficulty) {
@@ -162,10 +162,7 @@ void CardManager::CreateShuffle(GameType gameType, int difficulty) {
         InstallRandomDeal(gameType);
         return;
     }
-    PlayerController::SetCurrentShuffleData(GetCurrentShuffleData());
-    PlayerController::SetCurrentShuffleNumber(randomIndex);
-    PlayerController::SetShufflesInCollection(shufflesInCollection);
-    PlayerController::SetDatabaseId(shuffle->Id);
+    if (storedDealDealt) storedDealDealt({GetCurrentShuffleData(), randomIndex, shufflesInCollection, std::nullopt, shuffle->Id});
 }
 
 void CardManager::CreateShuffleDebug(GameType gameType, int id) {
@@ -184,11 +181,8 @@ void CardManager::CreateShuffleDebug(GameType gameType, int id) {
         engine::Log::Error("Shuffle with Id:" + std::to_string(id) + " not found in database");
         return;
     }
-    PlayerController::SetCurrentShuffleData(GetCurrentShuffleData());
-    PlayerController::SetCurrentShuffleNumber(found->position);
-    PlayerController::SetShufflesInCollection(found->levelSize);
-    PlayerController::SetShuffleDifficulty(level);
-    PlayerController::SetDatabaseId(found->shuffle.Id);
+    if (storedDealDealt)
+        storedDealDealt({GetCurrentShuffleData(), found->position, found->levelSize, level, found->shuffle.Id});
 }
 
 bool CardManager::InstallStoredDeal(const ShuffleRecord& shuffle, GameType gameType, int level) {
@@ -200,6 +194,16 @@ bool CardManager::InstallStoredDeal(const ShuffleRecord& shuffle, GameType gameT
     for (int i = 0; i < CardCount; ++i) ShuffledCards[static_cast<std::size_t>(i)] = CardIndexToRef(shuffle.Values[static_cast<std::size_t>(i)]);
     _currentDeal = {gameType, level, shuffle.Id};
     return true;
+}
+
+void CardManager::SetRestoredDeal(GameType gameType) {
+    const StoredDeal recorded = recordedDeal ? recordedDeal() : StoredDeal{};
+    if (recorded.data.empty() || recorded.data != GetCurrentShuffleData()) {
+        _currentDeal = {gameType, std::nullopt, std::nullopt};
+        return;
+    }
+    const int level = recorded.difficulty.value_or(-1);
+    _currentDeal = {gameType, level >= 0 ? std::optional<int>(level) : std::nullopt, recorded.databaseId};
 }
 
 void CardManager::InstallRandomDeal(GameType gameType) {

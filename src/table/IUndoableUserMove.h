@@ -7,7 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/JsonInt.h"
+#include "platform/files/JsonInt.h"
 
 namespace klondike {
 

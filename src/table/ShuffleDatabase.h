@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/SqliteDatabase.h"
+#include "platform/store/SqliteDatabase.h"
 
 namespace klondike {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/Scene.h"
+#include "platform/scene/Scene.h"
 #include "table/Card.h"
 #include "table/CardAnimationSettings.h"
 #include "table/CardManager.h"

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/GameObject.h"
-#include "platform/Math.h"
-#include "platform/SpriteRenderer.h"
-#include "platform/Tween.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Math.h"
+#include "platform/scene/SpriteRenderer.h"
+#include "platform/scene/Tween.h"
 #include "table/CardGroup.h"
 #include "table/SlotState.h"
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cassert>
 
-#include "platform/Files.h"
-#include "platform/Images.h"
-#include "platform/ResourceStore.h"
+#include "platform/files/Files.h"
+#include "platform/files/Images.h"
+#include "platform/files/ResourceStore.h"
 #include "settings/GameSettings.h"
 
 namespace klondike {

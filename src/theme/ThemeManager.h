@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/Component.h"
-#include "platform/Event.h"
-#include "platform/Images.h"
-#include "platform/Math.h"
-#include "platform/Sprite.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Event.h"
+#include "platform/files/Images.h"
+#include "platform/scene/Math.h"
+#include "platform/scene/Sprite.h"
 #include "theme/ThemeTypes.h"
 
 namespace klondike {

@@ -1,6 +1,6 @@
 #include "ui/AddPanelController.h"
 
-#include "platform/GameObject.h"
+#include "platform/scene/GameObject.h"
 #include "ui/WindowAnimation.h"
 
 namespace klondike {

@@ -1,8 +1,8 @@
 #pragma once
 // The extra panel that opens over the table and closes again on a second request or on a tap
 // anywhere on it.
-#include "platform/Component.h"
-#include "platform/Pointer.h"
+#include "platform/scene/Component.h"
+#include "platform/input/Pointer.h"
 
 namespace klondike {
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "platform/BoxCollider2D.h"
-#include "platform/Camera.h"
+#include "platform/scene/BoxCollider2D.h"
+#include "platform/scene/Camera.h"
 #include "platform/ui/RectTransform.h"
 #include "theme/ThemeManager.h"
 #include "ui/UILayout.h"

@@ -2,10 +2,10 @@
 // The table's background: the theme's picture stretched over the camera's view in two mirrored
 // halves, the camera's clear colour taken from it, and a click band at the bottom that slides the
 // bottom panel away and back, with an icon telling that it can come back while it is away.
-#include "platform/Camera.h"
-#include "platform/Component.h"
-#include "platform/Pointer.h"
-#include "platform/SpriteRenderer.h"
+#include "platform/scene/Camera.h"
+#include "platform/scene/Component.h"
+#include "platform/input/Pointer.h"
+#include "platform/scene/SpriteRenderer.h"
 #include "ui/MovingElement.h"
 
 namespace klondike {

@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 
 namespace engine {
 class RectTransform;

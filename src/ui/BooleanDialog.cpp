@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "platform/GameObject.h"
+#include "platform/scene/GameObject.h"
 #include "ui/WindowAnimation.h"
 
 namespace klondike {

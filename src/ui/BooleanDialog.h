@@ -2,7 +2,7 @@
 // A window with a question written in the scene and two answers; the rate prompt asks through it.
 #include <functional>
 
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 
 namespace klondike {
 

@@ -3,7 +3,7 @@
 // shown (the number, and the advert picture instead of the usual one when none is left).
 #include <string>
 
-#include "platform/Sprite.h"
+#include "platform/scene/Sprite.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "settings/GameSettings.h"

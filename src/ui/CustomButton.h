@@ -1,8 +1,8 @@
 #pragma once
 // A button that reports the moment it is pressed, not only the click, and can grow while it is
 // held: the hint and undo controls feel quicker when they answer on the press.
-#include "platform/Event.h"
-#include "platform/Tween.h"
+#include "platform/scene/Event.h"
+#include "platform/scene/Tween.h"
 #include "platform/ui/Button.h"
 
 namespace klondike {

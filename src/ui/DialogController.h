@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 
 namespace engine {
 class Text;

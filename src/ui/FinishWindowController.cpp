@@ -1,7 +1,7 @@
 #include "ui/FinishWindowController.h"
 
-#include "platform/GameObject.h"
-#include "table/GameTypes.h"
+#include "platform/scene/GameObject.h"
+#include "types/GameTypes.h"
 #include "play/KlondikeController.h"
 #include "ui/WindowAnimation.h"
 

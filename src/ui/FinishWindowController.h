@@ -2,7 +2,7 @@
 // The end-of-game window. The layout writes its texts and opens it at a win or a loss; while it
 // is open the game is paused and the table hidden behind it. Its two buttons replay the deal or
 // deal a new one.
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 
 namespace engine {
 class Button;

@@ -2,9 +2,9 @@
 // A panel that slides between a shown and a hidden place, such as the bottom panel the player
 // flips by tapping the lower band of the table. A hidden panel can switch itself off so that
 // nothing on it takes taps; it comes back on the moment it is shown again.
-#include "platform/Component.h"
-#include "platform/Math.h"
-#include "platform/Tween.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Math.h"
+#include "platform/scene/Tween.h"
 
 namespace engine {
 class RectTransform;

@@ -1,6 +1,6 @@
 #include "ui/OrientationHandler.h"
 
-#include "platform/Screen.h"
+#include "platform/system/Screen.h"
 
 namespace klondike {
 

@@ -1,9 +1,9 @@
 #pragma once
 // Watches the screen size and tells the layout when it changes (on the desktop a resized window
 // is a rotation), and allows or forbids rotation.
-#include "platform/Component.h"
-#include "platform/Event.h"
-#include "platform/Math.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Event.h"
+#include "platform/scene/Math.h"
 
 namespace klondike {
 

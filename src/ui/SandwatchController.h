@@ -1,9 +1,9 @@
 #pragma once
 // The hourglass shown while the game makes sure a lost game is really lost. It turns by a fixed
 // step every frame: a slow frame turns it no further, which reads as the game being busy.
-#include "platform/Component.h"
-#include "platform/GameObject.h"
-#include "platform/Math.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Math.h"
 
 namespace klondike {
 

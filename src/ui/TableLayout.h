@@ -3,7 +3,7 @@
 // foundations, the columns and the stock, all card centres in world units.
 #include <array>
 
-#include "platform/Math.h"
+#include "platform/scene/Math.h"
 
 namespace klondike {
 

@@ -4,8 +4,8 @@
 
 #include "effects/EffectsManager.h"
 #include "effects/SoundManager.h"
-#include "platform/Application.h"
-#include "platform/Screen.h"
+#include "platform/system/Application.h"
+#include "platform/system/Screen.h"
 #include "platform/input/Touches.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -25,7 +25,7 @@
 #include "lang/LocalizationManager.h"
 #include "ui/OrientationHandler.h"
 #include "theme/ThemeManager.h"
-#include "theme/ThemeSettings.h"
+#include "screens/ThemeSettings.h"
 #include "lang/Translatable.h"
 #include "ui/UIVariant.h"
 
@@ -225,7 +225,7 @@ void UILayout::ShowFinishWindow(bool isSuccess) {
     auto& controller = KlondikeController::Instance();
     controller.PauseGame();
     _finishSuccess = isSuccess;
-    if (auto* sound = SoundManager::Instance()) sound->PlaySound(isSuccess ? 9 : 10, 1.0f, 1.0f);
+    if (auto* sound = SoundManager::Instance()) sound->PlaySound(isSuccess ? SoundId::Win : SoundId::Loss, 1.0f, 1.0f);
     if (!finishWindow) return;
     finishWindow->msg->text = LocalizationManager::GetText(isSuccess ? "winText" : "loseText");
     finishWindow->gamesToday->text = std::to_string(KlondikeStatistics::Read(KlondikeStatistics::GAMES_TODAY_KEY));

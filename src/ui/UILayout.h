@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/Camera.h"
-#include "platform/Component.h"
-#include "platform/GameObject.h"
+#include "platform/scene/Camera.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 #include "ui/TableLayout.h"
 
 namespace engine {

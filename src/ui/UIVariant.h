@@ -5,7 +5,7 @@
 #include <array>
 #include <optional>
 
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/TableLayout.h"
 

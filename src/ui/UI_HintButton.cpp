@@ -1,6 +1,6 @@
 #include "ui/UI_HintButton.h"
 
-#include "platform/GameObject.h"
+#include "platform/scene/GameObject.h"
 #include "services/HintCountForAds.h"
 #include "ui/CounterDisplay.h"
 
@@ -10,9 +10,19 @@ bool UI_HintButton::CountersEnabled() { return CountersOn(); }
 
 void UI_HintButton::Start() {
     _started = true;
+    // Counters come and go with the player's advertisements.
+    _configChanged = &GameSettings::Instance().ConfigChanged;
+    _configChanged->Subscribe([this] { Refresh(); }, this);
+    Refresh();
+}
+
+void UI_HintButton::Refresh() {
     const bool on = CountersEnabled();
     if (_hintCounterObject) _hintCounterObject->SetActive(on);
-    if (on) Listen();
+    if (on)
+        Listen();
+    else
+        StopListening();
 }
 
 void UI_HintButton::OnEnable() {
@@ -24,7 +34,10 @@ void UI_HintButton::OnDisable() { StopListening(); }
 
 // A scene that goes calls every OnDestroy before it frees any component, so the allowance is
 // still there even when it went first.
-void UI_HintButton::OnDestroy() { StopListening(); }
+void UI_HintButton::OnDestroy() {
+    StopListening();
+    if (_configChanged) _configChanged->UnsubscribeOwner(this);
+}
 
 void UI_HintButton::StopListening() {
     if (_hintCounter) _hintCounter->OnRemainingHintCountChange.UnsubscribeOwner(this);

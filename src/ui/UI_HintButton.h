@@ -1,8 +1,9 @@
 #pragma once
 // The hint control's counter: how many hints are left, and an advert picture instead of the
-// usual one when none is left. Shown only when the game configuration turns counters on.
-#include "platform/Component.h"
-#include "platform/Sprite.h"
+// usual one when none is left. Shown only while the game configuration turns counters on.
+#include "platform/scene/Component.h"
+#include "platform/scene/Event.h"
+#include "platform/scene/Sprite.h"
 
 namespace engine {
 class Image;
@@ -35,8 +36,10 @@ public:
 private:
     void Listen();
     void StopListening();
+    void Refresh();
 
     bool _started = false;
+    engine::Event<>* _configChanged = nullptr;
 };
 
 }  // namespace klondike

@@ -1,10 +1,10 @@
 #pragma once
 // The undo control's counter: how many undos are left, and an advert picture instead of the
-// usual one when none is left. Shown only when the game configuration turns counters on; it
-// follows every change of the count and every new game.
-#include "platform/Component.h"
-#include "platform/Event.h"
-#include "platform/Sprite.h"
+// usual one when none is left. Shown only while the game configuration turns counters on; it
+// follows every change of the count, of the configuration and every new game.
+#include "platform/scene/Component.h"
+#include "platform/scene/Event.h"
+#include "platform/scene/Sprite.h"
 
 namespace engine {
 class Image;
@@ -30,6 +30,12 @@ public:
 
     void Start() override;
     void OnDestroy() override;
+
+private:
+    void Refresh();
+    void StopListening();
+
+    engine::Event<>* _configChanged = nullptr;
 };
 
 }  // namespace klondike

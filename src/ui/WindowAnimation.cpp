@@ -1,8 +1,8 @@
 #include "ui/WindowAnimation.h"
 
-#include "platform/GameObject.h"
-#include "platform/Scene.h"
-#include "platform/TweenRunner.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/TweenRunner.h"
 #include "platform/ui/RectTransform.h"
 #include "table/CardAnimationSettings.h"
 

@@ -5,8 +5,8 @@
 // opening a window a hundred times costs no new animations.
 #include <functional>
 
-#include "platform/Component.h"
-#include "platform/Tween.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Tween.h"
 
 namespace engine {
 class RectTransform;

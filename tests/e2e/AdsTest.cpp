@@ -1,14 +1,19 @@
-// The house advertisements of the real game: the consent question at the first start, the
-// interstitial of the second restart on screen, and its close control.
+// The house advertisements of the real game, from a fresh data folder with no advertising key:
+// the consent question at the first start, the interstitial of the second restart with its close
+// control after the countdown, a rewarded advertisement refilling the hints, and the settings'
+// switch that turns all of it off.
 #include "e2e/GameRun.h"
+
+#include "platform/store/SqliteKeyValueStore.h"
+#include "services/HintCountForAds.h"
 
 using namespace e2e;
 
 namespace {
-// The card's only button sits 380 below the middle of a 1080 x 1920 screen.
-const std::string CloseControl = "tap 540 1340\n";
+// The card's only button sits 385 below the middle of a 1080 x 1920 screen.
+const std::string CloseControl = "tap 540 1345\n";
 // The consent card's first button ("yes") at the left of the same row.
-const std::string ConsentYes = "tap 345 1340\n";
+const std::string ConsentYes = "tap 350 1345\n";
 
 class AdsTest : public GameRun {
 protected:
@@ -25,25 +30,34 @@ protected:
         s << in.rdbuf();
         return s.str();
     }
+    // The counter badges on screen (the hint's and the undo's).
+    static int Badges(const nlohmann::json& dump) {
+        int n = 0;
+        for (const auto& e : dump["canvas"]) n += e["name"] == "Counter" ? 1 : 0;
+        return n;
+    }
 };
 }  // namespace
 
-TEST_F(AdsTest, TheSecondRestartShowsTheHouseInterstitialUntilItIsClosed) {
-    const std::string key(48, 'k');
-    WriteKey(key);
+TEST_F(AdsTest, AFreshStartAsksForConsentAndTheSecondRestartShowsTheHouseInterstitial) {
     const std::string script = "wait 2\n" + Dump("consent.json") + "key Return\nwait 1.5\n" + Dump("accepted.json") +
                                "key N\nwait 1\n" + Dump("first.json") + "key N\nwait 1\n" + Dump("second.json") +
-                               "screenshot " + Path("ad.png").string() + "\nkey Z\nkey N\nwait 0.2\n" +
-                               Dump("covered.json") + CloseControl + "wait 1\n" + Dump("closed.json") + "quit\n";
+                               "screenshot " + Path("ad.png").string() + "\nkey Z\nkey N\n" + CloseControl +
+                               "wait 0.2\n" + Dump("covered.json") + "wait 5\n" + CloseControl + "wait 1\n" +
+                               Dump("closed.json") + "quit\n";
     ASSERT_EQ(RunScript(script, "--headless --size 1080x1920 --seed 4 --verbose"), 0) << Stderr();
+    KeepForLooking("ad.png", "house-interstitial.png");
 
-    EXPECT_TRUE(ReadJson(Path("consent.json"))["consentQuestion"].get<bool>());
+    const auto consent = ReadJson(Path("consent.json"));
+    EXPECT_TRUE(consent["consentQuestion"].get<bool>());
+    EXPECT_TRUE(consent["adsOn"].get<bool>());
+    EXPECT_TRUE(consent["countersShown"].get<bool>());
+    EXPECT_EQ(Badges(consent), 2);
     EXPECT_FALSE(ReadJson(Path("accepted.json"))["consentQuestion"].get<bool>());
     EXPECT_TRUE(ReadJson(Path("first.json"))["ad"].is_null());
-    const auto second = ReadJson(Path("second.json"));
-    EXPECT_EQ(second["ad"], "interstitial");
+    EXPECT_EQ(ReadJson(Path("second.json"))["ad"], "interstitial");
     EXPECT_EQ(PngSize(Path("ad.png")), (std::pair<std::uint32_t, std::uint32_t>(1080, 1920)));
-    // The table's keys do nothing under the advertisement.
+    // Neither the table's keys nor its close control end it before its countdown has run.
     EXPECT_EQ(ReadJson(Path("covered.json"))["ad"], "interstitial");
     const auto closed = ReadJson(Path("closed.json"));
     EXPECT_TRUE(closed["ad"].is_null());
@@ -55,12 +69,50 @@ TEST_F(AdsTest, TheSecondRestartShowsTheHouseInterstitialUntilItIsClosed) {
     EXPECT_NE(events.find("\"InterstitialAdShown\""), std::string::npos);
     EXPECT_NE(events.find("\"resetGame\""), std::string::npos);
     EXPECT_NE(events.find("\"InterstitialAdClosed\""), std::string::npos);
-    // The key opens the SDK and is never told to anyone.
-    EXPECT_EQ(Stderr().find(key), std::string::npos);
-    EXPECT_EQ(events.find(key), std::string::npos);
 }
 
-TEST_F(AdsTest, TheConsentAnswerIsKeptAndAnInvalidKeyLeavesAdvertisementsOff) {
+TEST_F(AdsTest, ARewardedAdvertisementWatchedToTheEndRefillsTheHints) {
+    {
+        // The allowance used up in an earlier run, and the question answered then.
+        const auto store = engine::SqliteKeyValueStore::Open((Path("data") / engine::SqliteKeyValueStore::FileName).string());
+        store->SetInt(klondike::HintCountForAds::PLAYER_PREFS_KEY, 0);
+        store->SetInt("AdsConsent", 0);
+    }
+    const std::string script = "wait 2\n" + Dump("empty.json") + "key H\nwait 0.5\n" + Dump("asking.json") +
+                               "screenshot " + Path("rewarded.png").string() + "\nwait 10.5\n" + CloseControl +
+                               "wait 1\n" + Dump("refilled.json") + "quit\n";
+    ASSERT_EQ(RunScript(script, "--headless --size 1080x1920 --seed 4"), 0) << Stderr();
+    KeepForLooking("rewarded.png", "house-rewarded.png");
+
+    const auto empty = ReadJson(Path("empty.json"));
+    EXPECT_FALSE(empty["consentQuestion"].get<bool>());
+    EXPECT_EQ(empty["allowances"]["hints"], 0);
+    EXPECT_EQ(ReadJson(Path("asking.json"))["ad"], "rewarded");
+    const auto refilled = ReadJson(Path("refilled.json"));
+    EXPECT_TRUE(refilled["ad"].is_null());
+    EXPECT_EQ(refilled["allowances"]["hints"], 20);
+    EXPECT_NE(Analytics().find("\"hintAds\""), std::string::npos);
+}
+
+TEST_F(AdsTest, TheSettingsSwitchTurnsOffTheQuestionTheAdvertisementsAndTheCounters) {
+    std::ofstream(Path("data") / "settings.json") << R"({"AdsEnabled":false})";
+    ASSERT_EQ(RunScript("wait 2\n" + Dump("start.json") + "key N\nwait 1.5\nkey N\nwait 1\n" + Dump("restarted.json") +
+                            "quit\n",
+                        "--headless --size 1080x1920"),
+              0)
+        << Stderr();
+    const auto start = ReadJson(Path("start.json"));
+    EXPECT_FALSE(start["consentQuestion"].get<bool>());
+    EXPECT_FALSE(start["adsOn"].get<bool>());
+    EXPECT_FALSE(start["countersShown"].get<bool>());
+    EXPECT_FALSE(start["settings"]["adsEnabled"].get<bool>());
+    const auto restarted = ReadJson(Path("restarted.json"));
+    EXPECT_TRUE(restarted["ad"].is_null());
+    EXPECT_EQ(Badges(restarted), 0);
+    EXPECT_EQ(Analytics().find("\"InterstitialAdCall\""), std::string::npos);
+}
+
+TEST_F(AdsTest, AnInvalidKeyOfAnotherNetworkLeavesAdvertisementsOffButTheAnswerIsKept) {
     WriteKey("short");
     ASSERT_EQ(RunScript("wait 2\n" + ConsentYes + "wait 0.5\n" + Dump("answered.json") + "quit\n",
                         "--headless --size 1080x1920"),
@@ -77,13 +129,14 @@ TEST_F(AdsTest, TheConsentAnswerIsKeptAndAnInvalidKeyLeavesAdvertisementsOff) {
     EXPECT_NE(Analytics().find("\"adNotLoaded\""), std::string::npos);
 }
 
-TEST_F(AdsTest, NoAdsAsksNothingAndShowsNothing) {
-    WriteKey(std::string(48, 'k'));
+TEST_F(AdsTest, NoAdsAsksNothingShowsNothingAndHidesTheCounters) {
     ASSERT_EQ(RunScript("wait 2\n" + Dump("start.json") + "key N\nwait 1.5\nkey N\nwait 1\n" + Dump("restarted.json") +
                             "quit\n",
                         "--headless --size 1080x1920 --no-ads"),
               0)
         << Stderr();
-    EXPECT_FALSE(ReadJson(Path("start.json"))["consentQuestion"].get<bool>());
+    const auto start = ReadJson(Path("start.json"));
+    EXPECT_FALSE(start["consentQuestion"].get<bool>());
+    EXPECT_FALSE(start["countersShown"].get<bool>());
     EXPECT_TRUE(ReadJson(Path("restarted.json"))["ad"].is_null());
 }

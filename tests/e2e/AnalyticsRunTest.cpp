@@ -43,7 +43,7 @@ TEST_F(AnalyticsRun, AWonGameThenTheRatePromptLeaveTheirEventsInOrder) {
     const auto rated = ReadJson(Path("rated.json"));
     EXPECT_EQ(rated["ratePrompt"]["isRated"], true);
     EXPECT_EQ(rated["ratePrompt"]["adsEnabled"], false);
-    EXPECT_NE(Stderr().find("would open https://play.google.com/store/apps/details?id=org.klondike.solitaire"),
+    EXPECT_NE(Stderr().find("would open appstream://org.klondike.solitaire"),
               std::string::npos)
         << Stderr();
     KeepForLooking("prompt.png", "klondike-rate-prompt.png");

@@ -199,8 +199,9 @@ inline bool Red(int index) { return Suit(index) < 2; }
 // the developer panel.
 inline bool AScreenOpen(const nlohmann::json& dump) {
     const bool picker = dump["theme"].is_object() && dump["theme"]["pickerOpen"].get<bool>();
+    // An advertisement on screen pauses the game as a window does.
     return picker || dump["settings"]["open"].get<bool>() || dump["statistics"]["open"].get<bool>() ||
-           dump["debugPanel"]["open"].get<bool>();
+           dump["debugPanel"]["open"].get<bool>() || !dump["ad"].is_null();
 }
 
 // The rules of a table; empty when it keeps them all, else the first broken one.

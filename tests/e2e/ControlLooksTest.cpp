@@ -5,7 +5,7 @@
 #include "InProcessGame.h"
 
 #include "CaseName.h"
-#include "platform/Images.h"
+#include "platform/files/Images.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"

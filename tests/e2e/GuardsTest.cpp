@@ -1,5 +1,6 @@
 // The real game's keys and restarts meet the table's input blocks: a key does what its control
 // would do at that moment, and a restart pressed twice deals once.
+#include "CaseName.h"
 #include "e2e/Chaos.h"
 #include "e2e/GameRun.h"
 
@@ -60,3 +61,30 @@ TEST_F(GuardsTest, EscapeAsksToQuitAndEnterQuits) {
     EXPECT_TRUE(dumps[0]["dialogOpen"].get<bool>());
     EXPECT_TRUE(dumps[0]["paused"].get<bool>());
 }
+
+struct HintsCase {
+    const char* why;
+    bool hintsEnabled;
+    int hintsCounted;
+    friend void PrintTo(const HintsCase& c, std::ostream* os) { *os << c.why; }
+};
+
+class SavedHintsSwitchTest : public GuardsTest, public ::testing::WithParamInterface<HintsCase> {};
+
+TEST_P(SavedHintsSwitchTest, TheHintKeyFollowsTheSwitchReadAtStart) {
+    const HintsCase& c = GetParam();
+    fs::create_directories(Path("data"));
+    std::ofstream(Path("data") / "settings.json") << R"({"HintsEnabled":)" << (c.hintsEnabled ? "true" : "false") << "}";
+    const auto dumps = Play("key H\nwait 0.5\nDUMP\n");
+    ASSERT_EQ(dumps.size(), 1u);
+    EXPECT_EQ(dumps[0]["player"]["HintCountPerGame"], c.hintsCounted);
+    std::ifstream events(Path("data") / "analytics.jsonl");
+    int shown = 0;
+    for (std::string line; std::getline(events, line);) shown += line.find("\"ShowHint\"") != std::string::npos ? 1 : 0;
+    EXPECT_EQ(shown, c.hintsCounted);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SavedHintsSwitchTest,
+                         ::testing::Values(HintsCase{"hints on: a press counts", true, 1},
+                                           HintsCase{"hints off: a press does nothing", false, 0}),
+                         testcase::ReadableName());

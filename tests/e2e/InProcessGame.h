@@ -13,10 +13,11 @@
 #include <memory>
 #include <string>
 
+#include "app/CommandLine.h"
 #include "app/GameScene.h"
-#include "platform/Log.h"
-#include "platform/Scene.h"
-#include "platform/Screen.h"
+#include "platform/system/Log.h"
+#include "platform/scene/Scene.h"
+#include "platform/system/Screen.h"
 #include "platform/desktop/AppOptions.h"
 #include "platform/desktop/DesktopApp.h"
 
@@ -36,7 +37,7 @@ public:
             << R"({"Language":")" << language << R"(","BgAnimEnabled":false,"FinalAnimEnabled":false)" << settings << "}";
         options.dataDir = (dir / "data").string();
         options.headless = true;
-        options.noAds = true;
+        game.noAds = true;
         options.width = width;
         options.height = height;
         options.seed = 7;
@@ -45,7 +46,7 @@ public:
         ASSERT_EQ(desktop->Open(), 0);
         engine::Screen::SetSize(width, height, 96.0f * static_cast<float>(scale));
         scene = std::make_unique<engine::Scene>();
-        app::BuildGameScene(*scene, *desktop, options);
+        app::BuildGameScene(*scene, *desktop, game);
     }
     void Stop() {
         scene.reset();
@@ -61,6 +62,7 @@ public:
 
     std::filesystem::path dir;
     engine::AppOptions options;
+    app::GameOptions game;
     std::unique_ptr<engine::DesktopApp> desktop;
     std::unique_ptr<engine::Scene> scene;
 };

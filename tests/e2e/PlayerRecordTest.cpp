@@ -8,8 +8,8 @@
 
 #include "e2e/GameRun.h"
 #include "e2e/WonFirstDeal.h"
-#include "platform/Files.h"
-#include "platform/Log.h"
+#include "platform/files/Files.h"
+#include "platform/system/Log.h"
 
 using namespace e2e;
 

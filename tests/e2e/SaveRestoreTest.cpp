@@ -85,6 +85,23 @@ TEST_F(SaveRestoreTest, TheGameLeftIsTheGameFoundAndUndoesToItsDeal) {
     EXPECT_EQ(Table(undone), Table(dealt));
 }
 
+TEST_F(SaveRestoreTest, TheRestoredGameNamesTheDealItWasDealtFrom) {
+    // A deal from the base carries its level and id into the next start; one given on the command
+    // line comes from no base, before and after.
+    for (const bool fromBase : {true, false}) {
+        fs::remove_all(Path("data"));
+        const std::string deal = fromBase ? "" : " --deal " + KnownDeal();
+        ASSERT_EQ(RunScript("wait 2\n" + TapStock() + "wait 0.5\n" + Dump("left.json") + "quit\n", Args + deal), 0)
+            << Stderr();
+        ASSERT_EQ(RunScript("wait 2\n" + Dump("found.json") + "quit\n", Args), 0) << Stderr();
+        const auto left = ReadJson(Path("left.json"))["deal"], found = ReadJson(Path("found.json"));
+        ASSERT_EQ(found["history"].size(), 1u) << "the game was restored";
+        EXPECT_EQ(left["id"].is_null(), !fromBase) << left;
+        EXPECT_EQ(left["level"].is_null(), !fromBase) << left;
+        EXPECT_EQ(found["deal"], left);
+    }
+}
+
 TEST_F(SaveRestoreTest, TheEndOfTheSessionSavesTheGame) {
     // SIGTERM while a scripted run waits a long time: the game leaves at once through its quit
     // path, saves and exits cleanly.

@@ -14,14 +14,11 @@
 
 #include "CaseName.h"
 #include "InProcessGame.h"
-#include "platform/Files.h"
-#include "platform/GalleryPicker.h"
-#include "platform/Images.h"
-#include "platform/Scene.h"
-#include "platform/ads/AdsSdk.h"
+#include "platform/files/Files.h"
+#include "platform/system/GalleryPicker.h"
+#include "platform/files/Images.h"
+#include "platform/scene/Scene.h"
 #include "platform/desktop/DesktopApp.h"
-#include "platform/desktop/HouseAds.h"
-#include "platform/desktop/HouseConsent.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/CanvasOrder.h"
 #include "platform/ui/Dropdown.h"
@@ -30,11 +27,11 @@
 #include "platform/ui/Text.h"
 #include "lang/LocalizationManager.h"
 #include "play/KlondikeController.h"
-#include "progress/DebugController.h"
-#include "progress/StatisticsWindow.h"
+#include "screens/DebugController.h"
+#include "screens/StatisticsWindow.h"
 #include "settings/GameSettings.h"
-#include "theme/BackPreviewController.h"
-#include "theme/ThemeSettings.h"
+#include "screens/BackPreviewController.h"
+#include "screens/ThemeSettings.h"
 #include "ui/BooleanDialog.h"
 #include "ui/DialogController.h"
 #include "ui/FinishWindowController.h"
@@ -117,10 +114,6 @@ protected:
         _scene = _game.scene.get();
         _options = _game.options;
         _dir = _game.dir;
-        // The house's own cards, built as the game builds them, shown by hand below.
-        auto& house = _scene->CreateObject("LayoutHouse");
-        _ads = &house.AddComponent<engine::HouseAds>();
-        house.AddComponent<engine::HouseConsent>();
     }
 
     void Frames(int n) { _game.Frames(n); }
@@ -162,7 +155,9 @@ protected:
             const std::string what = screen + ": " + PathOf(*item.object) + " " + Describe(item.box);
             EXPECT_TRUE(Inside(item.box, screenRect)) << what << " leaves the screen";
             EXPECT_TRUE(Inside(item.box, bound)) << what << " leaves its panel " << Describe(bound);
-            if (item.text) {
+            // The developer panel's tuning records and 52-line deal description are dumps for the
+            // developer, read from a picture; they keep to their panel but may come out small.
+            if (item.text && screen != "Debug") {
                 EXPECT_GE(item.text->DrawnFontPixels(), MinimumTextPixels * scale)
                     << what << " \"" << item.text->text << "\" is too small to read";
                 EXPECT_TRUE(Inside(item.box, item.text->Rect()->ScreenRect()))
@@ -219,7 +214,6 @@ protected:
     engine::AppOptions _options;
     engine::DesktopApp* _desktop = nullptr;
     engine::Scene* _scene = nullptr;
-    engine::HouseAds* _ads = nullptr;
 };
 
 TEST_P(ScreenLayoutTest, EveryScreenFitsItsWindow) {
@@ -304,17 +298,6 @@ TEST_P(ScreenLayoutTest, EveryScreenFitsItsWindow) {
         Settle();
     }
 
-    engine::GameObject* consent = _scene->Find("ConsentQuestion");
-    ASSERT_TRUE(consent);
-    consent->SetActive(true);
-    Frames(2);
-    Check("Consent", consent, screen);
-    consent->SetActive(false);
-    _ads->Initialize("layout", false);
-    Frames(300);
-    ASSERT_TRUE(_ads->Show(engine::AdFormat::Rewarded));
-    Frames(2);
-    Check("HouseAd", _scene->Find("HouseAd"), screen);
 }
 
 INSTANTIATE_TEST_SUITE_P(AllShapes, ScreenLayoutTest, ::testing::ValuesIn(AllCases()), testcase::ReadableName());

@@ -109,3 +109,24 @@ TEST_F(ShellTest, ADataFolderThatCannotBeUsedIsReportedWithExitTwo) {
         EXPECT_FALSE(fs::exists(Path("shot.png")));
     }
 }
+
+TEST_F(ShellTest, TheAppInTheBackgroundGetsNoFramesAndItsClockStandsStill) {
+    // A stock tap starts the clock; the app then goes to the background for five seconds.
+    const std::string script = "wait 2\ntap 332 87\nwait 2.5\npause\ndump " + Path("paused.json").string() +
+                               "\nwait 5\ndump " + Path("later.json").string() + "\nresume\nwait 1.5\ndump " +
+                               Path("back.json").string() + "\nquit\n";
+    ASSERT_EQ(RunScript(script, "--headless --size 360x640 --seed 5 --no-ads"), 0) << Stderr();
+    const auto seconds = [](const nlohmann::json& dump) {
+        const std::string t = dump["time"];
+        return std::stoi(t.substr(0, 2)) * 60 + std::stoi(t.substr(3, 2));
+    };
+    const auto paused = e2e::ReadJson(Path("paused.json")), later = e2e::ReadJson(Path("later.json")),
+               back = e2e::ReadJson(Path("back.json"));
+    ASSERT_GT(seconds(paused), 0) << "the clock ran before the pause";
+    EXPECT_EQ(later["frame"], paused["frame"]);
+    EXPECT_EQ(seconds(later), seconds(paused));
+    EXPECT_TRUE(fs::exists(Path("data") / "states.json")) << "the pause saved the game";
+    // Back in front, it runs on from where it stood.
+    EXPECT_GE(seconds(back) - seconds(later), 1);
+    EXPECT_LE(seconds(back) - seconds(later), 2);
+}

@@ -1,7 +1,7 @@
 // The real game heard through OpenAL Soft's file-writing backend: a scripted game leaves a
 // recording whose loud spots are where its moves were, and silence between them.
 #include "e2e/GameRun.h"
-#include "platform/Files.h"
+#include "platform/files/Files.h"
 #include "platform/audio/Wav.h"
 
 using namespace e2e;

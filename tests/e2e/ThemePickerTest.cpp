@@ -5,9 +5,10 @@
 #include <optional>
 #include <string>
 
+#include "CaseName.h"
 #include "e2e/GameRun.h"
-#include "platform/Files.h"
-#include "platform/Images.h"
+#include "platform/files/Files.h"
+#include "platform/files/Images.h"
 #include "unit/TestPictures.h"
 
 namespace e2e {
@@ -139,4 +140,78 @@ TEST_F(ThemePickerRun, AFaceStylePickedOnTheScreenChangesTheFacesAndIsSaved) {
 }
 
 }  // namespace
+}  // namespace e2e
+
+namespace e2e {
+namespace {
+struct OpenPickerCase {
+    const char* why;
+    std::string steps;  // after the picker has opened; the game then quits with it open
+    const char* member;
+    int value;
+    friend void PrintTo(const OpenPickerCase& c, std::ostream* os) { *os << c.why; }
+};
+}  // namespace
+
+class OpenPickerAtQuit : public ThemePickerRun, public ::testing::WithParamInterface<OpenPickerCase> {};
+
+TEST_P(OpenPickerAtQuit, TheChoiceIsSavedAndWornAtTheNextStart) {
+    const OpenPickerCase& c = GetParam();
+    std::string steps = c.steps;
+    if (const auto at = steps.find("PHOTO"); at != std::string::npos) steps.replace(at, 5, WritePhoto("photo.png"));
+    ASSERT_EQ(RunScript("wait 2\n" + steps + "wait 0.5\ndump " + Path("open.json").string() + "\nquit\n"), 0) << Stderr();
+    ASSERT_TRUE(ReadJson(Path("open.json"))["theme"]["pickerOpen"]) << "the picker is still open at the quit";
+    ASSERT_TRUE(fs::exists(Path("data/settings.json")));
+    EXPECT_EQ(ReadJson(Path("data/settings.json"))[c.member], c.value);
+
+    ASSERT_EQ(RunScript("wait 2\ndump " + Path("again.json").string() + "\nquit\n"), 0) << Stderr();
+    const nlohmann::json again = ReadJson(Path("again.json"))["theme"];
+    EXPECT_EQ(again[c.member == std::string("CardBack") ? "cardBack" : "cardStyle"], c.value);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, OpenPickerAtQuit,
+    ::testing::Values(OpenPickerCase{"a dropped picture accepted", "drop PHOTO\nwait 0.5\nkey Return\n", "CardBack", 4},
+                      OpenPickerCase{"a face style picked", std::string("tap ") + ThemeButton + "\nwait 1.5\ntap " +
+                                                                SecondFaceStyle + "\n",
+                                     "CardStyle", 1}),
+    testcase::ReadableName());
+
+}  // namespace e2e
+
+namespace e2e {
+namespace {
+struct CoveredDropCase {
+    const char* why;
+    std::string open;   // steps that open a window over the table
+    std::string close;  // steps that close it again
+    bool withAds;
+    friend void PrintTo(const CoveredDropCase& c, std::ostream* os) { *os << c.why; }
+};
+}  // namespace
+
+class DropUnderAWindow : public ThemePickerRun, public ::testing::WithParamInterface<CoveredDropCase> {};
+
+TEST_P(DropUnderAWindow, IsRefusedAndTheGameResumesWhenTheWindowCloses) {
+    const CoveredDropCase& c = GetParam();
+    if (c.withAds) defaultArguments.clear();
+    const std::string photo = WritePhoto("photo.png");
+    ASSERT_EQ(RunScript("wait 2\n" + c.open + "wait 1.5\ndrop " + photo + "\nwait 1\n" + c.close + "wait 1.5\ndump " +
+                        Path("closed.json").string() + "\nquit\n"),
+              0)
+        << Stderr();
+    const nlohmann::json closed = ReadJson(Path("closed.json"));
+    EXPECT_FALSE(closed["theme"]["pickerOpen"]);
+    EXPECT_FALSE(closed["theme"]["preview"]["open"]);
+    EXPECT_FALSE(closed["paused"]);
+    EXPECT_FALSE(fs::exists(Path("data/customBack0.png")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DropUnderAWindow,
+    ::testing::Values(CoveredDropCase{"the settings screen", "tap 694 1845\n", "key Escape\n", false},
+                      CoveredDropCase{"the statistics window", "tap 848 1845\n", "key Escape\n", false},
+                      CoveredDropCase{"the consent question", "", "key Return\n", true}),
+    testcase::ReadableName());
+
 }  // namespace e2e

@@ -9,8 +9,8 @@
 
 #include "e2e/GameRun.h"
 #include "e2e/WonGame.h"
-#include "platform/Files.h"
-#include "platform/Log.h"
+#include "platform/files/Files.h"
+#include "platform/system/Log.h"
 #include "platform/ui/RectTransform.h"
 #include "solver/DealFile.h"
 
@@ -50,8 +50,9 @@ inline WonDeal WinFirstDeal(const std::function<fs::path(const std::string&)>& p
     options.height = TwinHeight;
     options.dataDir = path("twin").string();
     options.script = "twin";  // a fixed step, like the scripted binary
-    options.dealCards.assign(deal.cards.begin(), deal.cards.end());
-    Twin twin(options);
+    app::GameOptions game;
+    game.dealCards.assign(deal.cards.begin(), deal.cards.end());
+    Twin twin(options, game);
 
     won.script = "wait 2\nscreenshot " + path("start.png").string() + "\n";
     for (const auto& move : result.solution) won.script += twin.Play(move);

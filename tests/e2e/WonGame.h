@@ -5,10 +5,11 @@
 #include <cmath>
 #include <string>
 
+#include "app/CommandLine.h"
 #include "app/GameScene.h"
-#include "platform/Camera.h"
-#include "platform/Scene.h"
-#include "platform/Screen.h"
+#include "platform/scene/Camera.h"
+#include "platform/scene/Scene.h"
+#include "platform/system/Screen.h"
 #include "platform/desktop/AppOptions.h"
 #include "platform/desktop/DesktopApp.h"
 #include "play/KlondikeController.h"
@@ -32,9 +33,9 @@ struct Twin {
     klondike::KlondikeController* controller = nullptr;
     engine::Camera* camera = nullptr;
 
-    explicit Twin(const engine::AppOptions& options) : desktop(options) {
+    Twin(const engine::AppOptions& options, const app::GameOptions& game) : desktop(options) {
         engine::Screen::SetSize(TwinWidth, TwinHeight);
-        app::BuildGameScene(scene, desktop, options);
+        app::BuildGameScene(scene, desktop, game);
         controller = &klondike::KlondikeController::Instance();
         camera = klondike::UILayout::Instance().tableCamera;
         camera->aspect = static_cast<float>(TwinWidth) / TwinHeight;

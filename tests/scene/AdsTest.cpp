@@ -4,14 +4,16 @@
 #include <string>
 
 #include "CaseName.h"
-#include "platform/KeyValueStore.h"
-#include "platform/MemoryAnalytics.h"
+#include "platform/store/KeyValueStore.h"
+#include "platform/analytics/MemoryAnalytics.h"
 #include "platform/ads/ScriptedAds.h"
 #include "platform/ads/StoredConsent.h"
 #include "scene/TableFixture.h"
 #include "services/AdsManager.h"
 #include "services/AnalyticsController.h"
 #include "services/HintCountForAds.h"
+#include "screens/DebugController.h"
+#include "screens/ButtonSwitch.h"
 
 namespace klondike::testing {
 namespace {
@@ -321,6 +323,38 @@ TEST(AdsConsentTest, AStoredAnswerIsNotAskedAgainAndInitialisesTheSdkWithIt) {
     EXPECT_TRUE(services.sdk.personalized);
 }
 
+// ---- The player's switch ----------------------------------------------------------------------
+
+TEST_F(ConsentTable, ThePlayersSwitchTurnsTheQuestionTheAdvertisementsAndTheCountersOffAndBackOn) {
+    Build([](SettingsData& d) {
+        d.BgAnimEnabled = false;
+        d.AdsEnabled = false;
+    });
+    ASSERT_TRUE(RunUntil([this] { return Controller().IsGamePlayable && !Controller().IsInitInProgress(); }));
+    auto& settings = *table.settings;
+    EXPECT_FALSE(consent.IsFormShown());
+    EXPECT_FALSE(Ads().AdsSwitchedOn());
+    EXPECT_FALSE(settings.Config().CountersEnabled);
+    // Hints and undos come free: nothing counted, nothing asked for.
+    Controller().HintManager().ShowHint(true);
+    EXPECT_EQ(Hints().HintsRemaining(), 20);
+    bool result = true;
+    Ads().ShowAd(AdType::Interstitial, "resetGame", [&](bool r) { result = r; }, 0);
+    EXPECT_FALSE(result);
+    EXPECT_EQ(Count("InterstitialAdCall"), 0);
+
+    // On again: the unanswered question comes now, and the counters count again.
+    settings.OnAdsEnabledChanged(true);
+    EXPECT_TRUE(consent.IsFormShown());
+    EXPECT_TRUE(Ads().AdsSwitchedOn());
+    EXPECT_TRUE(settings.Config().CountersEnabled);
+    consent.Answer(false);
+    Controller().HintManager().ShowHint(true);
+    EXPECT_EQ(Hints().HintsRemaining(), 19);
+    EXPECT_TRUE(settings.Modified);
+    EXPECT_TRUE(settings.Data.AdsEnabled);
+}
+
 // ---- The hint allowance -------------------------------------------------------------------------
 
 TEST_F(AdsTable, TheTwentiethHintEmptiesTheAllowanceAndTheTwentyFirstAsksForARewardedVideo) {
@@ -419,6 +453,60 @@ INSTANTIATE_TEST_SUITE_P(Cases, UndoVideoTest,
                          ::testing::Values(UndoVideoCase{true, false, 0}, UndoVideoCase{false, false, 0},
                                            UndoVideoCase{false, true, -1}),
                          testcase::ReadableName());
+
+// ---- The developer mode ---------------------------------------------------------------------------
+
+struct CountingConsent : engine::StoredConsent {
+    int loads = 0;
+    void LoadForm() override {
+        ++loads;
+        StoredConsent::LoadForm();
+    }
+};
+
+// Outlives the scene, as the services above do.
+struct CountingServices {
+    CountingConsent counting;
+};
+
+struct DeveloperTable : CountingServices, AdsTable {
+    DeveloperTable() { config.adsConsent = &counting; }
+    DebugController& Panel() { return *table.layout->debugPanel; }
+};
+
+TEST_F(DeveloperTable, ThePanelLoadsTheConsentFormAsItOpensAndItsControlShowsIt) {
+    StartGame();
+    ASSERT_TRUE(counting.IsFormShown());  // the first start asks
+    counting.Answer(true);
+    const int loadsBefore = counting.loads;
+    Panel().Show();
+    EXPECT_EQ(counting.loads, loadsBefore + 1);
+    EXPECT_FALSE(counting.IsFormShown()) << "an answered question waits for the control";
+    Panel().showConsent();
+    EXPECT_TRUE(counting.IsFormShown());
+}
+
+TEST_F(DeveloperTable, TheHiddenGestureSwitchesTheAdvertisingLog) {
+    StartGame();
+    GameSettings& settings = *table.settings;
+    auto gesture = [&] {
+        settings.Show();
+        Frames(20);
+        const auto code = settings.developerModeCode;
+        for (int i = 0; i < code[0]; ++i) settings.btnChangeOrientation->ChangeState();
+        for (int i = 0; i < code[1]; ++i) settings.btnFinalAnimSwitch->ChangeState();
+        for (int i = 0; i < code[2]; ++i) settings.btnTapMoveSwitch->ChangeState();
+        settings.Hide();
+        Frames(20);
+    };
+    EXPECT_FALSE(sdk.verboseLogging);
+    gesture();
+    ASSERT_TRUE(PlayerController::DebugMenuEnabled());
+    EXPECT_TRUE(sdk.verboseLogging);
+    gesture();
+    ASSERT_FALSE(PlayerController::DebugMenuEnabled());
+    EXPECT_FALSE(sdk.verboseLogging);
+}
 
 }  // namespace
 }  // namespace klondike::testing

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/MemoryAnalytics.h"
+#include "platform/analytics/MemoryAnalytics.h"
 #include "scene/TableFixture.h"
 #include "services/AnalyticsController.h"
 #include "table/Card.h"

@@ -1,7 +1,7 @@
 // A card's identity, sides, moves, shake, lift and hint pulse on the running table.
 #include <cmath>
 
-#include "platform/TweenRunner.h"
+#include "platform/scene/TweenRunner.h"
 #include "scene/TableFixture.h"
 #include "table/Card.h"
 #include "table/CardAnimationSettings.h"

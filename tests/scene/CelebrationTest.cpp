@@ -3,12 +3,14 @@
 #include <map>
 #include <set>
 
+#include "app/EffectTemplates.h"
 #include "effects/BubblesFinalAnimation.h"
 #include "effects/EffectsManager.h"
 #include "effects/GlowSlotEffect.h"
 #include "effects/OldscoolFinalAnimation.h"
 #include "effects/SoundManager.h"
-#include "platform/Input.h"
+#include "effects/UnclearedCameraController.h"
+#include "platform/input/Input.h"
 #include "table/CardAnimationSettings.h"
 #include "scene/TableFixture.h"
 #include "table/Card.h"
@@ -93,6 +95,8 @@ TEST_F(CelebrationTest, TheLastCardsFlightCarriesTheEndStep) {
         EXPECT_EQ(CardsOnFoundations(), 0);
         Frames(300);
         EXPECT_EQ(ended, 1);
+        // Every bubble has burst and every rocket gone off: nothing of the run is left alive.
+        EXPECT_EQ(Effects().LiveEffectCount(), 0);
         Effects().SkipFinalAnimation();
     }
 }
@@ -131,6 +135,35 @@ TEST_F(CelebrationTest, StopRewindsEveryCardAndPoolsEveryEffect) {
         EXPECT_EQ(ended, 0);
         EXPECT_EQ(Effects().LiveEffectCount(), 0);
     }
+}
+
+TEST_F(CelebrationTest, EveryOldSchoolRunTakesTheTrailPictureFromTheScreenAsItIsThen) {
+    AttachEffectsToCamera(scene, Effects(), *camera);
+    auto* trail = UnclearedCameraController::Instance();
+    ASSERT_NE(trail, nullptr);
+    // Portrait for the first win, then the window turned and the table camera laid out anew.
+    struct Shape {
+        int width, height;
+        float cameraSize;
+    };
+    for (const Shape shape : {Shape{1080, 1920, 9.0f}, Shape{1920, 1080, 5.5f}}) {
+        SCOPED_TRACE(std::to_string(shape.width) + "x" + std::to_string(shape.height));
+        engine::Screen::SetSize(shape.width, shape.height);
+        camera->aspect = static_cast<float>(shape.width) / static_cast<float>(shape.height);
+        camera->orthographicSize = shape.cameraSize;
+        ClearTable();
+        WonTable();
+        int ended = 0;
+        Start(FinalEffectStyle::OldSchool, ended);
+        Frames(60);
+        const engine::TexturePtr picture = trail->Texture();
+        ASSERT_TRUE(picture);
+        EXPECT_EQ(picture->width, shape.width);
+        EXPECT_EQ(picture->height, shape.height);
+        EXPECT_EQ(trail->UnclearCamera()->orthographicSize, shape.cameraSize);
+        Effects().SkipFinalAnimation();
+    }
+    engine::Screen::SetSize(1080, 1920);
 }
 
 TEST_F(CelebrationTest, AnEmptiedFoundationIsNeverDrawnFromAgain) {

@@ -1,6 +1,6 @@
 // The game clock, the time penalty, the idle hint, and pausing.
 #include "CaseName.h"
-#include "platform/WallClock.h"
+#include "platform/system/WallClock.h"
 #include "scene/TableFixture.h"
 #include "table/Card.h"
 

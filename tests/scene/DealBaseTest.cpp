@@ -12,8 +12,9 @@
 #include <vector>
 
 #include "app/CardTemplate.h"
-#include "platform/Random.h"
-#include "platform/ResourceStore.h"
+#include "app/DealRecord.h"
+#include "platform/system/Random.h"
+#include "platform/files/ResourceStore.h"
 #include "progress/PlayerRating.h"
 #include "scene/TableFixture.h"
 
@@ -65,6 +66,7 @@ struct DealBaseTest : TableFixture {
         cards.cardTemplate = MakeCardObject;
         cards.resources = &store;
         cards.databasePath = (dataDir / "shuffles.db").string();
+        ConnectDealToPlayerRecord(cards);
         cards.Init(scene.CreateObject("root-" + std::to_string(_starts)));
         cards.CopyWinnableBase();
         return cards;

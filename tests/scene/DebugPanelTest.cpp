@@ -2,10 +2,10 @@
 // the panel, and the debug deal by Id with the faults of its input.
 #include <regex>
 
-#include "platform/Log.h"
+#include "platform/system/Log.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
-#include "progress/DebugController.h"
+#include "screens/DebugController.h"
 #include "progress/PlayerRating.h"
 #include "scene/TableFixture.h"
 
@@ -67,6 +67,11 @@ TEST_F(DebugPanelTest, OpensOnceClosesOnceAndShowsTheRunningGame) {
     EXPECT_EQ(Panel().mSTDataText->text, "1: 1.3, 2:1.5, 3:1.7, 4:1.9, 5:2.1");
     EXPECT_EQ(Panel().kWLRangeValue->text, "0.6");
     EXPECT_EQ(Panel().dbData->text, "ID:" + std::to_string(PlayerController::DatabaseId()));
+    // The deal, one line a card, as the player record keeps it.
+    const std::string& deal = Panel().shuffleDataContent->text;
+    EXPECT_EQ(deal, PlayerController::CurrentShuffleData());
+    EXPECT_EQ(std::count(deal.begin(), deal.end(), '\n'), 52);
+    EXPECT_EQ(deal.rfind("Deck: card #0, name: ", 0), 0u) << deal;
     Panel().Hide();
     EXPECT_FALSE(Controller().IsGamePaused);
     // A closed panel does not resume a game something else paused.

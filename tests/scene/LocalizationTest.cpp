@@ -12,11 +12,11 @@
 
 #include <unistd.h>
 
-#include "platform/Files.h"
-#include "platform/Log.h"
-#include "platform/Platform.h"
-#include "platform/Scene.h"
-#include "platform/WebRequest.h"
+#include "platform/files/Files.h"
+#include "platform/system/Log.h"
+#include "platform/system/Platform.h"
+#include "platform/scene/Scene.h"
+#include "platform/files/WebRequest.h"
 #include "platform/ui/Text.h"
 #include "settings/GameSettings.h"
 #include "lang/LocalizationManager.h"

@@ -1,6 +1,6 @@
 // What the game does to the player record and the rating: new games, wins, losses, restarts,
 // undos and hints, each through the controller as the player causes it.
-#include "platform/KeyValueStore.h"
+#include "platform/store/KeyValueStore.h"
 #include "progress/PlayerRating.h"
 #include "scene/TableFixture.h"
 #include "ui/UI_LabeledDialog.h"

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/KeyValueStore.h"
-#include "platform/MemoryAnalytics.h"
-#include "platform/Platform.h"
+#include "platform/store/KeyValueStore.h"
+#include "platform/analytics/MemoryAnalytics.h"
+#include "platform/system/Platform.h"
 #include "scene/TableFixture.h"
 #include "services/AdsManager.h"
 #include "services/AnalyticsController.h"
@@ -113,7 +113,7 @@ TEST_F(RatePromptTest, RatingOpensTheStorePageAndBuysFourteenGamesWithoutAdverts
     WinThenDeal(Prompt());
     Answer(true);
     Answer(true);
-    EXPECT_EQ(opened, (std::vector<std::string>{"https://play.google.com/store/apps/details?id=org.klondike.solitaire"}));
+    EXPECT_EQ(opened, (std::vector<std::string>{"appstream://org.klondike.solitaire"}));
     EXPECT_TRUE(Prompt().rateGameData.isRated);
     EXPECT_FALSE(AdsManager::AdsEnabled());
     EXPECT_EQ(events.Names().back(), "RateGameDialogYesPressed");

@@ -12,12 +12,12 @@
 #include <nlohmann/json.hpp>
 
 #include "app/TableScene.h"
-#include "platform/Application.h"
-#include "platform/Files.h"
-#include "platform/KeyValueStore.h"
-#include "platform/RemoteConfig.h"
-#include "platform/Log.h"
-#include "platform/Scene.h"
+#include "platform/system/Application.h"
+#include "platform/files/Files.h"
+#include "platform/store/KeyValueStore.h"
+#include "platform/remote/RemoteConfig.h"
+#include "platform/system/Log.h"
+#include "platform/scene/Scene.h"
 #include "play/KlondikeController.h"
 #include "progress/JSONStateManager.h"
 #include "progress/BasicLog.h"
@@ -305,6 +305,31 @@ TEST_F(SavedGameTest, ASavedGameThatDoesNotMakeAWholeTableDealsANewOne) {
         return file.dump();
     };
     const nlohmann::ordered_json gone(nlohmann::ordered_json::value_t::discarded);
+    auto cardsOf = [&](int slot) {
+        return nlohmann::json::parse(good["statesArray"][slot].get<std::string>())["CardIndexes"].get<std::vector<int>>();
+    };
+    auto cardMove = [](int card, const char* from, const char* to) {
+        return nlohmann::json{{"moveType", "card"}, {"mainCard", card}, {"elements", nlohmann::json::array()},
+                              {"fromSlot", from}, {"toSlot", to}, {"score", 0}, {"showNewCard", false}}
+            .dump();
+    };
+    // Moves that cannot be undone on this table: each, undone, would put a card in two places or
+    // lead back to no deal.
+    auto history = [&](const std::function<void(nlohmann::ordered_json&)>& change) {
+        auto file = good;
+        change(file["history"]);
+        return file.dump();
+    };
+    const int stockCard = cardsOf(11).front(), lastColumnTop = cardsOf(6).back(), thirdColumnTop = cardsOf(2).back();
+    // A game type and score rule of its own, and a card missing.
+    auto otherRules = good;
+    otherRules["deckType"] = 2;
+    otherRules["scoreType"] = 1;
+    {
+        auto state = nlohmann::ordered_json::parse(otherRules["statesArray"][6].get<std::string>());
+        state["CardIndexes"].erase(state["CardIndexes"].end() - 1);
+        otherRules["statesArray"][6] = state.dump();
+    }
     const std::vector<std::string> spoiled = {
         "",
         "not json",
@@ -333,6 +358,23 @@ TEST_F(SavedGameTest, ASavedGameThatDoesNotMakeAWholeTableDealsANewOne) {
         member("history", nlohmann::ordered_json::array({R"({"moveType":"card","mainCard":3,"elements":[4.5],"fromSlot":"Stack_0","toSlot":"Stack_1","score":0,"showNewCard":false})"})),
         member("history", nlohmann::ordered_json::array({R"({"moveType":"deck","cursor":4294967296,"shown":[]})"})),
         member("history", nlohmann::ordered_json::array({R"({"moveType":"deck","cursor":0,"shown":[1e300]})"})),
+        history([&](auto& h) { h.push_back(cardMove(stockCard, "Stack_0", "Stack_1")); }),
+        history([&](auto& h) { h.push_back(cardMove(thirdColumnTop, "Stack_3", "Stack_2")); }),
+        history([&](auto& h) { h.push_back(cardMove(thirdColumnTop, "Stack_2", "Stack_2")); }),
+        history([&](auto& h) { h.push_back(cardMove(thirdColumnTop, "Stack_2", "Nowhere")); }),
+        history([](auto& h) { h.erase(h.begin() + 2); }),
+        history([&](auto& h) { h.push_back(nlohmann::json{{"moveType", "deck"}, {"cursor", 0}, {"shown", {lastColumnTop}}}.dump()); }),
+        history([](auto& h) { h.push_back(R"({"moveType":"deck","cursor":30,"shown":[]})"); }),
+        // The deal as saved, with the two cards of the second column swapped: not the deal the
+        // table was dealt from.
+        [&] {
+            auto file = good;
+            auto deal = nlohmann::json::parse(file["shuffle"].get<std::string>());
+            std::swap(deal[25], deal[26]);
+            file["shuffle"] = deal.dump();
+            return file.dump();
+        }(),
+        otherRules.dump(),
     };
     for (const std::string& text : spoiled) {
         engine::Files::WriteAll(StatesPath(), text);
@@ -343,6 +385,10 @@ TEST_F(SavedGameTest, ASavedGameThatDoesNotMakeAWholeTableDealsANewOne) {
         EXPECT_EQ(cards, 52) << text;
         EXPECT_EQ(C().Deck()->Size(), 24) << text;
         EXPECT_TRUE(C().History().empty()) << text;
+        // The new deal follows the settings, which keep what their file says.
+        EXPECT_EQ(table.settings->Data.DeckType, GameType::OneOnOne) << text;
+        EXPECT_EQ(table.settings->Data.ScoreType, ScoreType::Standard) << text;
+        EXPECT_EQ(C().Deck()->DeckType(), GameType::OneOnOne) << text;
     }
 }
 

@@ -3,13 +3,13 @@
 // and the hidden gesture of the developer mode.
 #include <array>
 
-#include "platform/Files.h"
+#include "platform/files/Files.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Toggle.h"
 #include "progress/PlayerRating.h"
 #include "scene/TableFixture.h"
-#include "settings/ButtonSwitch.h"
+#include "screens/ButtonSwitch.h"
 #include "lang/LocalizationManager.h"
 
 using namespace klondike;

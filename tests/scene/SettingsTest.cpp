@@ -3,7 +3,7 @@
 
 #include <filesystem>
 
-#include "platform/Files.h"
+#include "platform/files/Files.h"
 #include "lang/LocalizationManager.h"
 #include "scene/TableFixture.h"
 
@@ -18,7 +18,7 @@ struct SettingsTest : TableFixture {
 
 TEST_F(SettingsTest, DefaultRecordIsWrittenCompactlyInItsOrder) {
     EXPECT_EQ(GameSettings::Serialise(SettingsData{}),
-              R"({"SoundEnabled":true,"TimerEnabled":true,"TapMoveEnabled":true,"HintsEnabled":true,"FinalAnimEnabled":true,"BgAnimEnabled":true,"ThreeFlips":false,"ChangeOrient":true,"Background":0,"CardStyle":0,"CardBack":0,"Effect":0,"Volume":1.0,"Language":"English","DeckType":0,"ScoreType":0,"WindowX":0,"WindowY":0,"WindowWidth":0,"WindowHeight":0,"WindowMaximized":false,"WindowFullscreen":false})");
+              R"({"SoundEnabled":true,"TimerEnabled":true,"TapMoveEnabled":true,"HintsEnabled":true,"FinalAnimEnabled":true,"BgAnimEnabled":true,"ThreeFlips":false,"ChangeOrient":true,"Background":0,"CardStyle":0,"CardBack":0,"Effect":0,"Volume":1.0,"Language":"English","DeckType":0,"ScoreType":0,"AdsEnabled":true,"WindowX":0,"WindowY":0,"WindowWidth":0,"WindowHeight":0,"WindowMaximized":false,"WindowFullscreen":false})");
 }
 
 TEST_F(SettingsTest, MissingMembersKeepTheirDefaultsAndAnIntegerVolumeReads) {
@@ -187,7 +187,7 @@ TEST_F(SettingsTest, EventsAndHelpers) {
     Settings().TryToSetCardStyle(Settings().Data.CardStyle + 1, nullptr);
     EXPECT_EQ(heard, 2);
 
-    EXPECT_EQ(GameSettings::BoolToOnOffStr(true), LocalizationManager::GetText("on"));
-    EXPECT_EQ(GameSettings::BoolToOnOffStr(false), LocalizationManager::GetText("off"));
-    EXPECT_NE(GameSettings::BoolToOnOffStr(true), GameSettings::BoolToOnOffStr(false));
+    EXPECT_EQ(LocalizationManager::BoolToOnOffStr(true), LocalizationManager::GetText("on"));
+    EXPECT_EQ(LocalizationManager::BoolToOnOffStr(false), LocalizationManager::GetText("off"));
+    EXPECT_NE(LocalizationManager::BoolToOnOffStr(true), LocalizationManager::BoolToOnOffStr(false));
 }

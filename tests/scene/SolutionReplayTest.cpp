@@ -2,7 +2,7 @@
 #include <string>
 
 #include "CaseName.h"
-#include "platform/Files.h"
+#include "platform/files/Files.h"
 #include "scene/TableFixture.h"
 #include "solver/DealFile.h"
 #include "solver/Solver.h"

@@ -61,9 +61,9 @@ TEST_F(SoundTest, TheMelodyWrapsAfterItsLastNoteAndRestartsOnReset) {
 
 TEST_F(SoundTest, TheSettingsSwitchAndVolumeCountAtTheMomentASoundPlays) {
     Settings().Volume = 0.5;
-    Sound().PlaySound(5, 0.8f, 1.04f);
+    Sound().PlaySound(SoundId::Drop, 0.8f, 1.04f);
     Settings().SoundEnabled = false;
-    Sound().PlaySound(5, 1, 1);
+    Sound().PlaySound(SoundId::Drop, 1, 1);
     Sound().PlaySongNote();
     Sound().PlayBackgroundSound(2, 0.7f, "applause");
     EXPECT_EQ(Sound().SongCursor(), 1) << "the melody goes on while the sound is off";
@@ -88,17 +88,17 @@ TEST_F(SoundTest, TheSettingsSwitchAndVolumeCountAtTheMomentASoundPlays) {
 }
 
 TEST_F(SoundTest, AdvertisementsSilenceOneShotsIncludingDelayedOnesThatFallInside) {
-    Sound().PlaySound(3, 0.5f, 0.2f, 1.0f);  // due inside the advertisement
-    Sound().PlaySound(4, 0.5f, 1.0f, 1.0f);  // due after it
+    Sound().PlaySound(SoundId::TurnCard, 0.5f, 1.0f, 0.2f);  // due inside the advertisement
+    Sound().PlaySound(SoundId::PickUp, 0.5f, 1.0f, 1.0f);  // due after it
     Frames(3);
     AdsManager::AdStarted.Raise();
     EXPECT_TRUE(Sound().IsPaused());
-    Sound().PlaySound(5, 1, 1);
+    Sound().PlaySound(SoundId::Drop, 1, 1);
     Sound().PlaySongNote();
     Sound().PlayBackgroundSound(1, 0.3f, "fireworks");
     Frames(30);
     AdsManager::AdFinished.Raise();
-    Sound().PlaySound(6, 0.5f, 1);
+    Sound().PlaySound(SoundId::FlipUp, 0.5f, 1);
     Frames(60);
 
     std::vector<int> ids;
@@ -124,7 +124,7 @@ TEST_F(SoundTest, OnlyTheFourteenSoundIdsPlay) {
     };
     for (const Case c : {Case{-1, false}, Case{0, true}, Case{13, true}, Case{14, false}, Case{1000, false}}) {
         ClearSounds();
-        Sound().PlaySound(c.id, 1, 1);
+        Sound().PlaySound(static_cast<SoundId>(c.id), 1, 1);
         const auto played = SoundsPlayed();
         ASSERT_EQ(played.size(), c.plays ? 1u : 0u) << c.id;
         if (c.plays) {
@@ -168,16 +168,16 @@ TEST_F(SoundTest, AFreeSourceIsReusedOnlyWhenAnotherIsFreeToo) {
 
 TEST_F(SoundTest, ABusyPoolGivesTheOldestVoiceToTheNewSound) {
     // The ten voices are busy until the fake device lets them end.
-    for (int i = 0; i < 10; ++i) Sound().PlaySound(i, 1, 1);
+    for (int i = 0; i < 10; ++i) Sound().PlaySound(static_cast<SoundId>(i), 1, 1);
     const auto& plays = audio.Device().plays;
     std::set<int> voices;
     for (const auto& p : plays) voices.insert(p.source);
     EXPECT_EQ(voices.size(), 10u);
     const int oldest = plays.front().source;
-    Sound().PlaySound(12, 1, 1);
+    Sound().PlaySound(SoundId::BubblePop, 1, 1);
     EXPECT_EQ(plays.back().source, oldest);
     audio.Device().Finish(plays[4].source);
-    Sound().PlaySound(13, 1, 1);
+    Sound().PlaySound(SoundId::Explosion, 1, 1);
     EXPECT_EQ(plays.back().source, plays[4].source) << "a voice that has finished comes first";
 }
 
@@ -186,7 +186,7 @@ TEST(SoundManagerLoading, NothingPlaysBeforeTheSoundsAreLoadedAndTheyLoadOnce) {
     engine::FakeAudioInstall audio;
     engine::Scene scene;
     auto& sound = scene.CreateObject("sound").AddComponent<SoundManager>();
-    sound.PlaySound(5, 1, 1);
+    sound.PlaySound(SoundId::Drop, 1, 1);
     EXPECT_TRUE(audio.Device().plays.empty());
 
     bool called = false;
@@ -201,7 +201,7 @@ TEST(SoundManagerLoading, NothingPlaysBeforeTheSoundsAreLoadedAndTheyLoadOnce) {
     sound.StartTask(sound.LoadSounds([&called] { called = true; }));
     EXPECT_TRUE(called) << "a second load only calls back";
     EXPECT_EQ(audio.Device().clips.size(), 14u);
-    sound.PlaySound(5, 1, 1);
+    sound.PlaySound(SoundId::Drop, 1, 1);
     ASSERT_EQ(audio.Device().plays.size(), 1u);
     EXPECT_EQ(audio.Device().plays[0].clipName, "sounds/6.wav");
 }

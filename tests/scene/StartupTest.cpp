@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "progress/MessageHandler.h"
+#include "types/MessageHandler.h"
 #include "lang/LocalizationManager.h"
 #include "scene/TableFixture.h"
 #include "table/Card.h"

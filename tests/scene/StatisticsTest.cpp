@@ -1,10 +1,10 @@
 // Statistics on the headless loop: counting games per page and per day, the daily reset, the
 // window's pages and the erasing behind its question, and the finish window's daily counts.
-#include "platform/KeyValueStore.h"
-#include "platform/WallClock.h"
+#include "platform/store/KeyValueStore.h"
+#include "platform/system/WallClock.h"
 #include "platform/ui/Selectable.h"
 #include "progress/KlondikeStatistics.h"
-#include "progress/StatisticsWindow.h"
+#include "screens/StatisticsWindow.h"
 #include "scene/TableFixture.h"
 #include "lang/LocalizationManager.h"
 

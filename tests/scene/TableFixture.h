@@ -10,14 +10,14 @@
 #include <string>
 
 #include "app/TableScene.h"
-#include "platform/Files.h"
-#include "platform/KeyValueStore.h"
-#include "platform/Log.h"
-#include "platform/Scene.h"
+#include "platform/files/Files.h"
+#include "platform/store/KeyValueStore.h"
+#include "platform/system/Log.h"
+#include "platform/scene/Scene.h"
 #include "platform/audio/FakeAudioDevice.h"
 #include "play/KlondikeController.h"
-#include "platform/KeyValueStore.h"
-#include "platform/RemoteConfig.h"
+#include "platform/store/KeyValueStore.h"
+#include "platform/remote/RemoteConfig.h"
 #include "progress/PlayerController.h"
 #include "progress/PlayerRating.h"
 #include "table/CardManager.h"
@@ -159,8 +159,8 @@ struct ArrangedTable : TableFixture {
 
 }  // namespace klondike::testing
 
-#include "platform/Camera.h"
-#include "platform/Screen.h"
+#include "platform/scene/Camera.h"
+#include "platform/system/Screen.h"
 #include "platform/input/Touches.h"
 
 namespace klondike::testing {

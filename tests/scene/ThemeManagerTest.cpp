@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/Files.h"
-#include "platform/ResourceStore.h"
-#include "platform/Scene.h"
+#include "platform/files/Files.h"
+#include "platform/files/ResourceStore.h"
+#include "platform/scene/Scene.h"
 #include "scene/TableFixture.h"
 #include "table/Card.h"
 #include "settings/GameSettings.h"

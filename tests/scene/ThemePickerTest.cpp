@@ -7,20 +7,21 @@
 #include <string>
 #include <vector>
 
-#include "platform/Files.h"
-#include "platform/GalleryPicker.h"
-#include "platform/Images.h"
-#include "platform/Screen.h"
+#include "platform/files/Files.h"
+#include "platform/system/GalleryPicker.h"
+#include "platform/files/Images.h"
+#include "platform/system/Screen.h"
 #include "platform/input/Touches.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Toggle.h"
 #include "scene/TableFixture.h"
+#include "services/RateGameDialog.h"
 #include "table/Card.h"
-#include "theme/BackPreviewController.h"
-#include "theme/PreviewImageController.h"
+#include "screens/BackPreviewController.h"
+#include "screens/PreviewImageController.h"
 #include "theme/ThemeManager.h"
-#include "theme/ThemeSettings.h"
+#include "screens/ThemeSettings.h"
 #include "CaseName.h"
 #include "unit/TestPictures.h"
 
@@ -287,6 +288,14 @@ TEST_F(ThemePickerTest, ADroppedPictureStartsABackInTheFirstEmptySlotUnlessAQues
     EXPECT_FALSE(Maker().IsOpen());
     EXPECT_FALSE(Picker().Shown());
     Answer(false);
+    Frames(30);
+
+    // The rate prompt's question stands over the table as well.
+    table.ratePrompt->questionDialog([](bool) {});
+    Frames(30);
+    engine::Input::onFileDropped.Raise(Photo());
+    EXPECT_FALSE(Maker().IsOpen());
+    EXPECT_FALSE(Picker().Shown());
 }
 
 }  // namespace

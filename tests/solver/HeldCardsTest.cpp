@@ -3,8 +3,7 @@
 // past it, so a pruned answer after one state can only come from the held-card proof.
 #include <gtest/gtest.h>
 
-#include <array>
-#include <utility>
+#include <algorithm>
 #include <vector>
 
 #include "TestDeals.h"
@@ -85,26 +84,6 @@ TEST_P(HeldCards, LostAtTheRootExactlyWhenACardIsHeld) {
 
 INSTANTIATE_TEST_SUITE_P(Tables, HeldCards, ::testing::ValuesIn(Cases()),
                          [](const auto& info) { return std::string(info.param.name); });
-
-// A table in the middle of a game: the columns bottom card first, with the number of
-// face-down cards in each, the foundation heights by suit, and the stock.
-search::State Table(const std::vector<std::pair<int, std::vector<int>>>& columns, std::array<int, 4> found,
-                    const std::vector<int>& stock) {
-    search::State s;
-    for (size_t c = 0; c < columns.size(); ++c) {
-        s.col[c].down = static_cast<uint8_t>(columns[c].first);
-        for (int card : columns[c].second) s.col[c].cards[s.col[c].size++] = static_cast<uint8_t>(card);
-    }
-    for (int suit = 0; suit < 4; ++suit) {
-        s.found[suit] = static_cast<uint8_t>(found[suit]);
-        s.foundTotal = static_cast<uint8_t>(s.foundTotal + found[suit]);
-    }
-    for (int card : stock) {
-        s.talon[s.talonSize++] = static_cast<uint8_t>(card);
-        s.talonMask |= uint64_t(1) << card;
-    }
-    return s;
-}
 
 // Tables met while searching lost deals, each held, and the same table with one or two
 // cards exchanged, which is not.
@@ -193,3 +172,61 @@ INSTANTIATE_TEST_SUITE_P(Tables, HeldCardsMidGame, ::testing::ValuesIn(MidGameCa
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+// The Six of spades lies on the Five it needs to go up and waits for a red Seven; the
+// Seven of diamonds, and the Seven of hearts when it is not under the Six, lie in the
+// waste or the stock with the Nine of clubs, which can neither go up (the Eight of
+// clubs lies under the Six) nor find a red Ten (both under it too).
+// Everything else goes up once the Six has left. Within three passes, once the last
+// pass has begun, the waste opens only from its top and the stock only in its order;
+// a card still in the stock can still be turned. With three cards turned, the cards
+// taken out below a place move it back in the triples of the passes to come, one
+// step each.
+struct PassCase {
+    const char* name;
+    int turnSize;
+    std::vector<int> talon;  // stock and waste in list order, taken from the columns
+    int turned, flips;
+    bool held;
+};
+void PrintTo(const PassCase& c, std::ostream* os) { *os << c.name; }
+
+search::State WaitingForASeven(const PassCase& c) {
+    std::vector<std::pair<int, std::vector<int>>> columns = {
+        {5, {C(Diamonds, 10), C(Hearts, 10), C(Clubs, 8), C(Spades, 5), C(Hearts, 7), C(Spades, 6)}},
+        {0, {C(Spades, 8)}},
+        {0, {C(Diamonds, 13), C(Diamonds, 12), C(Diamonds, 11), C(Diamonds, 9), C(Diamonds, 8)}},
+        {0, {C(Hearts, 13), C(Hearts, 12), C(Hearts, 11), C(Hearts, 9), C(Hearts, 8)}},
+        {0, {C(Clubs, 13), C(Clubs, 12), C(Clubs, 11), C(Clubs, 10)}},
+        {0, {C(Spades, 13), C(Spades, 12), C(Spades, 11), C(Spades, 10), C(Spades, 9), C(Spades, 7)}}};
+    for (auto& column : columns)
+        std::erase_if(column.second, [&](int card) { return std::find(c.talon.begin(), c.talon.end(), card) != c.talon.end(); });
+    columns[0].first = static_cast<int>(columns[0].second.size()) - 1;
+    search::State s = Table(columns, {6, 6, 7, 4}, c.talon);
+    s.turned = static_cast<uint8_t>(c.turned);
+    s.flips = static_cast<uint8_t>(c.flips);
+    return s;
+}
+
+class HeldCardsInTheStock : public ::testing::TestWithParam<PassCase> {};
+
+TEST_P(HeldCardsInTheStock, ReachOnlyTheCardsThePassesLeftCanTurn) {
+    const PassCase& c = GetParam();
+    const search::State s = WaitingForASeven(c);
+    EXPECT_EQ(search::HasHeldCard(s, c.turnSize, search::CanRecycle(s, true)), c.held);
+    EXPECT_FALSE(search::HasHeldCard(s, 1)) << "with one card turned and unlimited passes every card comes round again";
+}
+
+const int sevenOfDiamonds = C(Diamonds, 7), sevenOfHearts = C(Hearts, 7), nineOfClubs = C(Clubs, 9);
+const int sevenOfSpades = C(Spades, 7), tenOfClubs = C(Clubs, 10);
+INSTANTIATE_TEST_SUITE_P(
+    Tables, HeldCardsInTheStock,
+    ::testing::Values(PassCase{"SevensUnderTheNineAfterTheLastPass", 1, {sevenOfDiamonds, sevenOfHearts, nineOfClubs}, 3, 3, true},
+                      PassCase{"SevensUnderTheNineInTheLastPass", 1, {sevenOfDiamonds, sevenOfHearts, nineOfClubs, tenOfClubs}, 3, 2, true},
+                      PassCase{"SevensUnderTheNineWithAPassLeft", 1, {sevenOfDiamonds, sevenOfHearts, nineOfClubs}, 3, 2, false},
+                      PassCase{"SevensStillInTheStock", 1, {nineOfClubs, sevenOfDiamonds, sevenOfHearts}, 1, 2, false},
+                      // The Seven of spades can go on the Eight of diamonds, which moves
+                      // the Seven of diamonds to the start, where no triple ends.
+                      PassCase{"ThreeTurnedOneCardTakenOutBelow", 3, {sevenOfSpades, sevenOfDiamonds, nineOfClubs}, 1, 0, true},
+                      PassCase{"ThreeTurnedSevenLast", 3, {sevenOfSpades, nineOfClubs, sevenOfDiamonds}, 1, 0, false}),
+    [](const auto& info) { return std::string(info.param.name); });

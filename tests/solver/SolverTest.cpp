@@ -199,6 +199,32 @@ TEST(SolverStreamlined, MissingAWinIsNoLoss) {
     }
 }
 
+TEST(SolverHardDeals, ReachTheirKnownVerdicts) {
+    // Random deals that took the solver a million states or more, with the verdicts
+    // that long runs found (every win replayed on the game model): a wrong pruning or
+    // loss proof shows here first, on the deals that lean on them hardest.
+    struct Hard {
+        GameRules rules;
+        uint64_t seed, index;  // of RandomDeal(SubSeed(seed, index))
+        Verdict verdict;
+    };
+    const Hard cases[] = {
+        {{GameType::OneOnOne, false}, 31415, 198, Verdict::NotWinnable},
+        {{GameType::OneOnOne, false}, 31415, 2254, Verdict::NotWinnable},
+        {{GameType::OneOnOne, false}, 31415, 1938, Verdict::Winnable},
+        {{GameType::ThreeOnThree, true}, 27182, 442, Verdict::NotWinnable},
+        {{GameType::OneOnOne, true}, 27182, 401, Verdict::Winnable},
+    };
+    for (const Hard& c : cases) {
+        Deal deal = RandomDeal(SubSeed(c.seed, c.index));
+        SolveResult r = Solve(deal, c.rules, {.maxStates = 5'000'000, .maxSeconds = 0});
+        ASSERT_EQ(r.verdict, c.verdict) << "deal " << c.index << " of seed " << c.seed;
+        if (r.verdict != Verdict::Winnable) continue;
+        ReplayResult replay = Replay(deal, c.rules, r.solution);
+        EXPECT_TRUE(replay.won) << "deal " << c.index << ", step " << replay.failedStep << ": " << replay.error;
+    }
+}
+
 TEST(SolverLimits, AnExhaustedBudgetIsUndecidedNotALoss) {
     // Find a deal whose search needs more than a handful of states, then starve it.
     Solver solver({GameType::OneOnOne, false});

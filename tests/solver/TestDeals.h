@@ -2,9 +2,12 @@
 // Deals built by hand for the solver tests, each with a property that follows from
 // how it is laid out rather than from running the solver.
 #include <algorithm>
+#include <array>
+#include <utility>
 #include <vector>
 
 #include "solver/Cards.h"
+#include "solver/SearchState.h"
 
 namespace solver::testing {
 
@@ -102,6 +105,26 @@ inline Deal DealStartingWith(const std::vector<std::vector<int>>& columnBottoms,
     std::vector<int> fullStock = stock;
     fullStock.insert(fullStock.end(), unused.begin() + columnSlots, unused.end());
     return MakeDeal(fullStock, columns);
+}
+
+// A table in the middle of a game: the columns bottom card first, with the number of
+// face-down cards in each, the foundation heights by suit, and the stock.
+inline search::State Table(const std::vector<std::pair<int, std::vector<int>>>& columns, std::array<int, 4> found,
+                    const std::vector<int>& stock) {
+    search::State s;
+    for (size_t c = 0; c < columns.size(); ++c) {
+        s.col[c].down = static_cast<uint8_t>(columns[c].first);
+        for (int card : columns[c].second) s.col[c].cards[s.col[c].size++] = static_cast<uint8_t>(card);
+    }
+    for (int suit = 0; suit < 4; ++suit) {
+        s.found[suit] = static_cast<uint8_t>(found[suit]);
+        s.foundTotal = static_cast<uint8_t>(s.foundTotal + found[suit]);
+    }
+    for (int card : stock) {
+        s.talon[s.talonSize++] = static_cast<uint8_t>(card);
+        s.talonMask |= uint64_t(1) << card;
+    }
+    return s;
 }
 
 inline bool IsPermutation(const Deal& d) {

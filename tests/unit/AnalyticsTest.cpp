@@ -11,9 +11,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/JsonLinesAnalytics.h"
-#include "platform/Log.h"
-#include "platform/MemoryAnalytics.h"
+#include "platform/analytics/JsonLinesAnalytics.h"
+#include "platform/system/Log.h"
+#include "platform/analytics/MemoryAnalytics.h"
 #include "services/AnalyticsController.h"
 
 namespace fs = std::filesystem;

@@ -4,7 +4,7 @@
 #include <limits>
 #include <vector>
 
-#include "platform/AnimationCurve.h"
+#include "platform/scene/AnimationCurve.h"
 
 using engine::AnimationCurve;
 using engine::Keyframe;

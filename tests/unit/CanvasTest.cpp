@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "CaseName.h"
-#include "platform/Scene.h"
-#include "platform/Screen.h"
+#include "platform/scene/Scene.h"
+#include "platform/system/Screen.h"
 #include "platform/render/DrawContext.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"

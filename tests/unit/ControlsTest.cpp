@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/GameObject.h"
-#include "platform/Scene.h"
-#include "platform/Screen.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/system/Screen.h"
 #include "platform/input/Touches.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"

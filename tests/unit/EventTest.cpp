@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "platform/Event.h"
+#include "platform/scene/Event.h"
 
 using engine::Event;
 

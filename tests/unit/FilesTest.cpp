@@ -17,7 +17,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/Files.h"
+#include "platform/files/Files.h"
 
 namespace fs = std::filesystem;
 using engine::Files;

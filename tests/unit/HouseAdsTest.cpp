@@ -10,8 +10,8 @@
 
 #include "CaseName.h"
 #include "app/AdsKey.h"
-#include "platform/GameObject.h"
-#include "platform/Scene.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
 #include "platform/desktop/HouseAds.h"
 
 namespace {
@@ -58,6 +58,7 @@ TEST_F(HouseAdsScene, NothingIsLoadedBeforeTheInitialisationAndTheWarmUp) {
 struct CloseCase {
     AdFormat format;
     double watchedSeconds;
+    bool closeShown;  // an interstitial's close control comes when its countdown ends
     const char* heardAtClose;
     friend void PrintTo(const CloseCase& c, std::ostream* os) {
         *os << (c.format == AdFormat::Rewarded ? "rewarded" : "interstitial") << " closed after " << c.watchedSeconds
@@ -78,6 +79,8 @@ TEST_P(HouseAdsCloseTest, TheCardStaysUntilClosedAndARewardedVideoFinishesOnlyAt
     EXPECT_TRUE(scene.Find("HouseAd")->ActiveSelf());
     Seconds(c.watchedSeconds);
     EXPECT_EQ(ads->Showing(), c.format);  // nothing closes it but its control
+    ASSERT_NE(ads->Card(), nullptr);
+    EXPECT_EQ(ads->Card()->ButtonShown(0), c.closeShown);
     EXPECT_TRUE(ads->Close());
     EXPECT_FALSE(ads->Showing());
     EXPECT_FALSE(scene.Find("HouseAd")->ActiveSelf());
@@ -92,10 +95,10 @@ TEST_P(HouseAdsCloseTest, TheCardStaysUntilClosedAndARewardedVideoFinishesOnlyAt
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, HouseAdsCloseTest,
-    ::testing::Values(CloseCase{AdFormat::Rewarded, HouseAds::RewardedSeconds - 1, "rewarded unfinished"},
-                      CloseCase{AdFormat::Rewarded, HouseAds::RewardedSeconds + 0.5, "rewarded finished"},
-                      CloseCase{AdFormat::Interstitial, 0.5, "interstitial closed"},
-                      CloseCase{AdFormat::Interstitial, HouseAds::InterstitialSeconds + 1, "interstitial closed"}),
+    ::testing::Values(CloseCase{AdFormat::Rewarded, HouseAds::RewardedSeconds - 1, true, "rewarded unfinished"},
+                      CloseCase{AdFormat::Rewarded, HouseAds::RewardedSeconds + 0.5, true, "rewarded finished"},
+                      CloseCase{AdFormat::Interstitial, 0.5, false, "interstitial closed"},
+                      CloseCase{AdFormat::Interstitial, HouseAds::InterstitialSeconds + 1, true, "interstitial closed"}),
     testcase::ReadableName());
 
 // ---- The key file ---------------------------------------------------------------------------------

@@ -4,7 +4,7 @@
 #include <ostream>
 #include <vector>
 
-#include "platform/Images.h"
+#include "platform/files/Images.h"
 #include "unit/TestPictures.h"
 
 using engine::ImageFormat;

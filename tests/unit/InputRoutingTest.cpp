@@ -6,11 +6,12 @@
 #include <vector>
 
 #include "CaseName.h"
-#include "platform/BoxCollider2D.h"
-#include "platform/Camera.h"
-#include "platform/Scene.h"
-#include "platform/Screen.h"
-#include "platform/SpriteRenderer.h"
+#include "StackingCases.h"
+#include "platform/scene/BoxCollider2D.h"
+#include "platform/scene/Camera.h"
+#include "platform/scene/Scene.h"
+#include "platform/system/Screen.h"
+#include "platform/scene/SpriteRenderer.h"
 #include "platform/input/EventSystem.h"
 #include "platform/input/TouchTracker.h"
 #include "platform/ui/Button.h"
@@ -99,37 +100,18 @@ private:
 using Log = std::vector<std::string>;
 }  // namespace
 
-struct TopCase {
-    const char* why;
-    std::string layerA;
-    int orderA;
-    float zA;
-    std::string layerB;
-    int orderB;
-    float zB;
-    std::string pressed;
-    friend void PrintTo(const TopCase& c, std::ostream* os) { *os << c.why; }
-};
+class TopMostColliderTest : public ::testing::TestWithParam<stacking::Case> {};
 
-class TopMostColliderTest : public ::testing::TestWithParam<TopCase> {};
-
-TEST_P(TopMostColliderTest, ThePressGoesToTheTopMostColliderOnly) {
-    const TopCase& c = GetParam();
+TEST_P(TopMostColliderTest, ThePressGoesToTheObjectDrawnOnTop) {
+    const stacking::Case& c = GetParam();
     Table t;
     t.Card("A", {0, 0, c.zA}, c.layerA, c.orderA);
     t.Card("B", {0.5f, 0, c.zB}, c.layerB, c.orderB);
     t.Frame(TouchPhase::Began, {52, 50});
-    EXPECT_EQ(t.log, Log{c.pressed + " down"}) << c.why;
+    EXPECT_EQ(t.log, Log{std::string(1, c.top) + " down"}) << c.why;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, TopMostColliderTest,
-    ::testing::Values(TopCase{"upper sorting layer", "Layer1", 0, 0, "Default", 50, 0, "A"},
-                      TopCase{"higher sorting order", "Default", 2, 0, "Default", 1, 0, "A"},
-                      TopCase{"higher order beats nearer z", "Default", 0, -5, "Default", 1, 5, "B"},
-                      TopCase{"same order: nearer z", "Default", 0, 1, "Default", 0, -1, "B"},
-                      TopCase{"same order: nearer z, other way", "Default", 0, -1, "Default", 0, 1, "A"}),
-                         testcase::ReadableName());
+INSTANTIATE_TEST_SUITE_P(Cases, TopMostColliderTest, ::testing::ValuesIn(stacking::Cases()), testcase::ReadableName());
 
 TEST(InputRoutingTest, TheRendererInAChildRanksAColliderWithoutOne) {
     Table t;

@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/Log.h"
-#include "platform/MemoryKeyValueStore.h"
-#include "platform/SqliteKeyValueStore.h"
+#include "platform/system/Log.h"
+#include "platform/store/MemoryKeyValueStore.h"
+#include "platform/store/SqliteKeyValueStore.h"
 
 namespace fs = std::filesystem;
 using engine::KeyValueStore;

@@ -9,7 +9,7 @@
 
 #include <pugixml.hpp>
 
-#include "table/GameTypes.h"
+#include "types/GameTypes.h"
 
 namespace klondike::testing {
 namespace {

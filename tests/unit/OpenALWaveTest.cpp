@@ -12,7 +12,7 @@
 #include <numbers>
 #include <thread>
 
-#include "platform/Files.h"
+#include "platform/files/Files.h"
 #include "platform/audio/OpenALDevice.h"
 
 namespace {

@@ -2,9 +2,9 @@
 // size over a particle's life, and stopping.
 #include <gtest/gtest.h>
 
-#include "platform/ParticleSystem.h"
-#include "platform/Random.h"
-#include "platform/Scene.h"
+#include "platform/scene/ParticleSystem.h"
+#include "platform/system/Random.h"
+#include "platform/scene/Scene.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/KeyValueStore.h"
-#include "platform/Random.h"
+#include "platform/store/KeyValueStore.h"
+#include "platform/system/Random.h"
 #include "progress/PlayerController.h"
 #include "progress/PlayerRating.h"
 

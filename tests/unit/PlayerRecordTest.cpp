@@ -7,7 +7,7 @@
 #include <variant>
 #include <vector>
 
-#include "platform/KeyValueStore.h"
+#include "platform/store/KeyValueStore.h"
 #include "progress/PlayerController.h"
 #include "progress/PlayerKeys.h"
 

@@ -10,8 +10,8 @@
 #include <string>
 #include <thread>
 
-#include "platform/LocalRemoteConfig.h"
-#include "platform/Log.h"
+#include "platform/remote/LocalRemoteConfig.h"
+#include "platform/system/Log.h"
 
 namespace fs = std::filesystem;
 using engine::FetchStatus;

@@ -9,9 +9,10 @@
 #include <vector>
 
 #include "CaseName.h"
-#include "platform/Camera.h"
-#include "platform/Scene.h"
-#include "platform/SpriteRenderer.h"
+#include "StackingCases.h"
+#include "platform/scene/Camera.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SpriteRenderer.h"
 #include "platform/render/DrawContext.h"
 #include "platform/render/WorldRenderer.h"
 
@@ -111,22 +112,10 @@ SpriteRenderer& AddSprite(Scene& scene, TexturePtr texture, Vec3 position, const
 }
 }  // namespace
 
-struct OrderCase {
-    const char* why;
-    std::string layerA;
-    int orderA;
-    float zA;
-    std::string layerB;
-    int orderB;
-    float zB;
-    Rgb top;  // A is red, B blue; B is created after A
-    friend void PrintTo(const OrderCase& c, std::ostream* os) { *os << c.why; }
-};
-
-class RenderOrderTest : public ::testing::TestWithParam<OrderCase> {};
+class RenderOrderTest : public ::testing::TestWithParam<stacking::Case> {};
 
 TEST_P(RenderOrderTest, TheRightSpriteEndsUpOnTop) {
-    const OrderCase& c = GetParam();
+    const stacking::Case& c = GetParam();
     Scene scene;
     AddCamera(scene);
     auto& a = AddSprite(scene, Solid(Red), {0, 0, c.zA});
@@ -137,19 +126,10 @@ TEST_P(RenderOrderTest, TheRightSpriteEndsUpOnTop) {
     b.sortingOrder = c.orderB;
     Canvas100 canvas;
     canvas.Draw(scene);
-    EXPECT_EQ(canvas.At(50, 50), c.top) << c.why;
+    EXPECT_EQ(canvas.At(50, 50), c.top == 'A' ? Red : Blue) << c.why;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, RenderOrderTest,
-    ::testing::Values(OrderCase{"upper sorting layer wins over a higher order", "Layer1", 0, 0, "Default", 99, 0, Red},
-                      OrderCase{"higher order wins within a layer", "Default", 5, 0, "Default", 4, 0, Red},
-                      OrderCase{"higher order wins even when farther", "Default", 1, 9, "Default", 0, -9, Red},
-                      OrderCase{"same order: the nearer (smaller z) is drawn last", "Default", 0, -1, "Default", 0, 1, Red},
-                      OrderCase{"same order, farther one drawn first", "Default", 0, 2, "Default", 0, 1, Blue},
-                      OrderCase{"a full tie keeps scene order", "Default", 3, 0, "Default", 3, 0, Blue},
-                      OrderCase{"an unknown layer draws with Default", "Nope", 0, 0, "Layer1", 0, 0, Blue}),
-                         testcase::ReadableName());
+INSTANTIATE_TEST_SUITE_P(Cases, RenderOrderTest, ::testing::ValuesIn(stacking::Cases()), testcase::ReadableName());
 
 TEST(RenderCameraTest, CullingMaskHidesTheIgnoredLayer) {
     Scene scene;

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/ResourceStore.h"
+#include "platform/files/ResourceStore.h"
 #include "unit/TestPictures.h"
 
 using engine::ResourceStore;

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/Component.h"
-#include "platform/Random.h"
-#include "platform/Scene.h"
+#include "platform/scene/Component.h"
+#include "platform/system/Random.h"
+#include "platform/scene/Scene.h"
 
 using namespace engine;
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/Sequence.h"
-#include "platform/Tween.h"
-#include "platform/TweenRunner.h"
+#include "platform/scene/Sequence.h"
+#include "platform/scene/Tween.h"
+#include "platform/scene/TweenRunner.h"
 
 using engine::Ease;
 using engine::LoopType;

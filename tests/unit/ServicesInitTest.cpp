@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/KeyValueStore.h"
-#include "platform/Log.h"
-#include "platform/MemoryRemoteConfig.h"
-#include "platform/Scene.h"
+#include "platform/store/KeyValueStore.h"
+#include "platform/system/Log.h"
+#include "platform/remote/MemoryRemoteConfig.h"
+#include "platform/scene/Scene.h"
 #include "progress/PlayerRating.h"
 #include "progress/RatingRecords.h"
 #include "progress/ServicesInit.h"

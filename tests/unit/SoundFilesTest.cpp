@@ -6,7 +6,7 @@
 #include <cmath>
 #include <string>
 
-#include "platform/ResourceStore.h"
+#include "platform/files/ResourceStore.h"
 #include "platform/audio/Wav.h"
 
 namespace {

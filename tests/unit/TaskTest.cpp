@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/Component.h"
-#include "platform/FrameTaskExtension.h"
-#include "platform/Scene.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/FrameTaskExtension.h"
+#include "platform/scene/Scene.h"
 
 using namespace engine;
 

@@ -9,9 +9,9 @@
 #include <random>
 #include <string>
 
-#include "platform/Files.h"
-#include "platform/Images.h"
-#include "platform/Sprite.h"
+#include "platform/files/Files.h"
+#include "platform/files/Images.h"
+#include "platform/scene/Sprite.h"
 
 namespace testpictures {
 

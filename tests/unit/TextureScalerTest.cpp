@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "theme/TextureScaler.h"
+#include "screens/TextureScaler.h"
 #include "CaseName.h"
 #include "unit/TestPictures.h"
 

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/AnimationCurve.h"
-#include "platform/Ease.h"
-#include "platform/Math.h"
-#include "platform/Tween.h"
-#include "platform/TweenRunner.h"
+#include "platform/scene/AnimationCurve.h"
+#include "platform/scene/Ease.h"
+#include "platform/scene/Math.h"
+#include "platform/scene/Tween.h"
+#include "platform/scene/TweenRunner.h"
 
 using engine::AnimationCurve;
 using engine::Color;

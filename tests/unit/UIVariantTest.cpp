@@ -1,7 +1,7 @@
 // A canvas element switched between its two placements.
 #include <gtest/gtest.h>
 
-#include "platform/Scene.h"
+#include "platform/scene/Scene.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/UIVariant.h"
 

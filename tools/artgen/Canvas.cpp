@@ -22,6 +22,9 @@ Canvas::Canvas(int width, int height)
       _surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height), &cairo_surface_destroy),
       _cr(cairo_create(_surface.get()), &cairo_destroy) {}
 
+Canvas::Canvas(cairo_surface_t* surface, int width, int height)
+    : _width(width), _height(height), _surface(surface, &cairo_surface_destroy), _cr(cairo_create(surface), &cairo_destroy) {}
+
 bool Canvas::WritePng(const std::string& file) const {
     std::error_code ec;
     const auto folder = std::filesystem::path(file).parent_path();

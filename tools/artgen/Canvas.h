@@ -21,6 +21,8 @@ Rgb Mix(const Rgb& a, const Rgb& b, double t);
 class Canvas {
 public:
     Canvas(int width, int height);
+    // Draws onto a surface of another kind (an SVG file), which the canvas then owns.
+    Canvas(cairo_surface_t* surface, int width, int height);
     cairo_t* Context() const { return _cr.get(); }
     cairo_surface_t* Surface() const { return _surface.get(); }
     int Width() const { return _width; }

@@ -79,6 +79,9 @@ std::vector<Asset> Catalogue() {
     for (const auto& [name, icon] : icons)
         list.push_back({std::string("icons/") + name, 128, 128, Shape::Icon,
                         [icon = icon](const Canvas& c) { DrawControlIcon(c, icon); }});
+    for (const auto& [name, icon] : {std::pair{"hintAd", ControlIcon::Hint}, std::pair{"undoAd", ControlIcon::Undo}})
+        list.push_back({std::string("icons/") + name, 128, 128, Shape::Icon,
+                        [icon = icon](const Canvas& c) { DrawAdvertIcon(c, icon); }});
     // Windows are drawn at half their size on the 1080-wide canvas: soft shapes scale up well.
     list.push_back({"ui/panel", 482, 342, Shape::Icon, DrawPanel});
     list.push_back({"ui/finishPanel", 502, 482, Shape::Icon, DrawPanel});

@@ -174,6 +174,28 @@ void DrawControlIcon(const Canvas& canvas, ControlIcon icon) {
     }
 }
 
+void DrawAdvertIcon(const Canvas& canvas, ControlIcon icon) {
+    DrawControlIcon(canvas, icon);
+    cairo_t* cr = canvas.Context();
+    const double s = canvas.Width();
+    const double cx = s * 0.74, cy = s * 0.74, r = s * 0.22;
+    cairo_new_path(cr);
+    cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
+    SetColor(cr, {0.98, 0.76, 0.26});
+    cairo_fill_preserve(cr);
+    SetColor(cr, {0.20, 0.12, 0.02, 0.6});
+    cairo_set_line_width(cr, s * 0.025);
+    cairo_stroke(cr);
+    // The play mark sits a little right of the middle, so that it looks centred.
+    cairo_new_path(cr);
+    cairo_move_to(cr, cx - r * 0.34, cy - r * 0.48);
+    cairo_line_to(cr, cx + r * 0.52, cy);
+    cairo_line_to(cr, cx - r * 0.34, cy + r * 0.48);
+    cairo_close_path(cr);
+    SetColor(cr, {0.20, 0.12, 0.02});
+    cairo_fill(cr);
+}
+
 void DrawPanel(const Canvas& canvas) {
     const double h = canvas.Height();
     const Rgb top{0.16, 0.36, 0.23}, bottom{0.09, 0.25, 0.15}, rim{0.80, 0.70, 0.42};

@@ -10,6 +10,9 @@ enum class ControlIcon { NewGame, Replay, Undo, Hint, Themes, Settings, Statisti
 
 // A white icon with a faint rim on a transparent square.
 void DrawControlIcon(const Canvas& canvas, ControlIcon icon);
+// The hint and undo icons when none is left: the same icon with a play mark on its lower right,
+// saying that a press now plays an advertisement which refills the allowance.
+void DrawAdvertIcon(const Canvas& canvas, ControlIcon icon);
 // An opaque rounded window with a soft shadow inside the picture's transparent margin.
 void DrawPanel(const Canvas& canvas);
 // A raised rounded button: light face, darker lower edge.

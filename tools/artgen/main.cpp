@@ -1,5 +1,6 @@
 // artgen: draws every picture the game shows (card faces, backs, symbols, theme pictures and
 // table backgrounds) into the resource folder, or a contact sheet of one card style.
+#include "AppIcons.h"
 #include "Catalogue.h"
 #include "Check.h"
 #include "Fonts.h"
@@ -22,6 +23,7 @@ int Usage() {
     std::fprintf(stderr,
                  "usage: artgen --out DIR [--jobs N]     write the whole set under DIR\n"
                  "       artgen --check DIR              verify a written set\n"
+                 "       artgen --icons DIR              the application icon in every hicolor size\n"
                  "       artgen --sheet FILE [--style European|Slavic|Eastern|NoFaces] [--scale S]\n"
                  "       artgen --table FILE [--style NAME] [--background 0..3] [--landscape]\n");
     return 2;
@@ -51,7 +53,7 @@ int WriteSet(const std::string& dir, unsigned jobs) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string out, sheet, check, table, styleName = "European";
+    std::string out, sheet, check, table, icons, styleName = "European";
     int background = 0;
     bool landscape = false;
     double scale = 0.5;
@@ -62,6 +64,7 @@ int main(int argc, char** argv) {
         if (arg == "--out" && hasValue) out = argv[++i];
         else if (arg == "--sheet" && hasValue) sheet = argv[++i];
         else if (arg == "--check" && hasValue) check = argv[++i];
+        else if (arg == "--icons" && hasValue) icons = argv[++i];
         else if (arg == "--table" && hasValue) table = argv[++i];
         else if (arg == "--background" && hasValue) background = std::atoi(argv[++i]);
         else if (arg == "--landscape") landscape = true;
@@ -70,11 +73,12 @@ int main(int argc, char** argv) {
         else if (arg == "--jobs" && hasValue) jobs = static_cast<unsigned>(std::max(1, std::atoi(argv[++i])));
         else return Usage();
     }
-    if (out.empty() && sheet.empty() && check.empty() && table.empty()) return Usage();
+    if (out.empty() && sheet.empty() && check.empty() && table.empty() && icons.empty()) return Usage();
     if (background < 0 || background > 3) return Usage();
     if (!artgen::LoadFonts()) return 1;
     int status = 0;
     if (!out.empty()) status |= WriteSet(out, jobs);
+    if (!icons.empty() && artgen::WriteAppIcons(icons) != 0) status |= 1;
     if (!check.empty()) {
         const int problems = artgen::CheckSet(check);
         if (problems) std::fprintf(stderr, "artgen check: %d problem(s) in %s\n", problems, check.c_str());

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "Sounds.h"
-#include "platform/Files.h"
+#include "platform/files/Files.h"
 
 int main(int argc, char** argv) {
     if (argc != 3 || std::string(argv[1]) != "--out") {

@@ -1,6 +1,6 @@
 #include "platform/ads/StoredConsent.h"
 
-#include "platform/KeyValueStore.h"
+#include "platform/store/KeyValueStore.h"
 
 namespace engine {
 namespace {

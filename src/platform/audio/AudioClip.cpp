@@ -1,7 +1,7 @@
 #include "platform/audio/AudioClip.h"
 
-#include "platform/Log.h"
-#include "platform/ResourceStore.h"
+#include "platform/system/Log.h"
+#include "platform/files/ResourceStore.h"
 #include "platform/audio/AudioDevice.h"
 
 namespace engine {

@@ -1,7 +1,7 @@
 #pragma once
 // A component that plays one clip on a voice of its own, once or looping. The voice is taken
 // from the device on the first Play and given back when the component goes.
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 #include "platform/audio/AudioClip.h"
 
 namespace engine {

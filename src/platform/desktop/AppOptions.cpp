@@ -26,57 +26,14 @@ bool ParseSize(const std::string& text, int& w, int& h) {
            w <= AppOptions::MaxSide && h <= AppOptions::MaxSide;
 }
 
-bool ParseDeal(const std::string& text, std::vector<int>& cards) {
-    cards.clear();
-    std::size_t start = 0;
-    while (start <= text.size()) {
-        std::size_t comma = text.find(',', start);
-        if (comma == std::string::npos) comma = text.size();
-        int card = 0;
-        if (!ParseNumber(text.substr(start, comma - start), card) || card < 0 || card > 51) return false;
-        cards.push_back(card);
-        start = comma + 1;
-    }
-    // A deal must hold every card once; anything else would put one card in two places.
-    if (cards.size() != 52) return false;
-    std::vector<bool> seen(52, false);
-    for (int c : cards) {
-        if (seen[static_cast<std::size_t>(c)]) return false;
-        seen[static_cast<std::size_t>(c)] = true;
-    }
-    return true;
-}
-
 std::nullopt_t Fail(std::string& error, const std::string& reason) {
     error = reason;
     return std::nullopt;
 }
 }  // namespace
 
-const char* AppOptions::Usage() {
-    return "usage: klondike [--data-dir DIR] [--headless] [--size WxH] [--seed N]\n"
-           "                [--screenshot FILE] [--script FILE] [--deal LIST] [--celebration NAME]\n"
-           "                [--no-ads] [--verbose] [--help]\n"
-           "  --data-dir DIR     folder for settings, saved game and statistics\n"
-           "  --headless         draw off-screen with the software renderer (1080x1920 by default)\n"
-           "  --size WxH         window or picture size in pixels (720x1280 by default)\n"
-           "  --seed N           seed of the random generator, for a repeatable run\n"
-           "  --screenshot FILE  run about 90 frames, save the picture as PNG and quit\n"
-           "  --script FILE      drive the app with the commands of FILE, one frame at 1/60 s\n"
-           "  --deal LIST        comma separated card indices 0..51 of the deal to play\n"
-           "  --celebration NAME the win celebration to show: Salute, Bubbles or OldSchool\n"
-           "  --no-ads           no advertisements and no question about them\n"
-           "  --verbose          log information lines too (warnings and errors only by default)\n"
-           "  --help             print this text and leave\n";
-}
-
-std::optional<AppOptions> AppOptions::Parse(int argc, const char* const* argv, std::string& error) {
-    auto options = ParseArguments(argc, argv, error);
-    if (options && !options->help && !options->PrepareDataDir(error)) return std::nullopt;
-    return options;
-}
-
-std::optional<AppOptions> AppOptions::ParseArguments(int argc, const char* const* argv, std::string& error) {
+std::optional<AppOptions> AppOptions::ParseArguments(int argc, const char* const* argv, std::string& error,
+                                                     const ExtraArgument& extra) {
     AppOptions o;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -93,10 +50,11 @@ std::optional<AppOptions> AppOptions::ParseArguments(int argc, const char* const
             // Nothing else matters then, not even a data folder that cannot be made.
             o.help = true;
             return o;
+        } else if (arg == "--version") {
+            o.version = true;
+            return o;
         } else if (arg == "--verbose") {
             o.verbose = true;
-        } else if (arg == "--no-ads") {
-            o.noAds = true;
         } else if (arg == "--headless") {
             o.headless = true;
         } else if (arg == "--data-dir") {
@@ -114,13 +72,9 @@ std::optional<AppOptions> AppOptions::ParseArguments(int argc, const char* const
             if (!value(o.screenshot)) return std::nullopt;
         } else if (arg == "--script") {
             if (!value(o.script)) return std::nullopt;
-        } else if (arg == "--celebration") {
-            if (!value(o.celebration)) return std::nullopt;
-        } else if (arg == "--deal") {
-            if (!value(o.deal)) return std::nullopt;
-            if (!ParseDeal(o.deal, o.dealCards)) return Fail(error, "malformed --deal " + o.deal);
-        } else {
-            error = "unknown argument " + arg;
+        } else if (!extra) {
+            return Fail(error, "unknown argument " + arg);
+        } else if (!extra(arg, value, error)) {
             return std::nullopt;
         }
     }
@@ -128,7 +82,13 @@ std::optional<AppOptions> AppOptions::ParseArguments(int argc, const char* const
 }
 
 bool AppOptions::PrepareDataDir(std::string& error) {
-    if (dataDir.empty()) dataDir = DefaultDataDir();
+    if (dataDir.empty()) {
+        if (dataFolderName.empty()) {
+            error = "no data folder given and no name for the default one";
+            return false;
+        }
+        dataDir = DefaultDataDir(dataFolderName);
+    }
     // Every check reports instead of throwing: a folder behind a symlink loop, a missing
     // permission or an unreadable home is the player's situation, not a crash.
     std::error_code ec;
@@ -144,10 +104,10 @@ bool AppOptions::PrepareDataDir(std::string& error) {
     return true;
 }
 
-std::string AppOptions::DefaultDataDir() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/klondike";
-    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/klondike";
-    return "klondike-data";
+std::string AppOptions::DefaultDataDir(const std::string& name) {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/" + name;
+    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/" + name;
+    return name + "-data";
 }
 
 }  // namespace engine

@@ -1,11 +1,12 @@
 #pragma once
-// The command line:
-//   klondike [--data-dir DIR] [--headless] [--size WxH] [--seed N] [--screenshot FILE]
-//            [--script FILE] [--deal LIST] [--celebration NAME] [--no-ads] [--verbose] [--help]
+// The engine's options on the command line:
+//   [--data-dir DIR] [--headless] [--size WxH] [--seed N] [--screenshot FILE] [--script FILE]
+//   [--verbose] [--version] [--help]
+// An argument the engine does not know goes to the application's own parser, when it has one.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
-#include <vector>
 
 namespace engine {
 
@@ -19,28 +20,33 @@ struct AppOptions {
     std::optional<std::uint32_t> seed;
     std::string screenshot;
     std::string script;
-    std::string deal;               // as given
-    std::vector<int> dealCards;     // the card indices of `deal` (comma separated)
-    bool noAds = false;             // no house advertisements and no consent question
     bool verbose = false;           // the log's information lines too, not only its warnings
     bool help = false;              // print the usage and leave
-    std::string celebration;        // the game's name of one win celebration; empty: any
+    bool version = false;           // print the version and leave
+    // Set by the application: the window's title, and the name of its folder in the user's data
+    // directory when no --data-dir is given.
+    std::string title;
+    std::string dataFolderName;
 
     bool SizeGiven() const { return width > 0 && height > 0; }
     // A fixed step of 1/60 s a frame makes scripted and headless runs repeatable.
     bool FixedStep() const { return headless || !script.empty() || !screenshot.empty(); }
 
-    // Null on unknown or malformed arguments, with the reason in `error`; then makes sure the
-    // data folder can be used (see PrepareDataDir).
-    static std::optional<AppOptions> Parse(int argc, const char* const* argv, std::string& error);
-    // The arguments alone: touches no file.
-    static std::optional<AppOptions> ParseArguments(int argc, const char* const* argv, std::string& error);
+    // The application's parser of an argument the engine does not know: takes the argument's
+    // value through `value` when it has one (false, with the reason in `error`, when there is
+    // none); false with the reason in `error` for an unknown or malformed argument.
+    using ValueReader = std::function<bool(std::string& out)>;
+    using ExtraArgument = std::function<bool(const std::string& arg, const ValueReader& value, std::string& error)>;
+
+    // The arguments alone, in order: touches no file. Null on an unknown or malformed argument,
+    // with the reason in `error`; --help and --version end the reading there.
+    static std::optional<AppOptions> ParseArguments(int argc, const char* const* argv, std::string& error,
+                                                    const ExtraArgument& extra = {});
     // Fills in the default data folder, creates it if missing and checks that it can be written;
     // false with the reason in `error` otherwise.
     bool PrepareDataDir(std::string& error);
-    static const char* Usage();
-    // $XDG_DATA_HOME/klondike, else ~/.local/share/klondike (else a folder in the working one).
-    static std::string DefaultDataDir();
+    // $XDG_DATA_HOME/NAME, else ~/.local/share/NAME (else NAME-data in the working folder).
+    static std::string DefaultDataDir(const std::string& name);
 };
 
 }  // namespace engine

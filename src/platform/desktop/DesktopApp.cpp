@@ -1,6 +1,7 @@
 #include "platform/desktop/DesktopApp.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <csignal>
 #include <cstdlib>
@@ -8,14 +9,15 @@
 #include <fstream>
 #include <iostream>
 
-#include "platform/Application.h"
-#include "platform/Files.h"
-#include "platform/Log.h"
-#include "platform/Platform.h"
-#include "platform/Scene.h"
-#include "platform/Screen.h"
+#include "platform/system/Application.h"
+#include "platform/files/Files.h"
+#include "platform/system/Log.h"
+#include "platform/system/Platform.h"
+#include "platform/scene/Scene.h"
+#include "platform/system/Screen.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/OpenALDevice.h"
+#include "platform/audio/SoundLibraryLog.h"
 #include "platform/input/Touches.h"
 #include "platform/render/RenderDevice.h"
 #include "platform/render/WorldRenderer.h"
@@ -46,9 +48,19 @@ bool NoDisplayWanted() {
     return driver && (std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "offscreen") == 0);
 }
 
+bool Set(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value && *value;
+}
+
+// Without one of these SDL finds no display, and on the way prints the display libraries' own
+// complaints; a driver chosen by name is the player's own business.
+bool DisplayNamed() { return Set("DISPLAY") || Set("WAYLAND_DISPLAY") || Set("SDL_VIDEODRIVER"); }
+
 // SDL's "dummy" audio driver is how a machine without speakers says so; we honour it although
 // our sound goes through OpenAL, so that such runs never wait on a sound server.
-void OpenSound() {
+void OpenSound(bool verbose) {
+    RouteSoundLibraryLogs(verbose);
     std::string why;
     const char* driver = std::getenv("SDL_AUDIODRIVER");
     if (driver && std::strcmp(driver, "dummy") == 0) {
@@ -90,10 +102,17 @@ int DesktopApp::Open() {
         _script = std::move(*steps);
     }
 
+    // A window was asked for: without a display the game has nothing to show on, and a run that
+    // went on off-screen would only wait until somebody killed it.
     _headless = _options.headless || NoDisplayWanted();
+    if (!_headless && !DisplayNamed()) {
+        std::cerr << "klondike: no display to open the window on (DISPLAY and WAYLAND_DISPLAY are not set); "
+                     "--headless draws off-screen\n";
+        return 1;
+    }
     if (!_headless && SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        Log::Warning(std::string("no display, drawing off-screen: ") + SDL_GetError());
-        _headless = true;
+        std::cerr << "klondike: cannot open the display: " << SDL_GetError() << "\n";
+        return 1;
     }
     if (_headless) {
         if (SDL_Init(SDL_INIT_EVENTS) != 0) {
@@ -111,11 +130,14 @@ int DesktopApp::Open() {
             return true;
         });
     _fonts = std::make_unique<FontCache>();
-    OpenSound();
+    OpenSound(_options.verbose);
 
     if (!_headless) {
         PlaceWindow();
-        if (!_device) _headless = true;
+        if (!_device) {
+            std::cerr << "klondike: no window on this display: " << SDL_GetError() << "\n";
+            return 1;
+        }
     }
     if (_headless) {
         const int w = _options.SizeGiven() ? _options.width : 1080, h = _options.SizeGiven() ? _options.height : 1920;
@@ -168,7 +190,7 @@ void DesktopApp::PlaceWindow() {
     } else {
         p = WindowPlacer::Restore(keptPlacement, displays);
     }
-    _device = RenderDevice::CreateWindowed("Klondike", p.width, p.height, *_fonts);
+    _device = RenderDevice::CreateWindowed(_options.title, p.width, p.height, *_fonts);
     if (!_device) return;
     SDL_Window* window = _device->Window();
     SDL_SetWindowMinimumSize(window, std::min(WindowPlacer::MinimumWidth, p.width),
@@ -218,6 +240,17 @@ void DesktopApp::Key(const std::string& name, bool alt) {
         return;
     }
     Input::onKey.Raise(name);
+}
+
+void DesktopApp::SetWindowIcon(const std::string& pngFile) {
+    if (!_device || !_device->Window()) return;
+    SDL_Surface* icon = IMG_Load(pngFile.c_str());
+    if (!icon) {
+        Log::Warning("no window icon from " + pngFile + ": " + IMG_GetError());
+        return;
+    }
+    SDL_SetWindowIcon(_device->Window(), icon);
+    SDL_FreeSurface(icon);
 }
 
 int DesktopApp::Run(Scene& scene) {
@@ -270,6 +303,8 @@ void DesktopApp::RunFrame(Scene& scene, float dt) {
     PollEvents(scene);
     if (terminationRequested) _quit = true;
     if (_quit) return;
+    // An app in the background gets no frames: nothing moves and the game clock stands still.
+    if (scene.ApplicationPaused()) return;
     _touches.BuildFrame(Input::Mutable());
     SyncScreenSize(scene);
     _frameDrawn = true;
@@ -304,12 +339,14 @@ void DesktopApp::HandleEvent(Scene& scene, const SDL_Event& event) {
             break;
         case SDL_WINDOWEVENT:
             switch (event.window.event) {
+                // A window out of sight is the app in the background; one merely behind another
+                // is still seen and plays on.
                 case SDL_WINDOWEVENT_MINIMIZED:
-                case SDL_WINDOWEVENT_FOCUS_LOST:
+                case SDL_WINDOWEVENT_HIDDEN:
                     scene.SetApplicationPaused(true);
                     break;
                 case SDL_WINDOWEVENT_RESTORED:
-                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                case SDL_WINDOWEVENT_SHOWN:
                     scene.SetApplicationPaused(false);
                     _device->Invalidate();
                     break;
@@ -322,7 +359,6 @@ void DesktopApp::HandleEvent(Scene& scene, const SDL_Event& event) {
                     _device->Invalidate();
                     break;
                 case SDL_WINDOWEVENT_EXPOSED:
-                case SDL_WINDOWEVENT_SHOWN:
                     // What was on screen may be gone: draw the next frame whatever it shows.
                     _device->Invalidate();
                     break;

@@ -49,7 +49,8 @@ public:
     DesktopApp& operator=(const DesktopApp&) = delete;
 
     // Starts SDL, opens the window (or the off-screen surface) and reads the script.
-    // Returns 0, or the exit code to leave with (2 for a malformed script, 1 otherwise).
+    // Returns 0, or the exit code to leave with (2 for a malformed script, 1 otherwise: among
+    // those a window asked for where no display can show one).
     int Open();
     // Plays the scene until the app quits; returns the exit code.
     int Run(Scene& scene);
@@ -58,6 +59,8 @@ public:
     void PlayFrames(Scene& scene, int count);
     // Ends the run after the current frame, through the app's quit path.
     void RequestQuit();
+    // The picture the desktop shows for the window (title bar, task switcher); nothing headless.
+    void SetWindowIcon(const std::string& pngFile);
 
     const AppOptions& Options() const { return _options; }
     bool Headless() const { return _headless; }

@@ -1,7 +1,7 @@
 #include "platform/desktop/DesktopGalleryPicker.h"
 
-#include "platform/GameObject.h"
-#include "platform/Log.h"
+#include "platform/scene/GameObject.h"
+#include "platform/system/Log.h"
 #include "platform/input/Touches.h"
 #include "platform/ui/ScrollList.h"
 #include "platform/ui/Text.h"

@@ -6,7 +6,7 @@
 // phone gallery's business (it would copy and shrink the picture); here they are not needed.
 #include <string>
 
-#include "platform/GalleryPicker.h"
+#include "platform/system/GalleryPicker.h"
 #include "platform/desktop/FolderBrowser.h"
 
 namespace engine {

@@ -2,19 +2,29 @@
 
 #include <cmath>
 
-#include "platform/FrameTime.h"
-#include "platform/Log.h"
-#include "platform/desktop/HouseCard.h"
+#include "platform/scene/FrameTime.h"
+#include "platform/system/Log.h"
 
 namespace engine {
 namespace {
 std::size_t Slot(AdFormat format) { return format == AdFormat::Rewarded ? 0 : 1; }
+
+std::string WithSeconds(const std::string& words, int seconds) {
+    std::string text = words;
+    if (const auto at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, std::to_string(seconds));
+    return text;
+}
+
+HouseAdPage PlainPage(AdFormat format) {
+    if (format == AdFormat::Rewarded) return {"Rewarded video", "Watch to the end to earn your reward.", {}};
+    return {"A short break", "More card games from our house.", {}};
+}
 }  // namespace
 
 HouseAds::HouseAds() = default;
 HouseAds::~HouseAds() = default;
 
-void HouseAds::Awake() { _card = std::make_unique<HouseCard>(GetScene(), "HouseAd", 1); }
+void HouseAds::Awake() {}
 
 double HouseAds::Now() const { return Time().realTime; }
 
@@ -40,17 +50,19 @@ bool HouseAds::Show(AdFormat format) {
         if (_listener) format == AdFormat::Rewarded ? _listener->OnRewardedShowFailed() : _listener->OnInterstitialShowFailed();
         return false;
     }
+    // Made at the first advertisement, when the game has given its look.
+    if (!_card) _card = std::make_unique<HouseCard>(GetScene(), "HouseAd", 1, style);
     _showing = format;
     _shownAt = Now();
-    const bool rewarded = format == AdFormat::Rewarded;
-    _card->SetTitle(rewarded ? "Rewarded video" : "A short break");
-    _card->SetBody(rewarded ? "Watch to the end to earn your reward."
-                            : (_personalized ? "Picked for you: more card games from our house."
-                                             : "More card games from our house."));
+    _words = words ? words() : HouseAdWords{};
+    const HouseAdPage shown = page ? page(format) : PlainPage(format);
+    _card->SetTitle(shown.title);
+    _card->SetBody(shown.body);
+    _card->SetPicture(shown.picture);
     ShowCountdown();
     _card->SetShown(true);
-    Note(rewarded ? "showing a rewarded video" : "showing an interstitial");
-    if (_listener) rewarded ? _listener->OnRewardedShown() : _listener->OnInterstitialShown();
+    Note(format == AdFormat::Rewarded ? "showing a rewarded video" : "showing an interstitial");
+    if (_listener) format == AdFormat::Rewarded ? _listener->OnRewardedShown() : _listener->OnInterstitialShown();
     return true;
 }
 
@@ -58,11 +70,15 @@ void HouseAds::ShowCountdown() {
     const bool rewarded = _showing == AdFormat::Rewarded;
     const double left = (rewarded ? RewardedSeconds : InterstitialSeconds) - (Now() - _shownAt);
     if (left > 0) {
-        _card->SetStatus(std::to_string(static_cast<int>(std::ceil(left))));
-        _card->SetButton(0, rewarded ? "Close without reward" : "Close");
+        const int seconds = static_cast<int>(std::ceil(left));
+        _card->SetStatus(WithSeconds(rewarded ? _words.rewardIn : _words.closeIn, seconds));
+        // A rewarded video may be left early, giving up its reward; an interstitial runs its time.
+        _card->SetButtonShown(0, rewarded);
+        _card->SetButton(0, _words.closeWithoutReward);
     } else {
-        _card->SetStatus(rewarded ? "Reward earned" : "");
-        _card->SetButton(0, "Close");
+        _card->SetStatus(rewarded ? _words.rewardEarned : "");
+        _card->SetButtonShown(0, true);
+        _card->SetButton(0, _words.close);
     }
 }
 

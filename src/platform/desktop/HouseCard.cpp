@@ -1,7 +1,7 @@
 #include "platform/desktop/HouseCard.h"
 
-#include "platform/GameObject.h"
-#include "platform/Scene.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
 #include "platform/input/Touches.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -12,6 +12,11 @@ namespace engine {
 namespace {
 // Over the game's canvases and their windows, whatever order they use.
 constexpr int CardSortingOrder = 30000;
+constexpr Vec2 PanelSize{900, 980};
+// Hovered and pressed buttons, as the game's own controls show them.
+constexpr Color HoverTint{0.9f, 0.9f, 0.9f, 1};
+constexpr Color PressTint{0.72f, 0.72f, 0.72f, 1};
+constexpr Color PlainTint{1, 1, 1, 1};
 
 RectTransform& Place(GameObject& object, Vec2 anchorMin, Vec2 anchorMax, Vec2 position, Vec2 size) {
     auto& r = object.AddComponent<RectTransform>();
@@ -22,14 +27,15 @@ RectTransform& Place(GameObject& object, Vec2 anchorMin, Vec2 anchorMax, Vec2 po
     return r;
 }
 
-Text& AddText(Scene& scene, GameObject& parent, const char* name, Vec2 position, Vec2 size, int fontSize, bool bold) {
+Text& AddText(Scene& scene, GameObject& parent, const char* name, Vec2 position, Vec2 size, int fontSize, bool bold,
+              Color color) {
     auto& object = scene.CreateObject(name, &parent);
     Place(object, {0.5f, 0.5f}, {0.5f, 0.5f}, position, size);
     auto& text = object.AddComponent<Text>();
     text.fontSize = fontSize;
     text.bold = bold;
     text.alignment = TextAnchor::MiddleCenter;
-    text.color = {0.95f, 0.95f, 0.92f, 1};
+    text.color = color;
     text.raycastTarget = false;
     text.resizeTextForBestFit = true;
     text.resizeTextMinSize = fontSize / 2;
@@ -37,7 +43,7 @@ Text& AddText(Scene& scene, GameObject& parent, const char* name, Vec2 position,
 }
 }  // namespace
 
-HouseCard::HouseCard(Scene& scene, const std::string& name, int buttonCount) {
+HouseCard::HouseCard(Scene& scene, const std::string& name, int buttonCount, const HouseCardStyle& style) {
     _root = &scene.CreateObject(name);
     auto& canvas = _root->AddComponent<Canvas>();
     canvas.sortingOrder = CardSortingOrder;
@@ -45,28 +51,37 @@ HouseCard::HouseCard(Scene& scene, const std::string& name, int buttonCount) {
     scaler.referenceResolution = {1080, 1920};
     scaler.matchWidthOrHeight = 0.5f;
 
-    // The backdrop takes every pointer: nothing of the game below it can be reached.
+    // The shade takes every pointer: nothing of the game below it can be reached.
     auto& backdrop = scene.CreateObject("Backdrop", _root);
     Place(backdrop, {0, 0}, {1, 1}, {0, 0}, {0, 0});
-    backdrop.AddComponent<Image>().color = {0.08f, 0.09f, 0.16f, 1};
+    backdrop.AddComponent<Image>().color = style.shade;
 
     auto& panel = scene.CreateObject("Panel", &backdrop);
-    Place(panel, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {900, 1000});
-    panel.AddComponent<Image>().color = {0.18f, 0.22f, 0.38f, 1};
-    _title = &AddText(scene, panel, "Title", {0, 360}, {820, 140}, 72, true);
-    _body = &AddText(scene, panel, "Body", {0, 80}, {780, 400}, 48, false);
-    _status = &AddText(scene, panel, "Status", {0, -190}, {780, 120}, 64, true);
+    Place(panel, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, PanelSize);
+    auto& face = panel.AddComponent<Image>();
+    face.sprite = style.panel;
+    _title = &AddText(scene, panel, "Title", {0, 345}, {780, 110}, 64, true, style.text);
+    auto& picture = scene.CreateObject("Picture", &panel);
+    Place(picture, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 160}, {300, 300});
+    _picture = &picture.AddComponent<Image>();
+    _picture->preserveAspect = true;
+    _picture->raycastTarget = false;
+    _body = &AddText(scene, panel, "Body", {0, -105}, {760, 220}, 42, false, style.text);
+    _bodyRect = _body->Object().GetComponent<RectTransform>();
+    _status = &AddText(scene, panel, "Status", {0, -265}, {760, 90}, 52, true, style.accent);
 
-    const float width = 780.0f / static_cast<float>(buttonCount);
+    const float width = 760.0f / static_cast<float>(buttonCount);
     for (int i = 0; i < buttonCount; ++i) {
         auto& button = scene.CreateObject("Button" + std::to_string(i), &panel);
-        const float x = -390.0f + width * (static_cast<float>(i) + 0.5f);
-        _buttons.push_back(&Place(button, {0.5f, 0.5f}, {0.5f, 0.5f}, {x, -380}, {width - 30, 130}));
-        button.AddComponent<Image>().color = {0.96f, 0.93f, 0.82f, 1};
-        Text& label = AddText(scene, button, "Label", {0, 0}, {width - 60, 110}, 44, true);
-        label.color = {0.13f, 0.18f, 0.14f, 1};
+        const float x = -380.0f + width * (static_cast<float>(i) + 0.5f);
+        _buttons.push_back(&Place(button, {0.5f, 0.5f}, {0.5f, 0.5f}, {x, -385}, {width - 30, 130}));
+        auto& buttonFace = button.AddComponent<Image>();
+        buttonFace.sprite = style.button;
+        _faces.push_back(&buttonFace);
+        Text& label = AddText(scene, button, "Label", {0, 0}, {width - 70, 110}, 42, true, style.buttonText);
         _labels.push_back(&label);
     }
+    SetPicture({});
     _root->SetActive(false);
 }
 
@@ -78,19 +93,49 @@ void HouseCard::SetTitle(const std::string& text) { _title->text = text; }
 
 void HouseCard::SetBody(const std::string& text) { _body->text = text; }
 
+void HouseCard::SetPicture(const Sprite& picture) {
+    const bool has = !picture.IsEmpty();
+    _picture->sprite = picture;
+    _picture->Object().SetActive(has);
+    // Without a picture the text grows into its place.
+    _bodyRect->anchoredPosition = has ? Vec2{0, -105} : Vec2{0, 70};
+    _bodyRect->sizeDelta = has ? Vec2{760, 220} : Vec2{760, 440};
+}
+
 void HouseCard::SetStatus(const std::string& text) { _status->text = text; }
 
 void HouseCard::SetButton(int index, const std::string& text) { _labels.at(static_cast<std::size_t>(index))->text = text; }
 
-int HouseCard::ReleasedButton() const {
+void HouseCard::SetButtonShown(int index, bool shown) {
+    _buttons.at(static_cast<std::size_t>(index))->Object().SetActive(shown);
+}
+
+bool HouseCard::ButtonShown(int index) const {
+    return _buttons.at(static_cast<std::size_t>(index))->Object().ActiveSelf();
+}
+
+std::string HouseCard::Title() const { return _title->text; }
+
+std::string HouseCard::Status() const { return _status->text; }
+
+std::string HouseCard::ButtonText(int index) const { return _labels.at(static_cast<std::size_t>(index))->text; }
+
+int HouseCard::ReleasedButton() {
     if (!Shown()) return -1;
-    for (int t = 0; t < Input::TouchCount(); ++t) {
-        const Touch& touch = Input::GetTouch(t);
-        if (touch.phase != TouchPhase::Ended) continue;
-        for (std::size_t i = 0; i < _buttons.size(); ++i)
-            if (_buttons[i]->ContainsScreenPoint(touch.position)) return static_cast<int>(i);
+    const Vec2 pointer = Input::PointerPosition();
+    const bool held = Input::State().pointerHeld;
+    int released = -1;
+    for (std::size_t i = 0; i < _buttons.size(); ++i) {
+        if (!_buttons[i]->Object().ActiveSelf()) continue;
+        const bool over = _buttons[i]->ContainsScreenPoint(pointer);
+        _faces[i]->stateTint = !over ? PlainTint : held ? PressTint : HoverTint;
+        for (int t = 0; t < Input::TouchCount(); ++t) {
+            const Touch& touch = Input::GetTouch(t);
+            if (touch.phase == TouchPhase::Ended && _buttons[i]->ContainsScreenPoint(touch.position))
+                released = static_cast<int>(i);
+        }
     }
-    return -1;
+    return released;
 }
 
 }  // namespace engine

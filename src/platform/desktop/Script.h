@@ -10,7 +10,8 @@
 //   drop FILE                        a file dropped onto the window; one frame
 //   wheel STEPS                      the mouse wheel turned (up is positive); one frame
 //   screenshot FILE | dump FILE      the picture or the state of the last frame
-//   pause | resume                   the app going to the background and coming back; one frame
+//   pause | resume                   the app going to the background (no frames run there) and
+//                                    coming back; one frame
 //   quit
 // The script is flattened into steps the app plays one after the other.
 #include <istream>
@@ -18,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Math.h"
+#include "platform/scene/Math.h"
 
 namespace engine {
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "platform/Pointer.h"
-#include "platform/Scene.h"
-#include "platform/Screen.h"
+#include "platform/input/Pointer.h"
+#include "platform/scene/Scene.h"
+#include "platform/system/Screen.h"
 #include "platform/input/Touches.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"

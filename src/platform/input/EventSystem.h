@@ -5,8 +5,8 @@
 // disabled no pointer reaches anything (the game relies on that to lock the table).
 #include <vector>
 
-#include "platform/Component.h"
-#include "platform/Input.h"
+#include "platform/scene/Component.h"
+#include "platform/input/Input.h"
 #include "platform/input/PointerRaycaster.h"
 
 namespace engine {

@@ -1,11 +1,11 @@
 #include "platform/input/PointerRaycaster.h"
 
-#include "platform/BoxCollider2D.h"
-#include "platform/Camera.h"
-#include "platform/Pointer.h"
-#include "platform/Scene.h"
-#include "platform/Screen.h"
-#include "platform/SpriteRenderer.h"
+#include "platform/scene/BoxCollider2D.h"
+#include "platform/scene/Camera.h"
+#include "platform/input/Pointer.h"
+#include "platform/scene/Scene.h"
+#include "platform/system/Screen.h"
+#include "platform/scene/SpriteRenderer.h"
 #include "platform/render/WorldRenderer.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/CanvasOrder.h"
@@ -95,7 +95,9 @@ void PointerRaycaster::RaycastWorld(const Scene& scene, Vec2 screenPoint, Vec2 s
             rank.layerRank = SortingLayerRank(r->sortingLayerName);
             rank.order = r->sortingOrder;
         }
-        if (hit.target && !rank.Above(best)) continue;
+        // On a full tie the renderer draws the later object over the earlier one, so the later
+        // one takes the press: what is seen on top is what is touched.
+        if (hit.target && best.Above(rank)) continue;
         best = rank;
         hit.target = o.get();
         hit.camera = camera;

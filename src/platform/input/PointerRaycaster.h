@@ -4,7 +4,7 @@
 // collider under the point as seen by the camera that shows its layer).
 #include <vector>
 
-#include "platform/Math.h"
+#include "platform/scene/Math.h"
 
 namespace engine {
 

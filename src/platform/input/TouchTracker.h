@@ -4,7 +4,7 @@
 // always sees Began and Ended in different frames, as on a phone.
 #include <deque>
 
-#include "platform/Input.h"
+#include "platform/input/Input.h"
 
 namespace engine {
 

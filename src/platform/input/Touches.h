@@ -3,8 +3,8 @@
 // desktop), the pointer position in screen pixels, and keys. The app fills it before each Step.
 #include <string>
 
-#include "platform/Event.h"
-#include "platform/Input.h"
+#include "platform/scene/Event.h"
+#include "platform/input/Input.h"
 
 namespace engine {
 

@@ -10,9 +10,9 @@
 #include <memory>
 #include <utility>
 
-#include "platform/Material.h"
-#include "platform/Math.h"
-#include "platform/Sprite.h"
+#include "platform/scene/Material.h"
+#include "platform/scene/Math.h"
+#include "platform/scene/Sprite.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string>
 
-#include "platform/Log.h"
+#include "platform/system/Log.h"
 
 namespace engine {
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/Math.h"
+#include "platform/scene/Math.h"
 #include "platform/render/FrameRenderer.h"
 
 struct SDL_Window;

@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/Camera.h"
-#include "platform/ImageEffect.h"
-#include "platform/ParticleSystem.h"
-#include "platform/Scene.h"
-#include "platform/SpriteRenderer.h"
+#include "platform/scene/Camera.h"
+#include "platform/scene/ImageEffect.h"
+#include "platform/scene/ParticleSystem.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SpriteRenderer.h"
 #include "platform/render/DrawContext.h"
 
 namespace engine {

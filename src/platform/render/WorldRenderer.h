@@ -7,7 +7,7 @@
 // the sprites by their own sorting layer and order. A camera's image effects draw after it.
 #include <vector>
 
-#include "platform/Math.h"
+#include "platform/scene/Math.h"
 
 namespace engine {
 

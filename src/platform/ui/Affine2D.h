@@ -2,7 +2,7 @@
 // A 2D affine map (rotation, scale, translation) used to place canvas rectangles.
 #include <cmath>
 
-#include "platform/Math.h"
+#include "platform/scene/Math.h"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
 #pragma once
 // A pressable control: a click (press and release over it) raises onClick while it is
 // interactable.
-#include "platform/Event.h"
+#include "platform/scene/Event.h"
 #include "platform/ui/Selectable.h"
 
 namespace engine {

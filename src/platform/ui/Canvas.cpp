@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "platform/GameObject.h"
-#include "platform/Screen.h"
+#include "platform/scene/GameObject.h"
+#include "platform/system/Screen.h"
 
 namespace engine {
 

@@ -2,8 +2,8 @@
 // A screen-space canvas on a root object: its elements are drawn over every camera, canvases in
 // increasing sort order. With a CanvasScaler on the same object the canvas units follow the
 // reference resolution; without, a canvas unit is a pixel.
-#include "platform/Component.h"
-#include "platform/Math.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Math.h"
 
 namespace engine {
 

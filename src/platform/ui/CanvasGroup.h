@@ -1,7 +1,7 @@
 #pragma once
 // Fades and locks a whole subtree of the canvas: its alpha multiplies every graphic below, and
 // when it is not interactable or does not block raycasts, nothing below takes the pointer.
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 
 namespace engine {
 

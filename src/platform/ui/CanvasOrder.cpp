@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/Scene.h"
+#include "platform/scene/Scene.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"

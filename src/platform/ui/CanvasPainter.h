@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Math.h"
-#include "platform/Sprite.h"
+#include "platform/scene/Math.h"
+#include "platform/scene/Sprite.h"
 #include "platform/ui/RectTransform.h"
 
 namespace engine {

@@ -1,6 +1,6 @@
 #include "platform/ui/Dropdown.h"
 
-#include "platform/GameObject.h"
+#include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ScrollList.h"

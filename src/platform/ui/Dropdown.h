@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Event.h"
-#include "platform/Math.h"
+#include "platform/scene/Event.h"
+#include "platform/scene/Math.h"
 #include "platform/ui/Selectable.h"
 
 namespace engine {

@@ -2,8 +2,8 @@
 
 #include <SDL_ttf.h>
 
-#include "platform/InstallFolders.h"
-#include "platform/Log.h"
+#include "platform/files/InstallFolders.h"
+#include "platform/system/Log.h"
 
 namespace engine {
 namespace {

@@ -2,8 +2,8 @@
 // The base of everything a canvas draws. A graphic needs a RectTransform on its object. New
 // controls draw through the painter and are hit through their rectangle; a control that reacts
 // to the pointer implements the pointer handlers (see Selectable).
-#include "platform/Component.h"
-#include "platform/Math.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Math.h"
 
 namespace engine {
 

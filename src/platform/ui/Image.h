@@ -1,6 +1,6 @@
 #pragma once
 // A picture, or a plain colour when it has no sprite, filling its rectangle.
-#include "platform/Sprite.h"
+#include "platform/scene/Sprite.h"
 #include "platform/ui/Graphic.h"
 
 namespace engine {

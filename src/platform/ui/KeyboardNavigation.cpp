@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/GameObject.h"
+#include "platform/scene/GameObject.h"
 #include "platform/ui/CanvasOrder.h"
 #include "platform/ui/Selectable.h"
 

@@ -6,8 +6,8 @@
 // Escape cancels it; the window drawn last is the one on top.
 #include <string>
 
-#include "platform/Component.h"
-#include "platform/Event.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Event.h"
 
 namespace engine {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/Screen.h"
+#include "platform/system/Screen.h"
 #include "platform/ui/Canvas.h"
 
 namespace engine {

@@ -6,9 +6,9 @@
 //
 // Canvas units: the canvas is Screen size / scale factor wide and high, y upwards.
 // Screen pixels: from the window's top left, y downwards.
-#include "platform/Component.h"
-#include "platform/GameObject.h"
-#include "platform/Math.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Math.h"
 #include "platform/ui/Affine2D.h"
 
 namespace engine {

@@ -3,8 +3,8 @@
 // out in canvas units for a roomy screen) is measured unscaled, and this element's scale becomes
 // the largest, at most one, at which the content keeps `margin` free on every side of the
 // parent. Made for windows: the same window fits a tall phone-shaped window and a wide short one.
-#include "platform/Component.h"
-#include "platform/Math.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Math.h"
 
 namespace engine {
 

@@ -4,7 +4,7 @@
 #include <cassert>
 #include <cmath>
 
-#include "platform/GameObject.h"
+#include "platform/scene/GameObject.h"
 #include "platform/input/Touches.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"

@@ -11,8 +11,8 @@
 #include <functional>
 #include <vector>
 
-#include "platform/Event.h"
-#include "platform/Component.h"
+#include "platform/scene/Event.h"
+#include "platform/scene/Component.h"
 
 namespace engine {
 

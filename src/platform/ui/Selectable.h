@@ -14,8 +14,8 @@
 // greyed out as a whole, its target and every graphic it holds (its picture, caption, badge).
 #include <string>
 
-#include "platform/Component.h"
-#include "platform/Pointer.h"
+#include "platform/scene/Component.h"
+#include "platform/input/Pointer.h"
 
 namespace engine {
 

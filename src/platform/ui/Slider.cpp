@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/GameObject.h"
-#include "platform/Input.h"
+#include "platform/scene/GameObject.h"
+#include "platform/input/Input.h"
 #include "platform/input/Touches.h"
 #include "platform/ui/RectTransform.h"
 

@@ -3,7 +3,7 @@
 // pointer and dragging follows it; while the bar has the keyboard focus Left and Right step the
 // value by `step`. The fill grows from the left end to the value and the handle sits on it.
 // The value under the pointer is measured along the handle's parent. Every change of the value raises onValueChanged; SetValue with notify false is quiet.
-#include "platform/Event.h"
+#include "platform/scene/Event.h"
 #include "platform/ui/Selectable.h"
 
 namespace engine {

@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/Math.h"
-#include "platform/Sprite.h"
+#include "platform/scene/Math.h"
+#include "platform/scene/Sprite.h"
 #include "platform/ui/Graphic.h"
 
 namespace engine {

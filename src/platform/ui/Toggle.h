@@ -5,7 +5,7 @@
 // notify false changes it quietly, for code that marks a selection it made itself.
 #include <vector>
 
-#include "platform/Event.h"
+#include "platform/scene/Event.h"
 #include "platform/ui/Selectable.h"
 
 namespace engine {

@@ -1,0 +1,74 @@
+#pragma once
+// The scene: every object, the frame loop that calls their components, the frame tasks and the
+// tweens. The desktop app steps it with the real frame time; tests step it with a fake clock.
+//
+// One frame (Step):
+//   1. Start for components that have not started
+//   2. fixed-rate updates due (FixedUpdate, then tasks waiting for the fixed update)
+//   3. Update of every active component
+//   4. tasks waiting for the next frame, seconds, a condition
+//   5. tweens
+//   6. the render hook (drawing)
+//   7. tasks waiting for the end of the frame; objects destroyed during the frame are removed
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/scene/FrameTime.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Task.h"
+
+namespace engine {
+
+class TweenRunner;
+
+class Scene {
+public:
+    Scene();
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    GameObject& CreateObject(std::string name, GameObject* parent = nullptr);
+    // Marks the object and its children; they leave the scene at the end of the frame.
+    void Destroy(GameObject& object);
+    GameObject* Find(const std::string& name) const;
+    const std::vector<std::unique_ptr<GameObject>>& Objects() const { return _objects; }
+
+    void Step(float realDeltaSeconds);
+    // Pause or resume of the whole app (minimised, sent to the background).
+    void SetApplicationPaused(bool paused);
+    bool ApplicationPaused() const { return _appPaused; }
+
+    FrameTime& Time() { return _time; }
+    const FrameTime& Time() const { return _time; }
+    TaskScheduler& Tasks() { return _tasks; }
+    TweenRunner& Tweens() { return *_tweens; }
+
+    std::function<void()> renderHook;
+
+    // Called by GameObject and Component; not for game code.
+    void Register(Component& component);
+
+private:
+    void StartPending();
+    void RunFixedSteps();
+    void RemoveDestroyed();
+    void DestroyNow(GameObject& object);
+    template <class F>
+    void ForEachLive(F&& f);
+
+    FrameTime _time;
+    TaskClock _clock;
+    TaskScheduler _tasks{_clock};
+    std::unique_ptr<TweenRunner> _tweens;
+    std::vector<std::unique_ptr<GameObject>> _objects;
+    std::vector<Component*> _components;
+    std::vector<Component*> _iteration;  // reused snapshot, so that adding during Update is safe
+    double _fixedAccumulator = 0;
+    bool _appPaused = false;
+    bool _pendingRemoval = false;
+};
+
+}  // namespace engine

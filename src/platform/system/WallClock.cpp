@@ -1,0 +1,48 @@
+#include "platform/system/WallClock.h"
+
+#include <ctime>
+
+namespace engine {
+namespace {
+std::function<int()>& Source() {
+    static std::function<int()> source;
+    return source;
+}
+
+std::function<Date()>& DateSource() {
+    static std::function<Date()> source;
+    return source;
+}
+
+std::tm LocalNow() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return local;
+}
+}  // namespace
+
+int WallClock::Second() {
+    if (auto& s = Source()) return s();
+    const std::time_t now = std::time(nullptr);
+    return static_cast<int>(now % 60);
+}
+
+void WallClock::SetSource(std::function<int()> source) { Source() = std::move(source); }
+
+Date WallClock::Today() {
+    if (auto& s = DateSource()) return s();
+    const std::tm local = LocalNow();
+    return {local.tm_mday, local.tm_mon + 1, local.tm_year + 1900};
+}
+
+void WallClock::SetDateSource(std::function<Date()> source) { DateSource() = std::move(source); }
+
+std::string WallClock::SortableNow() {
+    const std::tm local = LocalNow();
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S", &local);
+    return text;
+}
+
+}  // namespace engine

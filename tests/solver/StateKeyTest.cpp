@@ -1,0 +1,80 @@
+// The table of seen states holds one key per state; two states that play differently
+// must never share one, or the second is taken as searched and never looked at.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "TestDeals.h"
+#include "solver/StateKey.h"
+
+using namespace solver;
+using namespace solver::search;
+using namespace solver::testing;
+
+namespace {
+
+// A table whose first two columns are `a` and `b`, in that order, with the stock and
+// the foundations holding the rest.
+State TwoColumns(const std::vector<int>& a, const std::vector<int>& b) {
+    std::vector<int> stock;
+    for (int card = 0; card < CardCount; ++card)
+        if (std::find(a.begin(), a.end(), card) == a.end() && std::find(b.begin(), b.end(), card) == b.end() &&
+            Rank(card) > 1)
+            stock.push_back(card);
+    stock.resize(StockSize);
+    return Table({{0, a}, {0, b}}, {1, 1, 1, 1}, stock);
+}
+
+struct FollowCase {
+    const char* name;
+    Follow follow;
+    GameRules rules;
+};
+void PrintTo(const FollowCase& c, std::ostream* os) { *os << c.name; }
+
+const FollowCase FollowCases[] = {
+    {"UpFromColumn", Follow::UpFromColumn, {GameType::ThreeOnThree, false}},
+    {"UpFromColumnThreePasses", Follow::UpFromColumn, {GameType::OneOnOne, true}},
+    {"OntoLaidCard", Follow::OntoLaidCard, {GameType::OneOnOne, false}},
+    {"OntoFoundationCard", Follow::OntoFoundationCard, {GameType::OneOnOne, false}},
+};
+
+class FollowedStateKeys : public ::testing::TestWithParam<FollowCase> {};
+
+TEST_P(FollowedStateKeys, NameTheFollowedColumnByItsCardsNotItsPlace) {
+    const FollowCase& c = GetParam();
+    // Two columns, each ready for its follow-up: the Two of hearts could go up, or
+    // the Nine of spades and the Four of clubs could each take a card.
+    const std::vector<int> first = {C(Clubs, 13), C(Hearts, 10), C(Spades, 9)};
+    const std::vector<int> second = {C(Diamonds, 12), C(Hearts, 5), C(Clubs, 4), C(Hearts, 2)};
+    State ab = TwoColumns(first, second), ba = TwoColumns(second, first);
+    const uint64_t table = TableKey(ab, c.rules);
+    ASSERT_EQ(table, TableKey(ba, c.rules)) << "the order of the columns is no part of a table";
+
+    // The same place names the first column in one table and the second in the other:
+    // two states that wait for different follow-ups.
+    const uint64_t waitingOnFirst = StateKey(ab, c.follow, 0, c.rules);
+    EXPECT_NE(waitingOnFirst, StateKey(ba, c.follow, 0, c.rules));
+    // The same column at another place is the same state.
+    EXPECT_EQ(waitingOnFirst, StateKey(ba, c.follow, 1, c.rules));
+    EXPECT_EQ(StateKey(ab, c.follow, 1, c.rules), StateKey(ba, c.follow, 0, c.rules));
+    // A state waiting for a follow-up is not the table on its own.
+    EXPECT_NE(waitingOnFirst, table);
+    EXPECT_EQ(StateKey(ab, Follow::Any, 0, c.rules), table);
+}
+
+INSTANTIATE_TEST_SUITE_P(Follows, FollowedStateKeys, ::testing::ValuesIn(FollowCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(StateKeys, AKingWaitingForAnEmptyColumnTakesAnyOfThem) {
+    const GameRules rules{GameType::ThreeOnThree, true};
+    const std::vector<int> run = {C(Diamonds, 12), C(Spades, 11)};
+    State s = TwoColumns({}, run);
+    s.col[2] = s.col[1];
+    s.col[1] = Column{};
+    s.changed = 0x7F;
+    EXPECT_EQ(StateKey(s, Follow::KingToEmpty, 0, rules), StateKey(s, Follow::KingToEmpty, 1, rules));
+    EXPECT_NE(StateKey(s, Follow::KingToEmpty, 0, rules), TableKey(s, rules));
+}
+
+}  // namespace
