@@ -316,13 +316,16 @@ TEST(CanvasTextTest, ACaptionThatMayWrapOnlyWhenNeededStaysOnOneLineWhileItFitsT
     auto& canvas = MakeCanvas(scene);
     struct Case {
         const char* text;
+        float height;
         int smallest;
         bool oneLine;
     };
-    // The first fits on one line at a smaller size; the second only when broken over lines.
-    for (const Case c : {Case{"Draw 1, show 3", 10, true}, Case{"one two three four five six seven", 24, false}}) {
+    // In a low box one line comes out nearly as large as two would: one line. In a tall one two
+    // lines are far larger: broken. The last fits only when broken over lines.
+    for (const Case c : {Case{"Draw 1, show 3", 72, 10, true}, Case{"Draw 1, show 3", 90, 10, false},
+                         Case{"one two three four five six seven", 90, 24, false}}) {
         auto& rect = MakeElement(scene, canvas);
-        rect.sizeDelta = {200, 90};
+        rect.sizeDelta = {200, c.height};
         auto& text = rect.Object().AddComponent<Text>();
         text.text = c.text;
         text.fontSize = 40;
@@ -334,11 +337,11 @@ TEST(CanvasTextTest, ACaptionThatMayWrapOnlyWhenNeededStaysOnOneLineWhileItFitsT
         int w = 0, h = 0;
         surface.Painter().LayoutLines(text.text, false, text.DrawnFontPixels(), 0, lines, w, h);
         const int lineHeight = h;
-        ASSERT_GT(text.DrawnBox().height, lineHeight * 1.5f) << c.text << ": the fixture wraps by default";
+        ASSERT_GT(text.DrawnBox().height, lineHeight * 1.5f) << c.text << " in " << c.height << ": the fixture wraps by default";
 
         text.wrapOnlyWhenNeeded = true;
         surface.Draw(scene);
-        EXPECT_EQ(text.DrawnBox().height < text.DrawnFontPixels() * 2.0f, c.oneLine) << c.text;
+        EXPECT_EQ(text.DrawnBox().height < text.DrawnFontPixels() * 2.0f, c.oneLine) << c.text << " in " << c.height;
         EXPECT_LE(text.DrawnBox().width, 200.5f) << c.text;
         EXPECT_TRUE(text.FitsItsRect()) << c.text;
         rect.Object().SetActive(false);

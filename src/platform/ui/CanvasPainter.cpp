@@ -21,6 +21,10 @@ int LineWidth(TTF_Font* font, const std::string& line) {
     return w;
 }
 
+// A text that may wrap only when needed stays on one line while it comes out at least this share
+// of the size it would have broken over lines.
+constexpr float OneLineShare = 0.75f;
+
 // Pixels per canvas unit of an element along each axis, signed.
 Vec2 PixelScale(const RectTransform& rt) { return rt.PlacementOf(Rect(0, 0, 1, 1)).size; }
 }  // namespace
@@ -147,12 +151,18 @@ int CanvasPainter::OwnPixels(Text& text) {
                             (text.wrap ? "w" : "") + (text.wrapOnlyWhenNeeded ? "n" : "") +
                             std::to_string(text.resizeTextMinSize);
     if (cache.fitKey != key) {
-        // One line when it fits at all; broken over lines only when it must be.
-        cache.oneLine = !text.wrap || text.wrapOnlyWhenNeeded;
-        cache.fitPixels = FitPixels(text, pixels, rectPixels, !cache.oneLine, cache.fits);
-        if (text.wrap && cache.oneLine && !cache.fits) {
-            cache.oneLine = false;
-            cache.fitPixels = FitPixels(text, pixels, rectPixels, true, cache.fits);
+        cache.oneLine = !text.wrap;
+        cache.fitPixels = FitPixels(text, pixels, rectPixels, text.wrap, cache.fits);
+        if (text.wrap && text.wrapOnlyWhenNeeded) {
+            // One line when it fits there nearly as large; broken over lines when that is the
+            // only way, or a much larger one.
+            bool fitsOneLine = false;
+            const int oneLine = FitPixels(text, pixels, rectPixels, false, fitsOneLine);
+            if (fitsOneLine && (!cache.fits || oneLine >= cache.fitPixels * OneLineShare)) {
+                cache.oneLine = true;
+                cache.fitPixels = oneLine;
+                cache.fits = true;
+            }
         }
         cache.fitKey = key;
     }

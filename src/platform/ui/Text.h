@@ -29,8 +29,8 @@ public:
     bool bold = false;
     TextAnchor alignment = TextAnchor::UpperLeft;
     bool wrap = true;
-    // With best fit: the text stays on one line, shrinking, as long as it fits there at its
-    // smallest size, and is broken over lines only when it does not (no lone word on a line).
+    // With best fit: the text stays on one line, shrinking, as long as it fits there nearly as
+    // large as it would broken over lines (no lone word on a line), and breaks when it must.
     bool wrapOnlyWhenNeeded = false;
     bool resizeTextForBestFit = false;
     int resizeTextMinSize = 10;
