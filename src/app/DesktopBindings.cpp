@@ -11,6 +11,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/KeyboardNavigation.h"
 #include "play/KlondikeController.h"
+#include "play/WinnableCheck.h"
 #include "services/AdsManager.h"
 #include "platform/system/GalleryPicker.h"
 #include "screens/BackPreviewController.h"
@@ -101,6 +102,11 @@ void DesktopBindings::OnKey(const std::string& key) {
     if (key == "Z" || key == "Backspace") Press(_controls.undo);
     if (key == "H") Press(_controls.hint);
     if (key == "N") Press(_controls.newGame);
+    // "Still winnable?" asks about the table in play, while the bar's controls could be pressed:
+    // not while a window covers them.
+    const bool barReachable = _controls.newGame && _controls.events && _controls.events->CanPress(*_controls.newGame);
+    if (key == "W" && barReachable && !QuestionOrFinishOpen(UILayout::Instance()))
+        if (auto* check = WinnableCheck::Instance()) check->Ask(false);
     if (key == "Return" || key == "Keypad Enter") PressFirst(_controls.mainAnswers);
     if (key == "Escape") {
         if (PressFirst(_controls.otherAnswers) || QuestionOrFinishOpen(UILayout::Instance())) return;

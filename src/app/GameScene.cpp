@@ -27,6 +27,7 @@
 #include "platform/input/EventSystem.h"
 #include "platform/ui/Canvas.h"
 #include "play/KlondikeController.h"
+#include "play/WinnableView.h"
 #include "table/ShuffleDatabase.h"
 #include "services/RateGameDialog.h"
 #include "services/AdsManager.h"
@@ -101,7 +102,7 @@ void LandscapePlace(engine::GameObject& object, Vec2 anchorMin, Vec2 anchorMax, 
     v.pos2 = size;
 }
 
-void BuildTopBar(engine::Scene& scene, engine::GameObject& root, UILayout& layout) {
+void BuildTopBar(engine::Scene& scene, engine::GameObject& root, UILayout& layout, WinnableCheck& winnable) {
     auto& bar = canvas::Panel(scene, root, "TopPanel",
                               {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, TopBarHeight}}, {0, 0, 0, 0.35f});
     bar.GetComponent<engine::Image>()->raycastTarget = false;
@@ -109,16 +110,29 @@ void BuildTopBar(engine::Scene& scene, engine::GameObject& root, UILayout& layou
     const float side = LandscapeSideWidth - 40;
     layout.txtTimeLabel = &canvas::Caption(scene, bar, "TimeLabel", {{0, 0}, {0, 1}, {0, 0.5f}, {40, 0}, {220, 0}},
                                            "timeLabel", "Time", 52, TextAnchor::MiddleLeft);
-    LandscapePlace(layout.txtTimeLabel->Object(), {0, 0.5f}, {0, 1}, {0, 0.5f}, {30, 0, 0}, {side, -8});
+    LandscapePlace(layout.txtTimeLabel->Object(), {0, 0.64f}, {0, 1}, {0, 0.5f}, {30, -2, 0}, {side, -4});
     layout.txtTime = &canvas::Label(scene, bar, "Time", {{0, 0}, {0, 1}, {0, 0.5f}, {260, 0}, {220, 0}}, "00:00", 52,
                                     TextAnchor::MiddleLeft, true);
-    LandscapePlace(layout.txtTime->Object(), {0, 0}, {0, 0.5f}, {0, 0.5f}, {30, 4, 0}, {side, -8});
+    LandscapePlace(layout.txtTime->Object(), {0, 0.3f}, {0, 0.66f}, {0, 0.5f}, {30, 0, 0}, {side, -4});
     layout.txtScoreLabel = &canvas::Caption(scene, bar, "ScoreLabel", {{1, 0}, {1, 1}, {1, 0.5f}, {-260, 0}, {240, 0}},
                                             "scoreLabel", "Score", 52, TextAnchor::MiddleRight);
     LandscapePlace(layout.txtScoreLabel->Object(), {1, 0.5f}, {1, 1}, {1, 0.5f}, {-30, 0, 0}, {side, -8});
     layout.txtScore = &canvas::Label(scene, bar, "Score", {{1, 0}, {1, 1}, {1, 0.5f}, {-40, 0}, {200, 0}}, "0", 52,
                                      TextAnchor::MiddleRight, true);
     LandscapePlace(layout.txtScore->Object(), {1, 0}, {1, 0.5f}, {1, 0.5f}, {-30, 4, 0}, {side, -8});
+    // The indicator's line along the bar's lower edge, empty while the setting is off; in
+    // landscape, where the controls take the bar's middle, the lowest of three rows under the
+    // time's caption and figure.
+    auto& indicator = canvas::Label(scene, bar, "WinnableIndicator", {{0, 0}, {1, 0}, {0.5f, 0}, {0, 4}, {0, 40}}, "", 30,
+                                    TextAnchor::MiddleCenter, true);
+    auto& variant = indicator.Object().AddComponent<UIVariant>();
+    variant.originalLayout = CardLayout::Vertical;
+    variant.minAnchor = {0, 0};
+    variant.maxAnchor = {0, 0};
+    variant.pivot = {0, 0};
+    variant.pos1 = {30, 2, 0};
+    variant.pos2 = {LandscapeSideWidth - 40, 40};
+    bar.AddComponent<WinnableIndicator>(winnable, indicator);
 }
 
 MovingElement& BuildControls(engine::Scene& scene, engine::GameObject& root, UILayout& layout,
@@ -256,6 +270,7 @@ void BuildGameScene(engine::Scene& scene, engine::DesktopApp& desktop, const Gam
 
     SceneConfig config;
     if (!game.dealCards.empty()) config.firstDeal = game.dealCards;
+    config.firstDealId = game.dealId;
     if (!game.celebration.empty()) {
         for (auto style : {FinalEffectStyle::Salute, FinalEffectStyle::Bubbles, FinalEffectStyle::OldSchool})
             if (game.celebration == FinalEffectStyleName(style)) config.celebration = style;
@@ -285,7 +300,7 @@ void BuildGameScene(engine::Scene& scene, engine::DesktopApp& desktop, const Gam
     AttachEffectsToCamera(scene, *table.effects, camera);
 
     auto& root = *table.canvasRoot;
-    BuildTopBar(scene, root, layout);
+    BuildTopBar(scene, root, layout, *table.winnable);
     DesktopControls keys;
     keys.events = &eventSystem;
     background->botPanel = &BuildControls(scene, root, layout, controller, keys);

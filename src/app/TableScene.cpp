@@ -15,6 +15,7 @@
 #include "services/HintCountForAds.h"
 #include "effects/SoundManager.h"
 #include "play/KlondikeController.h"
+#include "play/WinnableView.h"
 #include "progress/KlondikeStatistics.h"
 #include "progress/BasicLog.h"
 #include "progress/ServicesInit.h"
@@ -115,6 +116,7 @@ TableScene BuildTableScene(engine::Scene& scene, const SceneConfig& config, engi
     t.cards = &cardSet.AddComponent<CardManager>();
     t.cards->cardTemplate = MakeCardObject;
     t.cards->forcedFirstDeal = config.firstDeal;
+    t.cards->forcedFirstDealId = config.firstDealId;
     t.galleryFactory = config.galleryFactory;
     t.cards->databasePath = config.dealBasePath;
     ConnectDealToPlayerRecord(*t.cards);
@@ -133,6 +135,10 @@ TableScene BuildTableScene(engine::Scene& scene, const SceneConfig& config, engi
     refs.testState = config.testState;
     refs.stateManagerFactory = config.stateManagerFactory;
     t.controller = &game.AddComponent<KlondikeController>(std::move(refs));
+    t.winnable = &game.AddComponent<WinnableCheck>(*t.controller);
+    t.winnable->OnAnswer.Subscribe([](const WinnableAnswer& answer, bool quiet) {
+        if (!quiet) ShowWinnableAnswer(answer);
+    });
 
     t.effects = &BuildEffectsManager(scene, config);
     t.effects->foundations = [controller = t.controller] {

@@ -20,6 +20,7 @@ class SoundManager;
 class ThemeManager;
 class ThemeSettings;
 class UILayout;
+class WinnableCheck;
 
 class RateGameDialog;
 
@@ -36,6 +37,7 @@ struct TableScene {
     KlondikeStatistics* statistics = nullptr;
     CardManager* cards = nullptr;
     KlondikeController* controller = nullptr;
+    WinnableCheck* winnable = nullptr;
     engine::GameObject* canvasRoot = nullptr;  // the screen canvas, with the table's windows
     ThemeSettings* themeSettings = nullptr;
     engine::GalleryPicker* galleryPicker = nullptr;

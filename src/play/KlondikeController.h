@@ -63,6 +63,9 @@ public:
     void OnRestartClicked(bool newShuffle);
     void OnGameTypeChanged();
     void NewGameDebug(int number);
+    // Deals the deal a code names (see CardManager::ParseDealCode); false, changing nothing,
+    // when the code names no deal.
+    bool PlayDealByCode(const std::string& code);
     void ApplyTheme();
 
     // Analytics: the game parameters as they are now, and the entries controls may call.
@@ -165,6 +168,9 @@ private:
     void InitFoundation();
     void InitDeck();
     void NewGameStep(bool newShuffle);
+    // A new table dealt at once from what `shuffle` puts in the card set (the debug panel's
+    // and the deal codes' deals).
+    void Redeal(const std::function<void()>& shuffle);
     void RestartStep(bool newShuffle, bool yes);
     void UndoStep(bool success, bool rewardedCase);
     engine::Rect GroupRect() const;

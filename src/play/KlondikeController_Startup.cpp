@@ -335,11 +335,15 @@ engine::Task KlondikeController::DealCards(bool withDelay, float delay) {
 }
 
 void KlondikeController::NewGameDebug(int number) {
+    Redeal([this, number] { shuffleManager->ShuffleDebug(_deck->DeckType(), number); });
+}
+
+void KlondikeController::Redeal(const std::function<void()>& shuffle) {
     UILayout::Instance().HintButtonEnabled(true);
     _isInitInProgress = true;
     InitTableObjects();
     _isInitInProgress = false;
-    shuffleManager->ShuffleDebug(_deck->DeckType(), number);
+    shuffle();
     if (auto* sound = SoundManager::Instance()) sound->ResetSongCursor();
     StartTask(DealCards(GameSettings::Instance().Data.BgAnimEnabled, 0.01f));
 }

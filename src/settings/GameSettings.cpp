@@ -78,6 +78,7 @@ SettingsData FromJson(const nlohmann::json& j) {
     ReadEnum(j, "DeckType", d.DeckType);
     ReadEnum(j, "ScoreType", d.ScoreType);
     Read(j, "AdsEnabled", d.AdsEnabled);
+    Read(j, "WinnableIndicator", d.WinnableIndicator);
     Read(j, "WindowX", d.WindowX);
     Read(j, "WindowY", d.WindowY);
     Read(j, "WindowWidth", d.WindowWidth);
@@ -118,6 +119,7 @@ std::string GameSettings::Serialise(const SettingsData& d) {
     j["DeckType"] = static_cast<int>(d.DeckType);
     j["ScoreType"] = static_cast<int>(d.ScoreType);
     j["AdsEnabled"] = d.AdsEnabled;
+    j["WinnableIndicator"] = d.WinnableIndicator;
     j["WindowX"] = d.WindowX;
     j["WindowY"] = d.WindowY;
     j["WindowWidth"] = d.WindowWidth;

@@ -5,6 +5,7 @@
 #include <bitset>
 #include <cassert>
 #include <climits>
+#include <cstring>
 
 #include <nlohmann/json.hpp>
 
@@ -37,6 +38,10 @@ bool IsWholeDeck(const std::vector<std::uint8_t>& values) {
     }
     return true;
 }
+
+constexpr char Alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+// A whole deck encodes to 17 blocks of three cards and one of a single card.
+constexpr std::size_t EncodedDeckSize = 72;
 
 const char* PositionLabel(int i) {
     if (i < 24) return "Deck: card #";
@@ -143,6 +148,12 @@ std::optional<ShuffleRecord> CardManager::ChooseRandomShuffle(const std::string&
 
 void CardManager::Shuffle(bool simulation, GameType gameType) {
     if (simulation) return;
+    if (forcedFirstDealId) {
+        const int id = *forcedFirstDealId;
+        forcedFirstDealId.reset();
+        if (CreateShuffleDebug(gameType, id)) return;
+        engine::Log::Error("no deal " + std::to_string(id) + " in the base: a deal of its own is dealt");
+    }
     if (forcedFirstDeal) {
         ShuffledCards = CardIndexesToRefs(&*forcedFirstDeal);
         forcedFirstDeal.reset();
@@ -165,7 +176,7 @@ void CardManager::CreateShuffle(GameType gameType, int difficulty) {
     if (storedDealDealt) storedDealDealt({GetCurrentShuffleData(), randomIndex, shufflesInCollection, std::nullopt, shuffle->Id});
 }
 
-void CardManager::CreateShuffleDebug(GameType gameType, int id) {
+bool CardManager::CreateShuffleDebug(GameType gameType, int id) {
     const auto name = GameTypeEnumToDatabaseString(gameType);
     ShuffleDatabase* db = Database();
     const auto found = name && db ? db->FindById(*name, id) : std::nullopt;
@@ -179,10 +190,11 @@ void CardManager::CreateShuffleDebug(GameType gameType, int id) {
     }
     if (!found || !InstallStoredDeal(found->shuffle, gameType, level)) {
         engine::Log::Error("Shuffle with Id:" + std::to_string(id) + " not found in database");
-        return;
+        return false;
     }
     if (storedDealDealt)
         storedDealDealt({GetCurrentShuffleData(), found->position, found->levelSize, level, found->shuffle.Id});
+    return true;
 }
 
 bool CardManager::InstallStoredDeal(const ShuffleRecord& shuffle, GameType gameType, int level) {
@@ -233,7 +245,6 @@ std::map<std::string, std::string> CardManager::ShuffleToHalves(const std::vecto
 }
 
 std::string CardManager::ShuffleToEncodedString(const std::vector<int>& cards) {
-    static constexpr char Alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
     std::string out;
     for (std::size_t i = 0; i < cards.size(); i += 3) {
         const std::size_t n = std::min<std::size_t>(3, cards.size() - i);
@@ -243,6 +254,47 @@ std::string CardManager::ShuffleToEncodedString(const std::vector<int>& cards) {
         for (std::size_t k = 0; k < 4; ++k) out += k <= n ? Alphabet[(block >> (18 - 6 * k)) & 63] : '=';
     }
     return out;
+}
+
+std::optional<CardManager::DealCode> CardManager::ParseDealCode(std::string_view code) {
+    while (!code.empty() && code.front() == ' ') code.remove_prefix(1);
+    while (!code.empty() && code.back() == ' ') code.remove_suffix(1);
+    if (!code.empty() && code.size() <= 9 && std::all_of(code.begin(), code.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return DealCode{std::stoi(std::string(code)), {}};
+    if (code.size() != EncodedDeckSize || !code.ends_with("==")) return std::nullopt;
+    std::vector<std::uint8_t> bytes;
+    for (std::size_t i = 0; i < code.size(); i += 4) {
+        const bool last = i + 4 == code.size();
+        std::uint32_t block = 0;
+        for (std::size_t k = 0; k < 4; ++k) {
+            const char c = code[i + k];
+            const char* at = c == '=' ? nullptr : std::strchr(Alphabet, c);
+            // Padding only closes the last block, after its one card.
+            if (c == '\0' || (!at && !(last && k >= 2))) return std::nullopt;
+            block = block << 6 | (at ? static_cast<std::uint32_t>(at - Alphabet) : 0u);
+        }
+        for (std::size_t k = 0; k < (last ? 1u : 3u); ++k) bytes.push_back(static_cast<std::uint8_t>(block >> (16 - 8 * k)));
+    }
+    if (!IsWholeDeck(bytes) || ShuffleToEncodedString(std::vector<int>(bytes.begin(), bytes.end())) != code) return std::nullopt;
+    return DealCode{std::nullopt, std::vector<int>(bytes.begin(), bytes.end())};
+}
+
+std::string CardManager::CurrentDealCode() const {
+    if (_currentDeal.id) return std::to_string(*_currentDeal.id);
+    std::vector<int> deal;
+    for (const Card* card : ShuffledCards) deal.push_back(card ? card->Index : 0);
+    return ShuffleToEncodedString(deal);
+}
+
+std::string CardManager::DealCodeLines(const std::string& code) {
+    if (code.size() != EncodedDeckSize) return code;
+    return code.substr(0, EncodedDeckSize / 2) + "\n" + code.substr(EncodedDeckSize / 2);
+}
+
+bool CardManager::HasBaseDeal(GameType gameType, int id) {
+    const auto name = GameTypeEnumToDatabaseString(gameType);
+    ShuffleDatabase* db = Database();
+    return name && db && db->FindById(*name, id);
 }
 
 }  // namespace klondike

@@ -381,6 +381,9 @@ void DesktopApp::HandleEvent(Scene& scene, const SDL_Event& event) {
         case SDL_KEYDOWN:
             if (!event.key.repeat) Key(SDL_GetKeyName(event.key.keysym.sym), (event.key.keysym.mod & KMOD_ALT) != 0);
             break;
+        case SDL_TEXTINPUT:
+            Input::onText.Raise(event.text.text);
+            break;
         case SDL_DROPFILE:
             if (event.drop.file) {
                 const std::string path = event.drop.file;
@@ -427,6 +430,9 @@ void DesktopApp::PlayScript(Scene& scene) {
                 break;
             case Kind::Key:
                 Key(step.text, false);
+                break;
+            case Kind::Type:
+                Input::onText.Raise(step.text);
                 break;
             case Kind::Resize:
                 _device->Resize(step.width, step.height);

@@ -131,9 +131,9 @@ bool ParseLine(const std::string& line, std::vector<ScriptStep>& steps) {
         s.steps = v[0];
         steps.push_back(s);
         steps.push_back(Frames(1));
-    } else if (command == "drop") {
+    } else if (command == "drop" || command == "type") {
         ScriptStep s;
-        s.kind = Kind::Drop;
+        s.kind = command == "drop" ? Kind::Drop : Kind::Type;
         if (!Rest(in, s.text)) return false;
         steps.push_back(s);
         steps.push_back(Frames(1));

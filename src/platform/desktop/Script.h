@@ -5,6 +5,7 @@
 //   drag X1 Y1 X2 Y2 SECONDS         down, one move a frame over SECONDS, up
 //   wait SECONDS                     that many frames of 1/60 s
 //   key NAME                         a key going down (an SDL key name); one frame
+//   type TEXT                        the keyboard typing TEXT (case kept); one frame
 //   resize W H                       a new screen size (the desktop's rotation); one frame
 //   window X Y                       the window moved to X Y on the desktop (nothing headless); one frame
 //   drop FILE                        a file dropped onto the window; one frame
@@ -24,13 +25,13 @@
 namespace engine {
 
 struct ScriptStep {
-    enum class Kind { Down, Move, Up, Frames, Key, Resize, MoveWindow, Drop, Wheel, Screenshot, Dump, Pause, Resume, Quit };
+    enum class Kind { Down, Move, Up, Frames, Key, Type, Resize, MoveWindow, Drop, Wheel, Screenshot, Dump, Pause, Resume, Quit };
     Kind kind = Kind::Frames;
     Vec2 position;
     int frames = 0;              // Frames: how many
     float steps = 0;             // Wheel
     int width = 0, height = 0;   // Resize
-    std::string text;            // key name or file
+    std::string text;            // key name, typed text or file
 };
 
 struct ScriptError {
