@@ -5,6 +5,7 @@
 #include "platform/scene/Camera.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/input/PointerRaycaster.h"
+#include "play/CardCursor.h"
 #include "play/KlondikeController.h"
 #include "play/WinnableView.h"
 #include "solver/GameModel.h"
@@ -237,6 +238,18 @@ nlohmann::json DumpTable(KlondikeController& controller, const engine::Camera& c
             {"player", DumpPlayer()},
             {"deal", DumpDeal(*controller.shuffleManager)},
             {"winnable", DumpWinnable(controller)}};
+}
+
+nlohmann::json DumpCursor(const CardCursor& cursor, const KlondikeController& controller) {
+    const Card* chosen = cursor.ChosenCard();
+    nlohmann::json held = nlohmann::json::array();
+    if (controller.IsHeldByKeys())
+        for (const Card* c : controller.PressedCards()->AllCards()) held.push_back(c->Index);
+    return {{"place", CardCursor::PlaceName(cursor.At())},
+            {"card", chosen ? nlohmann::json(chosen->Index) : nlohmann::json(nullptr)},
+            {"depth", cursor.Depth()},
+            {"held", held},
+            {"ring", cursor.RingShown()}};
 }
 
 nlohmann::json DumpTheme(const ThemeSettings& picker) {

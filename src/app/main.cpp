@@ -4,13 +4,16 @@
 
 #include "app/CommandLine.h"
 #include "app/GameScene.h"
+#include "app/KeyList.h"
 #include "app/Version.h"
+#include "app/WindowSettings.h"
 #include "platform/files/InstallFolders.h"
 #include "platform/analytics/JsonLinesAnalytics.h"
 #include "platform/system/Log.h"
 #include "platform/system/Random.h"
 #include "platform/scene/Scene.h"
 #include "platform/desktop/DesktopApp.h"
+#include "platform/desktop/InstanceLock.h"
 #include "services/AnalyticsController.h"
 
 int main(int argc, char** argv) {
@@ -22,12 +25,19 @@ int main(int argc, char** argv) {
     }
     const engine::AppOptions* options = &line->engine;
     if (options->help) {
-        std::cout << app::CommandLine::Usage();
+        std::cout << app::CommandLine::Usage() << klondike::KeysUsage();
         return 0;
     }
     if (options->version) {
         std::cout << "klondike " << app::Version << "\n";
         return 0;
+    }
+    // Before anything in the data folder is read or written.
+    std::string lockError;
+    const auto lock = engine::InstanceLock::Acquire(options->dataDir, lockError);
+    if (!lock) {
+        std::cerr << "klondike: " << lockError << "\n";
+        return 1;
     }
     engine::Log::SetMinimumLevel(options->verbose ? engine::LogLevel::Info : engine::LogLevel::Warning);
     engine::Log::Info("resources from " + engine::InstallFolders::Resources().front());
@@ -35,6 +45,8 @@ int main(int argc, char** argv) {
     engine::Random::InitState(options->seed.value_or(clockSeed));
 
     engine::DesktopApp desktop(*options);
+    desktop.keptPlacement = klondike::KeptWindowPlacement(options->dataDir);
+    desktop.onWindowPlacement = klondike::KeepWindowPlacement;
     if (const int code = desktop.Open(); code != 0) return code;
     if (const auto folder = engine::InstallFolders::FolderWith("icon/klondike.png"))
         desktop.SetWindowIcon(*folder + "/icon/klondike.png");

@@ -115,6 +115,18 @@ public:
     bool IfCardsWereMoved() const;
     CardGroup* PressedCards() const { return _pressedCards.get(); }
 
+    // The keyboard's hand (KlondikeController_Keys.cpp). A group picked up from the keys stays
+    // where it lies, lifted, until it is dropped on a place that takes it or put back; a drop on
+    // one that does not shakes it and keeps it in hand. A tap from the keys is a press that ends
+    // where it began. Each is refused (false) wherever the pointer's press would be.
+    bool PickUpWithKeys(Card* card);
+    bool DropHeldCards(Slot* target);
+    void PutBackHeldCards();
+    bool TapWithKeys(Card* card);
+    bool IsHeldByKeys() const { return _heldByKeys && IsCardsPressed(); }
+    // Whether a group may be dropped on this slot: the same rules for the pointer and the keys.
+    bool AcceptsDrop(const Slot* slot, const CardGroup& group) const;
+
     // Moves and undo.
     void UndoLastMove();
     void OnAnyUserAction();
@@ -123,6 +135,8 @@ public:
     // Score and clock.
     int Score() const;
     void SetScore(int value);
+    // A score read back from a saved game may sit at the int's limit: it stays there.
+    void AddScore(int points);
     TimeSpan GameTime() const { return _gameTime; }
     void SetGameTime(TimeSpan t);
     std::string ElapsedTimeString() const;
@@ -177,6 +191,8 @@ private:
     void SetInputEnabled(bool enabled) { SetEventsSystemEnabled(enabled); }
     void ShowSandwatch(bool shown);
     void OnCardPressed(const CardEventArgs& a);
+    bool PickUp(Card* card, bool withTrail);
+    void DropPressedCards(Slot* target);
     void OnCardReleased(const CardEventArgs& a);
 
     std::array<std::unique_ptr<KlondikeCardStack>, 7> _stacks;
@@ -189,6 +205,7 @@ private:
     engine::Vec2 _pressedOffset;
     engine::Vec2 _originalCardsPos;
     std::string _originalCardsLayer;
+    bool _heldByKeys = false;
     TimeSpan _gameTime;
     int _totalTime = 0;
     int _penaltyTime = -1;

@@ -140,11 +140,16 @@ private:
     // Installs a stored deal when it holds each card once; false (logged) when it does not.
     bool InstallStoredDeal(const ShuffleRecord& shuffle, GameType gameType, int level);
     void InstallRandomDeal(GameType gameType);
+    // Stores each packaged deal file the base does not hold whole; false when one could not be.
+    bool StoreMissingDealFiles(ShuffleDatabase& db);
+    // Replaces a damaged base file with a new one made from the packaged files, once a run.
+    void RebuildDatabase();
 
     engine::GameObject* _cardRoot = nullptr;
     std::vector<Card*> _cards;
     std::unique_ptr<ShuffleDatabase> _database;
     bool _databaseTried = false;
+    bool _databaseRebuilt = false;
     DealSource _currentDeal;
 };
 

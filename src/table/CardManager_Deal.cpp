@@ -10,9 +10,10 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/files/Files.h"
+#include "platform/files/JsonText.h"
+#include "platform/files/ResourceStore.h"
 #include "platform/system/Log.h"
 #include "platform/system/Random.h"
-#include "platform/files/ResourceStore.h"
 #include "table/CardManager.h"
 
 namespace klondike {
@@ -82,16 +83,36 @@ std::optional<std::string> CardManager::GameTypeEnumToDatabaseString(GameType ga
     return std::nullopt;
 }
 
+bool CardManager::StoreMissingDealFiles(ShuffleDatabase& db) {
+    bool stored = true;
+    for (const DealFile& file : DealFiles) {
+        if (db.IsWhole(file.gameType)) continue;
+        const auto record = GetGameTypeShufflesRecordFromJson(file.gameType, file.asset);
+        if (record && !db.Add(*record)) {
+            engine::Log::Error(std::string("deal base: ") + file.gameType + " not stored");
+            stored = false;
+        }
+    }
+    return stored;
+}
+
+void CardManager::RebuildDatabase() {
+    if (_databaseRebuilt) return;  // a second damage in one run is a disk that cannot hold the base
+    _databaseRebuilt = true;
+    engine::Log::Warning("deal base " + databasePath + " is damaged; it is made again from the packaged deal files");
+    _database.reset();
+    for (const char* suffix : {"", "-wal", "-shm"}) engine::Files::Delete(databasePath + suffix);
+    _databaseTried = false;
+    if (ShuffleDatabase* db = Database()) StoreMissingDealFiles(*db);
+}
+
 void CardManager::LoadPlayableShufflesFromJsonToDatabaseIfNotLoaded() {
     for (const DealFile& file : DealFiles)
         engine::Files::Delete(engine::Files::Join(engine::Files::PersistentDataPath(), file.oldCopy));
     ShuffleDatabase* db = Database();
     if (!db) return;
-    for (const DealFile& file : DealFiles) {
-        if (db->HasGameType(file.gameType)) continue;
-        const auto record = GetGameTypeShufflesRecordFromJson(file.gameType, file.asset);
-        if (record && !db->Add(*record)) engine::Log::Error(std::string("deal base: ") + file.gameType + " not stored");
-    }
+    // A file that cannot take what it lacks has damaged pages: they stay until the file is new.
+    if (!StoreMissingDealFiles(*db) && !databasePath.empty()) RebuildDatabase();
 }
 
 std::optional<GameTypeShufflesRecord> CardManager::GetGameTypeShufflesRecordFromJson(
@@ -104,7 +125,7 @@ std::optional<GameTypeShufflesRecord> CardManager::GetGameTypeShufflesRecordFrom
     };
     if (!text) return fail("missing");
     // Ordered, so that the levels keep the order of the file.
-    const auto json = nlohmann::ordered_json::parse(*text, nullptr, false);
+    const auto json = engine::ParseJson<nlohmann::ordered_json>(*text);
     if (!json.is_object()) return fail("not a JSON object");
     GameTypeShufflesRecord record;
     record.GameType = gameTypeName;
@@ -143,7 +164,13 @@ std::optional<ShuffleRecord> CardManager::ChooseRandomShuffle(const std::string&
     shufflesInCollection = *size;
     if (shufflesInCollection <= 0) return std::nullopt;
     randomIndex = engine::Random::Range(0, shufflesInCollection);
-    return db->ShuffleAt(gameType, difficulty, randomIndex);
+    if (auto shuffle = db->ShuffleAt(gameType, difficulty, randomIndex)) return shuffle;
+    // The level says the deal is there: a page that does not read. The base is made again and
+    // the same deal read from it.
+    if (databasePath.empty()) return std::nullopt;
+    RebuildDatabase();
+    db = Database();
+    return db ? db->ShuffleAt(gameType, difficulty, randomIndex) : std::nullopt;
 }
 
 void CardManager::Shuffle(bool simulation, GameType gameType) {

@@ -16,7 +16,7 @@ struct AppOptions {
 
     std::string dataDir;  // the user's data folder unless given; created if missing
     bool headless = false;
-    int width = 0, height = 0;  // 0: the default for the mode (720x1280 windowed, 1080x1920 headless)
+    int width = 0, height = 0;  // 0: the default for the mode (fitted to the display, 1080x1920 headless)
     std::optional<std::uint32_t> seed;
     std::string screenshot;
     std::string script;
@@ -45,7 +45,8 @@ struct AppOptions {
     // Fills in the default data folder, creates it if missing and checks that it can be written;
     // false with the reason in `error` otherwise.
     bool PrepareDataDir(std::string& error);
-    // $XDG_DATA_HOME/NAME, else ~/.local/share/NAME (else NAME-data in the working folder).
+    // $XDG_DATA_HOME/NAME, else ~/.local/share/NAME, each only from an absolute path; empty when
+    // neither is one.
     static std::string DefaultDataDir(const std::string& name);
 };
 

@@ -3,11 +3,13 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <sys/stat.h>
+
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <iostream>
+#include <sstream>
 
 #include "platform/system/Application.h"
 #include "platform/files/Files.h"
@@ -15,6 +17,7 @@
 #include "platform/system/Platform.h"
 #include "platform/scene/Scene.h"
 #include "platform/system/Screen.h"
+#include "platform/desktop/KeyNames.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/OpenALDevice.h"
 #include "platform/audio/SoundLibraryLog.h"
@@ -29,8 +32,9 @@ namespace {
 constexpr float FixedFrameSeconds = 1.0f / 60.0f;
 DesktopApp* current = nullptr;
 
-// Set by SIGTERM and SIGINT; the frame loop sees it and leaves through the quit path, so that a
-// session ending or Ctrl+C saves the game like closing the window does.
+// Set by SIGTERM, SIGINT, SIGHUP and SIGQUIT; the frame loop sees it and leaves through the quit
+// path, so that a session ending, Ctrl+C, a closed terminal or Ctrl+\ saves the game like
+// closing the window does.
 volatile std::sig_atomic_t terminationRequested = 0;
 extern "C" void OnTerminationSignal(int) { terminationRequested = 1; }
 
@@ -39,8 +43,16 @@ void CatchTerminationSignals() {
     struct sigaction action {};
     action.sa_handler = OnTerminationSignal;
     sigemptyset(&action.sa_mask);
-    ::sigaction(SIGTERM, &action, nullptr);
-    ::sigaction(SIGINT, &action, nullptr);
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP, SIGQUIT}) ::sigaction(signal, &action, nullptr);
+}
+
+// A picture or a dump goes to a regular file or a new one: written over a device node it would
+// replace the node, into a pipe it would wait for a reader, and a folder cannot take it.
+bool IsOutputPath(const std::string& path, const char* what) {
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0 || S_ISREG(info.st_mode)) return true;
+    Log::Error(std::string(what) + " not written to " + path + ": not a regular file");
+    return false;
 }
 
 bool NoDisplayWanted() {
@@ -90,18 +102,20 @@ DesktopApp::~DesktopApp() {
 int DesktopApp::Open() {
     Application::ResetQuitRequest();
     if (!_options.script.empty()) {
-        std::ifstream in(_options.script);
-        if (!in) {
-            std::cerr << "cannot read the script " << _options.script << "\n";
+        // A regular file of a bounded size: a folder, a pipe or /dev/zero would never end.
+        std::string why;
+        const auto text = Files::ReadAll(_options.script, Script::MaxFileBytes, &why);
+        if (!text) {
+            std::cerr << "cannot read the script " << _options.script << ": " << why << "\n";
             return 2;
         }
+        std::istringstream in(*text);
         ScriptError error;
-        auto steps = Script::Parse(in, error);
-        if (!steps) {
+        _script = Script::Parse(in, error);
+        if (!_script) {
             std::cerr << _options.script << ":" << error.line << ": malformed line: " << error.text << "\n";
             return 2;
         }
-        _script = std::move(*steps);
     }
 
     // A window was asked for: without a display the game has nothing to show on, and a run that
@@ -135,8 +149,7 @@ int DesktopApp::Open() {
     _soundPlays = OpenSound(_options.verbose);
 
     if (!_headless) {
-        const int w = _options.SizeGiven() ? _options.width : 720, h = _options.SizeGiven() ? _options.height : 1280;
-        _device = RenderDevice::CreateWindowed(_options.title, w, h, *_fonts);
+        PlaceWindow();
         if (!_device) {
             std::cerr << "klondike: no window on this display: " << SDL_GetError() << "\n";
             return 1;
@@ -166,6 +179,85 @@ int DesktopApp::Open() {
 
 void DesktopApp::RequestQuit() { Application::Quit(); }
 
+void DesktopApp::PlayFrames(Scene& scene, int count) {
+    for (int i = 0; i < count && !_quit; ++i) RunFrame(scene, FixedFrameSeconds);
+}
+
+namespace {
+std::vector<DisplayArea> UsableDisplayAreas() {
+    std::vector<DisplayArea> out;
+    const int count = SDL_GetNumVideoDisplays();
+    for (int i = 0; i < count; ++i) {
+        SDL_Rect r{};
+        if (SDL_GetDisplayUsableBounds(i, &r) != 0 && SDL_GetDisplayBounds(i, &r) != 0) continue;
+        if (r.w > 0 && r.h > 0) out.push_back({r.x, r.y, r.w, r.h});
+    }
+    return out;
+}
+}  // namespace
+
+void DesktopApp::PlaceWindow() {
+    const std::vector<DisplayArea> displays = UsableDisplayAreas();
+    WindowPlacement p;
+    if (_options.SizeGiven()) {
+        // A size asked for on the command line is kept exactly, centred on the first display.
+        const DisplayArea d = displays.empty() ? DisplayArea{0, 0, _options.width, _options.height} : displays.front();
+        p = {d.x + (d.width - _options.width) / 2, d.y + (d.height - _options.height) / 2, _options.width, _options.height};
+    } else {
+        p = WindowPlacer::Restore(keptPlacement, displays);
+    }
+    _device = RenderDevice::CreateWindowed(_options.title, p.width, p.height, *_fonts);
+    if (!_device) return;
+    SDL_Window* window = _device->Window();
+    SDL_SetWindowMinimumSize(window, std::min(WindowPlacer::MinimumWidth, p.width),
+                             std::min(WindowPlacer::MinimumHeight, p.height));
+    SDL_SetWindowPosition(window, p.x, p.y);
+    _normal = p;
+    _normal.maximized = _normal.fullscreen = false;
+    if (p.maximized) SDL_MaximizeWindow(window);
+    if (p.fullscreen) SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    // The window manager may have moved or sized it on the way; what it is now is what counts.
+    SDL_PumpEvents();
+    NoteNormalPlacement();
+}
+
+void DesktopApp::NoteNormalPlacement() {
+    SDL_Window* window = _device ? _device->Window() : nullptr;
+    if (!window) return;
+    const Uint32 flags = SDL_GetWindowFlags(window);
+    if (flags & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_MINIMIZED))
+        return;
+    SDL_GetWindowPosition(window, &_normal.x, &_normal.y);
+    SDL_GetWindowSize(window, &_normal.width, &_normal.height);
+}
+
+WindowPlacement DesktopApp::Placement() const {
+    SDL_Window* window = _device ? _device->Window() : nullptr;
+    if (!window) return {};
+    WindowPlacement p = _normal;
+    const Uint32 flags = SDL_GetWindowFlags(window);
+    p.maximized = (flags & SDL_WINDOW_MAXIMIZED) != 0;
+    p.fullscreen = (flags & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP)) != 0;
+    return p;
+}
+
+void DesktopApp::ToggleFullscreen() {
+    SDL_Window* window = _device ? _device->Window() : nullptr;
+    if (!window) return;
+    const bool full = (SDL_GetWindowFlags(window) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP)) != 0;
+    if (!full) NoteNormalPlacement();
+    SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    _device->Invalidate();
+}
+
+void DesktopApp::Key(const std::string& name, bool alt) {
+    if (name == "F11" || (alt && (name == "Return" || name == "Keypad Enter"))) {
+        ToggleFullscreen();
+        return;
+    }
+    Input::onKey.Raise(name);
+}
+
 void DesktopApp::SetWindowIcon(const std::string& pngFile) {
     if (!_device || !_device->Window()) return;
     SDL_Surface* icon = IMG_Load(pngFile.c_str());
@@ -183,18 +275,22 @@ int DesktopApp::Run(Scene& scene) {
     // A window left alone is neither drawn nor presented again: the frame cap alone would still
     // redraw an unchanged table sixty times a second. Off screen nobody sees a frame: only a
     // screenshot is drawn (it draws its own), and the frames of a picture that keeps what
-    // earlier frames drew into it (the trail of flying cards).
+    // earlier frames drew into it (the trail of flying cards). An undrawn frame still measures
+    // the texts as drawing would, since the game reads their sizes.
     scene.renderHook = [this, &scene, gameHook] {
         if (gameHook) gameHook();
         if (!_headless) {
             _frameDrawn = _device->DrawIfChanged(scene);
         } else {
             _frameDrawn = WorldRenderer::KeepsEarlierFrames(scene);
-            if (_frameDrawn) _device->Draw(scene);
+            if (_frameDrawn)
+                _device->Draw(scene);
+            else
+                _device->Measure(scene);
         }
     };
 
-    if (!_script.empty() || !_options.script.empty()) {
+    if (_script) {
         PlayScript(scene);
         if (!_options.screenshot.empty() && !SaveScreenshot(scene, _options.screenshot)) _failed = true;
     } else if (!_options.screenshot.empty()) {
@@ -220,6 +316,7 @@ int DesktopApp::Run(Scene& scene) {
 void DesktopApp::QuitPath(Scene& scene) {
     // The game saves when it is paused; a quit is the last pause it gets. An app already in the
     // background saved when it went there and nothing has changed since.
+    if (onWindowPlacement && _device && _device->Window()) onWindowPlacement(Placement());
     scene.SetApplicationPaused(true);
     _quit = true;
 }
@@ -285,8 +382,15 @@ void DesktopApp::HandleEvent(Scene& scene, const SDL_Event& event) {
                     scene.SetApplicationPaused(false);
                     _device->Invalidate();
                     break;
-                case SDL_WINDOWEVENT_EXPOSED:
+                case SDL_WINDOWEVENT_LEAVE:
+                    _touches.PointerLeft();
+                    break;
+                case SDL_WINDOWEVENT_MOVED:
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    NoteNormalPlacement();
+                    _device->Invalidate();
+                    break;
+                case SDL_WINDOWEVENT_EXPOSED:
                     // What was on screen may be gone: draw the next frame whatever it shows.
                     _device->Invalidate();
                     break;
@@ -307,7 +411,8 @@ void DesktopApp::HandleEvent(Scene& scene, const SDL_Event& event) {
             _touches.Wheel(event.wheel.preciseY);
             break;
         case SDL_KEYDOWN:
-            if (!event.key.repeat) Input::onKey.Raise(SDL_GetKeyName(event.key.keysym.sym));
+            if (!event.key.repeat || KeyRepeats(event.key.keysym))
+                Key(KeyName(event.key.keysym), (event.key.keysym.mod & KMOD_ALT) != 0);
             break;
         case SDL_TEXTINPUT:
             Input::onText.Raise(event.text.text);
@@ -341,7 +446,10 @@ void DesktopApp::Pace(unsigned long long frameStart, int targetFrameRate) {
 
 void DesktopApp::PlayScript(Scene& scene) {
     using Kind = ScriptStep::Kind;
-    for (const ScriptStep& step : _script) {
+    std::vector<ScriptStep> steps;
+    // One line's steps at a time (the block below stays as it was when the steps came at once).
+    while (!_quit && _script->NextSteps(steps))
+    for (const ScriptStep& step : steps) {
         if (_quit) break;
         switch (step.kind) {
             case Kind::Down:
@@ -357,13 +465,18 @@ void DesktopApp::PlayScript(Scene& scene) {
                 for (int i = 0; i < step.frames && !_quit; ++i) RunFixedFrame(scene);
                 break;
             case Kind::Key:
-                Input::onKey.Raise(step.text);
+                Key(step.text, false);
                 break;
             case Kind::Type:
                 Input::onText.Raise(step.text);
                 break;
             case Kind::Resize:
                 _device->Resize(step.width, step.height);
+                break;
+            case Kind::MoveWindow:
+                if (_device->Window())
+                    SDL_SetWindowPosition(_device->Window(), static_cast<int>(step.position.x),
+                                          static_cast<int>(step.position.y));
                 break;
             case Kind::Wheel:
                 _touches.Wheel(step.steps);
@@ -390,7 +503,10 @@ void DesktopApp::PlayScript(Scene& scene) {
     }
 }
 
+void DesktopApp::Draw(const Scene& scene) { _device->Draw(scene); }
+
 bool DesktopApp::SaveScreenshot(const Scene& scene, const std::string& path) {
+    if (!IsOutputPath(path, "screenshot")) return false;
     // Drawn again rather than read back after Present, which leaves a window's buffer undefined.
     _device->Draw(scene);
     return _device->SavePng(path);
@@ -405,11 +521,20 @@ nlohmann::json DesktopApp::Dump(const Scene& scene) const {
     }
     dump["canvasTexts"] = CanvasRenderer::VisibleTexts(scene);
     dump["screen"] = {{"width", Screen::Width()}, {"height", Screen::Height()}};
+    if (const WindowPlacement p = Placement(); p.Known()) {
+        SDL_Window* window = _device->Window();
+        int x = 0, y = 0, w = 0, h = 0;
+        SDL_GetWindowPosition(window, &x, &y);
+        SDL_GetWindowSize(window, &w, &h);
+        dump["window"] = {{"x", x}, {"y", y}, {"width", w}, {"height", h}, {"maximized", p.maximized},
+                          {"fullscreen", p.fullscreen}};
+    }
     dump["frame"] = scene.Time().frameCount;
     return dump;
 }
 
 bool DesktopApp::WriteDump(const Scene& scene, const std::string& path) const {
+    if (!IsOutputPath(path, "dump")) return false;
     const bool written = Files::WriteAll(path, Dump(scene).dump(2) + "\n");
     if (!written) Log::Error("dump not written to " + path);
     return written;

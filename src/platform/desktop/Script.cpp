@@ -1,13 +1,12 @@
 #include "platform/desktop/Script.h"
 
-#include <SDL_keyboard.h>
-
 #include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <sstream>
 
 #include "platform/desktop/AppOptions.h"
+#include "platform/desktop/KeyNames.h"
 
 namespace engine {
 namespace {
@@ -98,9 +97,9 @@ bool ParseLine(const std::string& line, std::vector<ScriptStep>& steps) {
         ScriptStep s;
         s.kind = Kind::Key;
         if (!Rest(in, s.text)) return false;
-        const SDL_Keycode code = SDL_GetKeyFromName(s.text.c_str());
-        if (code == SDLK_UNKNOWN) return false;
-        s.text = SDL_GetKeyName(code);  // "escape" and "Escape" reach the game alike
+        const auto name = ScriptKeyName(s.text);
+        if (!name) return false;
+        s.text = *name;
         steps.push_back(s);
         steps.push_back(Frames(1));
     } else if (command == "resize") {
@@ -112,6 +111,16 @@ bool ParseLine(const std::string& line, std::vector<ScriptStep>& steps) {
         s.kind = Kind::Resize;
         s.width = static_cast<int>(v[0]);
         s.height = static_cast<int>(v[1]);
+        steps.push_back(s);
+        steps.push_back(Frames(1));
+    } else if (command == "window") {
+        const float side = static_cast<float>(AppOptions::MaxSide);
+        if (!Numbers(in, v, 2) || !InRange(v[0], -side, side) || !InRange(v[1], -side, side) ||
+            v[0] != std::floor(v[0]) || v[1] != std::floor(v[1]))
+            return false;
+        ScriptStep s;
+        s.kind = Kind::MoveWindow;
+        s.position = {v[0], v[1]};
         steps.push_back(s);
         steps.push_back(Frames(1));
     } else if (command == "wheel") {
@@ -148,7 +157,8 @@ bool ParseLine(const std::string& line, std::vector<ScriptStep>& steps) {
 
 int Script::FramesFor(float seconds) { return static_cast<int>(std::lround(seconds / FrameSeconds)); }
 
-std::optional<std::vector<ScriptStep>> Script::Parse(std::istream& in, ScriptError& error) {
+std::optional<Script> Script::Parse(std::istream& in, ScriptError& error) {
+    Script script;
     std::vector<ScriptStep> steps;
     std::string line;
     int number = 0;
@@ -156,13 +166,22 @@ std::optional<std::vector<ScriptStep>> Script::Parse(std::istream& in, ScriptErr
         ++number;
         std::string content = line.substr(0, line.find('#'));
         if (content.find_first_not_of(" \t\r") == std::string::npos) continue;
+        steps.clear();
         if (!ParseLine(content, steps)) {
             error.line = number;
             error.text = line;
             return std::nullopt;
         }
+        script._lines.push_back(std::move(content));
     }
-    return steps;
+    return script;
+}
+
+bool Script::NextSteps(std::vector<ScriptStep>& steps) {
+    if (_next >= _lines.size()) return false;
+    steps.clear();
+    ParseLine(_lines[_next++], steps);  // checked when the script was read
+    return true;
 }
 
 }  // namespace engine

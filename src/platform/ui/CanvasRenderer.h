@@ -15,12 +15,15 @@ struct TextSizeGroup;
 class CanvasRenderer {
 public:
     void Draw(const Scene& scene, CanvasPainter& painter);
+    // The size groups' sizes alone, as a frame would measure them, for a frame that is not drawn:
+    // the game reads them (the bar hides captions that come out too small).
+    void Measure(const Scene& scene, CanvasPainter& painter);
     // The strings of the texts a player can see now, in drawing order.
     static std::vector<std::string> VisibleTexts(const Scene& scene);
 
 private:
     std::vector<Graphic*> _graphics;  // reused each frame
-    std::map<TextSizeGroup*, int> _groups;
+    std::map<TextSizeGroup*, std::pair<int, bool>> _groups;  // size and whether every member fits
 };
 
 }  // namespace engine
