@@ -131,7 +131,10 @@ int Cpu(const engine::AppOptions& options) {
         return 1;
     }
     engine::Scene scene;
-    app::BuildGameScene(scene, desktop, {});
+    // No consent question covers the table the driver drags on.
+    app::GameOptions game;
+    game.noAds = true;
+    app::BuildGameScene(scene, desktop, game);
     Driver& driver = scene.CreateObject("BenchDriver").AddComponent<Driver>();
     driver.desktop = &desktop;
     const int code = desktop.Run(scene);

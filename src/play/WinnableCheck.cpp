@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "platform/system/Application.h"
 #include "play/DeckMove.h"
 #include "play/KlondikeController.h"
 #include "play/Move.h"
@@ -73,6 +74,7 @@ void WinnableCheck::Stop() {
     if (!_worker.joinable()) return;
     _stop = true;
     _worker.join();
+    engine::Application::EndRealTimeWork();
 }
 
 void WinnableCheck::Cancel() {
@@ -155,6 +157,7 @@ void WinnableCheck::Ask(bool quiet) {
         _result = Work(tables, solver, _stop);
         _done = true;
     });
+    engine::Application::BeginRealTimeWork();
 }
 
 void WinnableCheck::Update() {
@@ -162,6 +165,7 @@ void WinnableCheck::Update() {
     if (_worker.joinable() && _askedAbout != KeyNow()) Cancel();
     if (_worker.joinable() && _done) {
         _worker.join();
+        engine::Application::EndRealTimeWork();
         _answer = _result;
         _answered = _askedAbout;
         _askedAbout.reset();

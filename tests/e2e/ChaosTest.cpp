@@ -5,6 +5,7 @@
 // runs). The same play, paused and resumed often so that it saves, is also killed at random
 // moments: KLONDIKE_KILL_ROUNDS and KLONDIKE_KILL_JOBS (scripts/kills sets them).
 #include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <mutex>
 #include <random>
@@ -53,7 +54,7 @@ protected:
         // The keys undo far more often than the pointer does, so often that the advertisement
         // an undo may bring would stand in the way of the final undoing; the plain runs keep them.
         const std::string ads = keyboard ? " --no-ads" : "";
-        const std::string command = "SDL_VIDEODRIVER=dummy timeout 120 '" + _binary + "' --headless --size 360x640" + ads +
+        const std::string command = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout 120 '" + _binary + "' --headless --size 360x640" + ads +
                                     " --seed " + std::to_string(seed) + " --data-dir '" + (dir / "data").string() + "' --script '" +
                                     (dir / "script.txt").string() + "' >/dev/null 2>'" + (dir / "stderr").string() + "'";
         const int status = std::system(command.c_str());
@@ -124,33 +125,45 @@ protected:
         return out;
     }
 
-    // Rounds on one data folder, each a start of the game on what the last kill left, killed
-    // after a random time. Empty when every round found whole files; else what it found.
+    // Rounds on one data folder, each a start of the game on what the last one left: the play
+    // once to its end, then again killed at a random moment within the time the whole play took,
+    // which is how fast this build runs it on this machine. Empty when every start found whole
+    // files; else what it found.
     std::string KillRounds(const fs::path& dir, int first, int rounds, const std::string& settings) {
         fs::create_directories(dir / "data");
         std::ofstream(dir / "data" / "settings.json") << settings;
         std::mt19937 rng(static_cast<std::uint32_t>(first));
         for (int r = first; r < first + rounds; ++r) {
-            const std::string round = "round " + std::to_string(r) + ": ";
             std::ofstream(dir / "script.txt") << SavingPlay(static_cast<std::uint32_t>(r), rng);
-            const double after = std::uniform_real_distribution<double>(0.1, 2.5)(rng);
-            const std::string command = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout -s KILL " + std::to_string(after) +
-                                        " '" + _binary + "' --headless --size 360x640 --seed " + std::to_string(r) +
-                                        " --data-dir '" + (dir / "data").string() + "' --script '" +
-                                        (dir / "script.txt").string() + "' >/dev/null 2>'" + (dir / "stderr").string() + "'";
-            const int status = std::system(command.c_str());
-            // 137 is the kill; anything but that or a clean end is the game failing by itself.
-            if (!WIFEXITED(status) || (WEXITSTATUS(status) != 0 && WEXITSTATUS(status) != 137))
-                return round + "the game failed, status " + std::to_string(status);
-            std::ifstream log(dir / "stderr");
-            for (std::string line; std::getline(log, line);)
-                if (line.find("unreadable") != std::string::npos || line.find("not read") != std::string::npos ||
-                    line.find("no whole deal") != std::string::npos)
-                    return round + "the start found a broken file: " + line;
-            std::string problem = FilesProblem(dir / "data");
-            if (!problem.empty()) return round + problem;
+            const auto start = std::chrono::steady_clock::now();
+            std::string problem = KillRound(dir, r, "timeout 120");
+            const double whole = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            if (problem.empty()) {
+                const double after = std::uniform_real_distribution<double>(0.02, 1.0)(rng) * whole;
+                problem = KillRound(dir, r, "timeout -s KILL " + std::to_string(after));
+            }
+            if (!problem.empty()) return "round " + std::to_string(r) + ": " + problem;
         }
         return "";
+    }
+
+    // One start of the game on the folder's script under `timeout`; empty when it ended cleanly or
+    // by the kill and the files it left are whole.
+    std::string KillRound(const fs::path& dir, int seed, const std::string& timeout) {
+        const std::string command = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " + timeout + " '" + _binary +
+                                    "' --headless --size 360x640 --seed " + std::to_string(seed) + " --data-dir '" +
+                                    (dir / "data").string() + "' --script '" + (dir / "script.txt").string() +
+                                    "' >/dev/null 2>'" + (dir / "stderr").string() + "'";
+        const int status = std::system(command.c_str());
+        // 137 is the kill; anything but that or a clean end is the game failing by itself.
+        if (!WIFEXITED(status) || (WEXITSTATUS(status) != 0 && WEXITSTATUS(status) != 137))
+            return "the game failed, status " + std::to_string(status);
+        std::ifstream log(dir / "stderr");
+        for (std::string line; std::getline(log, line);)
+            if (line.find("unreadable") != std::string::npos || line.find("not read") != std::string::npos ||
+                line.find("no whole deal") != std::string::npos)
+                return "the start found a broken file: " + line;
+        return FilesProblem(dir / "data");
     }
 
     // What is wrong with the files a killed game left: the settings must be there, whole; a

@@ -51,11 +51,17 @@ protected:
     std::string Dump(const std::string& name) const { return "dump " + Path(name).string() + "\n"; }
     // A scripted run that waits a long time once its table is ready; its process id.
     pid_t StartWaitingGame() const {
-        std::ofstream(Path("script.txt")) << "wait 2\n" << Dump("ready.json") << "wait 3000\n";
+        // Off screen the frames are not drawn and pass quickly: the wait outlasts the test's
+        // patience by far, so that only a signal can end the run in time.
+        std::ofstream scriptFile(Path("script.txt"));
+        scriptFile << "wait 2\n" << Dump("ready.json");
+        for (int i = 0; i < 30; ++i) scriptFile << "wait 3600\n";
+        scriptFile.close();
         const std::string dataDir = Path("data").string(), script = Path("script.txt").string();
         const pid_t child = ::fork();
         if (child == 0) {
             ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+            ::setenv("SDL_AUDIODRIVER", "dummy", 1);
             ::execl(_binary.c_str(), _binary.c_str(), "--data-dir", dataDir.c_str(), "--headless", "--size",
                     "1080x1920", "--script", script.c_str(), static_cast<char*>(nullptr));
             ::_exit(127);

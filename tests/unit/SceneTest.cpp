@@ -98,6 +98,40 @@ TEST(SceneTest, DestroyingAParentRemovesItsChildrenAtTheEndOfTheFrame) {
     EXPECT_TRUE(scene.Objects().empty());
 }
 
+namespace {
+struct Clicked {
+    virtual ~Clicked() = default;
+};
+struct Base : Component {};
+struct Derived : Base, Clicked {};
+struct Other : Component {};
+}  // namespace
+
+// Component::As remembers a no per component and type: asked again, and asked in between about
+// other types, every component still gets the answer dynamic_cast gives, bases and interfaces
+// beside Component included.
+TEST(SceneTest, AsAnswersWhatDynamicCastAnswersEveryTimeItIsAsked) {
+    Scene scene;
+    auto& object = scene.CreateObject("o");
+    Component& derived = object.AddComponent<Derived>();
+    Component& other = object.AddComponent<Other>();
+    for (int round = 0; round < 3; ++round) {
+        EXPECT_EQ(derived.As<Derived>(), dynamic_cast<Derived*>(&derived)) << round;
+        EXPECT_EQ(derived.As<Base>(), dynamic_cast<Base*>(&derived)) << round;
+        EXPECT_EQ(derived.As<Clicked>(), dynamic_cast<Clicked*>(&derived)) << round;
+        EXPECT_NE(derived.As<Clicked>(), nullptr) << round;
+        EXPECT_EQ(derived.As<Other>(), nullptr) << round;
+        EXPECT_EQ(other.As<Other>(), &other) << round;
+        EXPECT_EQ(other.As<Base>(), nullptr) << round;
+        EXPECT_EQ(other.As<Clicked>(), nullptr) << round;
+        const Component& constant = other;
+        EXPECT_EQ(constant.As<Other>(), &other) << round;
+        EXPECT_EQ(constant.As<Derived>(), nullptr) << round;
+    }
+    EXPECT_EQ(object.GetComponent<Clicked>(), dynamic_cast<Clicked*>(&derived));
+    EXPECT_EQ(object.GetComponent<Other>(), &other);
+}
+
 TEST(RandomTest, SameSeedSameSequenceAndRangesHoldTheirEnds) {
     Random::InitState(42);
     std::vector<int> first;

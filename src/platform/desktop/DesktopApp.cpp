@@ -70,8 +70,9 @@ bool Set(const char* variable) {
 bool DisplayNamed() { return Set("DISPLAY") || Set("WAYLAND_DISPLAY") || Set("SDL_VIDEODRIVER"); }
 
 // SDL's "dummy" audio driver is how a machine without speakers says so; we honour it although
-// our sound goes through OpenAL, so that such runs never wait on a sound server.
-void OpenSound(bool verbose) {
+// our sound goes through OpenAL, so that such runs never wait on a sound server. True when sound
+// plays.
+bool OpenSound(bool verbose) {
     RouteSoundLibraryLogs(verbose);
     std::string why;
     const char* driver = std::getenv("SDL_AUDIODRIVER");
@@ -79,9 +80,10 @@ void OpenSound(bool verbose) {
         why = "SDL_AUDIODRIVER is dummy";
     } else if (auto device = OpenALDevice::Open(why)) {
         AudioDevice::Install(std::move(device));
-        return;
+        return true;
     }
     Log::Warning("no sound: " + why);
+    return false;
 }
 }  // namespace
 
@@ -144,7 +146,7 @@ int DesktopApp::Open() {
             return true;
         });
     _fonts = std::make_unique<FontCache>();
-    OpenSound(_options.verbose);
+    _soundPlays = OpenSound(_options.verbose);
 
     if (!_headless) {
         PlaceWindow();
@@ -271,22 +273,28 @@ int DesktopApp::Run(Scene& scene) {
     if (!_device) return 1;
     auto gameHook = scene.renderHook;
     // A window left alone is neither drawn nor presented again: the frame cap alone would still
-    // redraw an unchanged table sixty times a second. Scripted and off-screen runs draw every
-    // frame, as what they take pictures of must be on the surface.
-    _drawOnlyChanges = !_headless && !_script && _options.screenshot.empty();
+    // redraw an unchanged table sixty times a second. Off screen nobody sees a frame: only a
+    // screenshot is drawn (it draws its own), and the frames of a picture that keeps what
+    // earlier frames drew into it (the trail of flying cards). An undrawn frame still measures
+    // the texts as drawing would, since the game reads their sizes.
     scene.renderHook = [this, &scene, gameHook] {
         if (gameHook) gameHook();
-        if (_drawOnlyChanges)
+        if (!_headless) {
             _frameDrawn = _device->DrawIfChanged(scene);
-        else
-            _device->Draw(scene);
+        } else {
+            _frameDrawn = WorldRenderer::KeepsEarlierFrames(scene);
+            if (_frameDrawn)
+                _device->Draw(scene);
+            else
+                _device->Measure(scene);
+        }
     };
 
     if (_script) {
         PlayScript(scene);
         if (!_options.screenshot.empty() && !SaveScreenshot(scene, _options.screenshot)) _failed = true;
     } else if (!_options.screenshot.empty()) {
-        for (int i = 0; i < ScreenshotFrames && !_quit; ++i) RunFrame(scene, FixedFrameSeconds);
+        for (int i = 0; i < ScreenshotFrames && !_quit; ++i) RunFixedFrame(scene);
         if (!SaveScreenshot(scene, _options.screenshot)) _failed = true;
     } else {
         unsigned long long last = SDL_GetPerformanceCounter();
@@ -329,6 +337,16 @@ void DesktopApp::RunFrame(Scene& scene, float dt) {
     }
     ++_frames;
     if (Application::IsQuitRequested()) _quit = true;
+}
+
+void DesktopApp::RunFixedFrame(Scene& scene) {
+    const unsigned long long start = SDL_GetPerformanceCounter();
+    RunFrame(scene, FixedFrameSeconds);
+    // A sound plays in real time whatever the frames do: with sound on, a scripted run keeps to
+    // the frame rate, so that each sound starts when its move is made and ends before the next;
+    // so does the game's work in real time beside the frames while it runs. Otherwise undrawn
+    // frames go as fast as the game can step.
+    if (_soundPlays || Application::RealTimeWorkRunning()) Pace(start, scene.Time().targetFrameRate);
 }
 
 void DesktopApp::PollEvents(Scene& scene) {
@@ -444,7 +462,7 @@ void DesktopApp::PlayScript(Scene& scene) {
                 _touches.PointerUp(step.position);
                 break;
             case Kind::Frames:
-                for (int i = 0; i < step.frames && !_quit; ++i) RunFrame(scene, FixedFrameSeconds);
+                for (int i = 0; i < step.frames && !_quit; ++i) RunFixedFrame(scene);
                 break;
             case Kind::Key:
                 Key(step.text, false);

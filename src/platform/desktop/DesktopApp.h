@@ -13,8 +13,11 @@
 // steps (real time in a window; a fixed 1/60 s when headless, scripted or taking a screenshot)
 // and draws, and the frame is presented. A window runs at most at the scene's target frame rate,
 // sleeping out the rest of each frame, and skips drawing and presenting a frame that would show
-// the same picture as the last one. Closing the window or Application::Quit pauses the
-// scene (the game saves on pause) and ends the run.
+// the same picture as the last one. Off screen a frame is drawn only for a screenshot, or when a
+// picture that keeps earlier frames needs every one of them. Fixed steps go as fast as the game
+// steps them, except with sound on or while the game's real-time work runs, when they keep to
+// the frame rate as the sound does. Closing the window or Application::Quit pauses the scene
+// (the game saves on pause) and ends the run.
 //
 // A window opens where `keptPlacement` says (brought back onto a display that exists), or, the
 // first time, fitted to the display; F11 and Alt+Enter switch it to fullscreen and back, and
@@ -65,7 +68,8 @@ public:
     const AppOptions& Options() const { return _options; }
     bool Headless() const { return _headless; }
     long long FramesRun() const { return _frames; }
-    // Frames drawn and presented; a window skips those that would look like the last one.
+    // Frames drawn and presented; a window skips those that would look like the last one, an
+    // off-screen run those nobody looks at.
     long long FramesDrawn() const { return _framesDrawn; }
 
     // Set before Open: where the window was at the end of the last run (unknown: fitted anew).
@@ -86,6 +90,8 @@ public:
 
 private:
     void RunFrame(Scene& scene, float dt);
+    // One frame of 1/60 s, for scripts and screenshots.
+    void RunFixedFrame(Scene& scene);
     void PollEvents(Scene& scene);
     void HandleEvent(Scene& scene, const SDL_Event& event);
     void SyncScreenSize(Scene& scene);
@@ -103,7 +109,7 @@ private:
     bool _sdlStarted = false;
     bool _quit = false;
     bool _failed = false;
-    bool _drawOnlyChanges = false;
+    bool _soundPlays = false;
     bool _frameDrawn = true;
     long long _frames = 0;
     long long _framesDrawn = 0;

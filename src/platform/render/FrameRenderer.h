@@ -23,6 +23,8 @@ public:
         _canvas.Draw(scene, _painter);
         _context.EndFrame();
     }
+    // What drawing the frame would measure and the game reads, without drawing it.
+    void Measure(const Scene& scene) { _canvas.Measure(scene, _painter); }
     // Draws only when the frame would differ from the one drawn last (or after Invalidate);
     // returns whether it drew. A window that is not redrawn keeps showing its last picture.
     bool DrawIfChanged(const Scene& scene) {

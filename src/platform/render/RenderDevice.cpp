@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 #include "platform/system/Log.h"
@@ -29,6 +30,17 @@ bool RasterisesOnCpu(SDL_Renderer* renderer) {
     return false;
 }
 
+// A GPU shows itself as a render node under /dev/dri, or NVIDIA's driver as its own device. On a
+// machine without either, OpenGL can only draw on the CPU, and even asking it which renderer it
+// has loads Mesa's software stack, LLVM with it: some 50 MB that stay mapped for the rest of the
+// run after the renderer is dropped again.
+bool MayHaveGpu() {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", error))
+        if (entry.path().filename().string().rfind("renderD", 0) == 0) return true;
+    return std::filesystem::exists("/dev/nvidia0", error);
+}
+
 SDL_Window* MakeWindow(const std::string& title, int width, int height) {
     return SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -40,12 +52,18 @@ std::unique_ptr<RenderDevice> RenderDevice::CreateWindowed(const std::string& ti
                                                            FontCache& fonts) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     std::unique_ptr<RenderDevice> device(new RenderDevice(fonts));
+    const bool gpu = MayHaveGpu();
+    if (!gpu) {
+        Log::Info("no GPU here: using the software renderer");
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
     device->_window = MakeWindow(title, width, height);
     if (!device->_window) {
         Log::Warning(std::string("no window: ") + SDL_GetError());
         return nullptr;
     }
-    device->_renderer = SDL_CreateRenderer(device->_window, -1, SDL_RENDERER_ACCELERATED);
+    device->_renderer =
+        SDL_CreateRenderer(device->_window, -1, gpu ? SDL_RENDERER_ACCELERATED : SDL_RENDERER_SOFTWARE);
     if (device->_renderer && RasterisesOnCpu(device->_renderer)) {
         Log::Info("OpenGL draws on the CPU here: using the software renderer");
         SDL_DestroyRenderer(device->_renderer);

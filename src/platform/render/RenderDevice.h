@@ -30,6 +30,8 @@ public:
     void SetResizable(bool resizable);
 
     void Draw(const Scene& scene) { _frame->Draw(scene); }
+    // What a drawn frame measures and the game reads (text sizes), for a frame not drawn.
+    void Measure(const Scene& scene) { _frame->Measure(scene); }
     // Draws only a frame that differs from the last one drawn; false when it skipped.
     bool DrawIfChanged(const Scene& scene) { return _frame->DrawIfChanged(scene); }
     // The next DrawIfChanged draws in any case.

@@ -29,7 +29,7 @@ void WorldRenderer::CollectCameras(const Scene& scene, std::vector<Camera*>& out
     for (auto& o : scene.Objects()) {
         if (o->IsDestroyed()) continue;
         for (auto& c : o->Components())
-            if (auto* cam = dynamic_cast<Camera*>(c.get()); cam && cam->IsActiveAndEnabled()) out.push_back(cam);
+            if (auto* cam = c->As<Camera>(); cam && cam->IsActiveAndEnabled()) out.push_back(cam);
     }
     std::stable_sort(out.begin(), out.end(), [](const Camera* a, const Camera* b) {
         const bool at = a->targetTexture != nullptr, bt = b->targetTexture != nullptr;
@@ -45,8 +45,8 @@ void WorldRenderer::CollectSprites(const Scene& scene, const Camera& camera, std
         if (o->IsDestroyed() || !camera.Sees(o->Layer())) continue;
         bool checkedActive = false;
         for (auto& c : o->Components()) {
-            auto* r = dynamic_cast<SpriteRenderer*>(c.get());
-            auto* ps = r ? nullptr : dynamic_cast<ParticleSystem*>(c.get());
+            auto* r = c->As<SpriteRenderer>();
+            auto* ps = r ? nullptr : c->As<ParticleSystem>();
             if (r ? (!r->Enabled() || r->sprite.IsEmpty())
                   : (!ps || !ps->Enabled() || ps->sprite.IsEmpty() || ps->ParticleCount() == 0))
                 continue;
@@ -66,12 +66,19 @@ void WorldRenderer::CollectSprites(const Scene& scene, const Camera& camera, std
 void WorldRenderer::UpdateCameraAspects(const Scene& scene, Vec2 screenSize) {
     for (auto& o : scene.Objects())
         for (auto& c : o->Components())
-            if (auto* cam = dynamic_cast<Camera*>(c.get())) {
+            if (auto* cam = c->As<Camera>()) {
                 if (cam->targetTexture && cam->targetTexture->height > 0)
                     cam->aspect = static_cast<float>(cam->targetTexture->width) / cam->targetTexture->height;
                 else if (screenSize.y > 0)
                     cam->aspect = screenSize.x / screenSize.y;
             }
+}
+
+bool WorldRenderer::KeepsEarlierFrames(const Scene& scene) {
+    std::vector<Camera*> cameras;
+    CollectCameras(scene, cameras);
+    return std::any_of(cameras.begin(), cameras.end(),
+                       [](const Camera* c) { return c->targetTexture && !c->clearEveryFrame; });
 }
 
 void WorldRenderer::Draw(const Scene& scene, DrawContext& context) {
@@ -99,7 +106,7 @@ void WorldRenderer::Draw(const Scene& scene, DrawContext& context) {
         if (camera->backgroundColor.a > 0) context.Clear(camera->backgroundColor);
         DrawCamera(scene, *camera, context, screen);
         for (auto& c : camera->Object().Components())
-            if (auto* effect = dynamic_cast<ImageEffect*>(c.get()); effect && effect->Enabled())
+            if (auto* effect = c->As<ImageEffect>(); effect && effect->Enabled())
                 effect->OnRenderImage(context, screen);
     }
     if (!screenCleared) context.Clear({0, 0, 0, 1});

@@ -37,6 +37,9 @@ public:
     static void CollectSprites(const Scene& scene, const Camera& camera, std::vector<SpriteDrawItem>& out);
     // Every camera's aspect follows what it draws into: its target texture, else the screen.
     static void UpdateCameraAspects(const Scene& scene, Vec2 screenSize);
+    // Whether an active camera draws into a picture it does not clear, which then holds what
+    // every earlier frame drew: such a picture is only right when no frame is left undrawn.
+    static bool KeepsEarlierFrames(const Scene& scene);
 
 private:
     void DrawCamera(const Scene& scene, Camera& camera, DrawContext& context, Vec2 outputSize);

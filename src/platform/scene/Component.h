@@ -3,6 +3,10 @@
 // Awake when added, OnEnable, Start before the first Update, Update every frame, FixedUpdate at
 // the fixed rate (50 Hz), OnApplicationPause when the app goes to or comes back from the
 // background, OnDisable, OnDestroy.
+#include <atomic>
+#include <cstdint>
+#include <type_traits>
+
 #include "platform/scene/Task.h"
 
 namespace engine {
@@ -38,9 +42,35 @@ public:
     TaskHandle StartTask(Task task);
     void StopAllTasks();
 
+    // dynamic_cast<T*>(this), remembering a no: the renderers ask every component of the scene in
+    // every frame whether it is a camera, a sprite, a graphic or a canvas group, and a failed
+    // dynamic_cast walks the type's bases comparing type names as strings. A component's type
+    // does not change once it is made, so the first no stands.
+    template <class T>
+    T* As() {
+        const unsigned slot = CastSlot<std::remove_const_t<T>>();
+        if (slot < 64 && (_notOfType >> slot & 1u)) return nullptr;
+        T* t = dynamic_cast<T*>(this);
+        if (!t && slot < 64) _notOfType |= std::uint64_t{1} << slot;
+        return t;
+    }
+    template <class T>
+    const T* As() const {
+        return const_cast<Component*>(this)->As<T>();
+    }
+
 private:
+    // A number for each type asked about, from 0 in the order they are first asked for.
+    template <class T>
+    static unsigned CastSlot() {
+        static const unsigned slot = nextCastSlot++;
+        return slot;
+    }
+    static inline std::atomic<unsigned> nextCastSlot{0};
+
     friend class GameObject;
     friend class Scene;
+    std::uint64_t _notOfType = 0;  // bit n: not of the type of slot n
     GameObject* _object = nullptr;
     bool _enabled = true;
     bool _started = false;

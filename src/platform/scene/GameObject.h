@@ -7,11 +7,11 @@
 #include <utility>
 #include <vector>
 
+#include "platform/scene/Component.h"
 #include "platform/scene/Math.h"
 
 namespace engine {
 
-class Component;
 class Scene;
 
 class GameObject {
@@ -32,7 +32,7 @@ public:
     template <class T>
     T* GetComponent() const {
         for (auto& c : _components)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (auto* t = c->As<T>()) return t;
         return nullptr;
     }
     template <class T>

@@ -12,8 +12,19 @@ public:
     // For the app at start and for tests.
     static void ResetQuitRequest() { _quitRequested = false; }
 
+    // Work the game does in real time beside the frames, such as a solver on a worker thread,
+    // begun and ended on the game's thread. While any runs, a run of fixed steps (a script, a
+    // screenshot) keeps to the frame rate, so that a script's wait of two seconds gives the work
+    // two seconds, as it would in a window.
+    static void BeginRealTimeWork() { ++_realTimeWork; }
+    static void EndRealTimeWork() {
+        if (_realTimeWork > 0) --_realTimeWork;
+    }
+    static bool RealTimeWorkRunning() { return _realTimeWork > 0; }
+
 private:
     static inline bool _quitRequested = false;
+    static inline int _realTimeWork = 0;
 };
 
 }  // namespace engine

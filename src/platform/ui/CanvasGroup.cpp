@@ -8,14 +8,14 @@ float CanvasGroup::EffectiveAlpha(const GameObject& object) {
     float a = 1;
     for (const GameObject* o = &object; o; o = o->Parent())
         for (auto& c : o->Components())
-            if (auto* g = dynamic_cast<const CanvasGroup*>(c.get()); g && g->Enabled()) a *= g->alpha;
+            if (auto* g = c->As<CanvasGroup>(); g && g->Enabled()) a *= g->alpha;
     return a;
 }
 
 bool CanvasGroup::Interactable(const GameObject& object) {
     for (const GameObject* o = &object; o; o = o->Parent())
         for (auto& c : o->Components())
-            if (auto* g = dynamic_cast<const CanvasGroup*>(c.get()); g && g->Enabled() && !g->interactable)
+            if (auto* g = c->As<CanvasGroup>(); g && g->Enabled() && !g->interactable)
                 return false;
     return true;
 }
@@ -23,7 +23,7 @@ bool CanvasGroup::Interactable(const GameObject& object) {
 bool CanvasGroup::BlocksRaycasts(const GameObject& object) {
     for (const GameObject* o = &object; o; o = o->Parent())
         for (auto& c : o->Components())
-            if (auto* g = dynamic_cast<const CanvasGroup*>(c.get()); g && g->Enabled() && !g->blocksRaycasts)
+            if (auto* g = c->As<CanvasGroup>(); g && g->Enabled() && !g->blocksRaycasts)
                 return false;
     return true;
 }

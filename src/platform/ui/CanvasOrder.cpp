@@ -36,7 +36,7 @@ void CollectCanvasGraphics(const Scene& scene, std::vector<Graphic*>& out) {
     out.clear();
     ForEachCanvasObject(scene, [&out](const GameObject& object) {
         for (auto& c : object.Components())
-            if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->Enabled() && g->Rect()) out.push_back(g);
+            if (auto* g = c->As<Graphic>(); g && g->Enabled() && g->Rect()) out.push_back(g);
     });
 }
 

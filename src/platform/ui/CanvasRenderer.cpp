@@ -12,12 +12,20 @@
 namespace engine {
 
 void CanvasRenderer::Draw(const Scene& scene, CanvasPainter& painter) {
+    Measure(scene, painter);
+    for (Graphic* g : _graphics) {
+        const float alpha = CanvasGroup::EffectiveAlpha(g->Object());
+        if (alpha > 0) g->Draw(painter, alpha);
+    }
+}
+
+void CanvasRenderer::Measure(const Scene& scene, CanvasPainter& painter) {
     CollectCanvasGraphics(scene, _graphics);
     // A size group's size is known only once every member has been measured. Members drawn
     // see-through are measured too: their owner may have made them so because they did not fit.
     _groups.clear();
     for (Graphic* g : _graphics) {
-        auto* text = dynamic_cast<Text*>(g);
+        auto* text = g->As<Text>();
         if (!text || !text->sizeGroup || text->text.empty()) continue;
         const int own = painter.OwnPixels(*text);
         if (own <= 0) continue;
@@ -28,10 +36,6 @@ void CanvasRenderer::Draw(const Scene& scene, CanvasPainter& painter) {
         group->pixels = measure.first;
         group->fits = measure.second;
     }
-    for (Graphic* g : _graphics) {
-        const float alpha = CanvasGroup::EffectiveAlpha(g->Object());
-        if (alpha > 0) g->Draw(painter, alpha);
-    }
 }
 
 std::vector<std::string> CanvasRenderer::VisibleTexts(const Scene& scene) {
@@ -39,7 +43,7 @@ std::vector<std::string> CanvasRenderer::VisibleTexts(const Scene& scene) {
     CollectCanvasGraphics(scene, graphics);
     std::vector<std::string> texts;
     for (Graphic* g : graphics) {
-        auto* text = dynamic_cast<Text*>(g);
+        auto* text = g->As<Text>();
         if (!text || text->text.empty()) continue;
         if (text->DrawnColor(CanvasGroup::EffectiveAlpha(g->Object())).a <= 0) continue;
         texts.push_back(text->text);

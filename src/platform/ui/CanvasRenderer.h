@@ -15,6 +15,9 @@ struct TextSizeGroup;
 class CanvasRenderer {
 public:
     void Draw(const Scene& scene, CanvasPainter& painter);
+    // The size groups' sizes alone, as a frame would measure them, for a frame that is not drawn:
+    // the game reads them (the bar hides captions that come out too small).
+    void Measure(const Scene& scene, CanvasPainter& painter);
     // The strings of the texts a player can see now, in drawing order.
     static std::vector<std::string> VisibleTexts(const Scene& scene);
 
