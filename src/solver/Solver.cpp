@@ -74,6 +74,7 @@ struct Solver::Impl {
     // One card turned and no pass limit: every stock card is in reach whenever it is
     // wanted, which several prunings rest on.
     bool allInReach = false;
+    bool sweepStock = false;  // safe cards go up from anywhere in the stock (see AutoPlay)
     HashSet seen;
     std::vector<Frame> frames;
     std::vector<Step> path;
@@ -263,6 +264,16 @@ struct Solver::Impl {
         }
     }
 
+    // Taps, one card at a time, until the card makes the active waste card.
+    void MakeActive(State& s, int card) {
+        int position = 0;
+        while (s.talon[position] != card) ++position;
+        int taps = 0, t = s.turned;
+        for (; t != position + 1; ++taps) t = t == s.talonSize ? 0 : t + 1;
+        RecordTaps(s, taps);
+        s.turned = static_cast<uint8_t>(t);
+    }
+
     // Plays every card that is safe to put up; repeats until nothing more goes.
     void AutoPlay(State& s) {
         bool moved = true;
@@ -281,7 +292,12 @@ struct Solver::Impl {
             // the triples of the stock still to turn, so there it stays a choice,
             // unless the stock is used up: the active card is then the last of the
             // list, no card lies after it, and the one under it becomes the last,
-            // which every pass ends on.
+            // which every pass ends on. With one card turned and no pass limit every
+            // stock card is in reach and the cursor is no part of the state, so a safe
+            // card goes up from wherever it lies, after the taps that make it active:
+            // otherwise every table would be searched once with it up and once without.
+            if (sweepStock && (s.talonMask & safe) && !(s.turned > 0 && (safe >> s.talon[s.turned - 1] & 1)))
+                MakeActive(s, __builtin_ctzll(s.talonMask & safe));
             if ((step == 1 || s.turned == s.talonSize) && s.turned > 0 && (safe >> s.talon[s.turned - 1] & 1)) {
                 int card = s.talon[s.turned - 1];
                 uint8_t slot = FoundationSlotFor(s, Suit(card));
@@ -749,6 +765,7 @@ struct Solver::Impl {
     }
 
     Verdict Search(const Deal& deal) {
+        sweepStock = allInReach && limits.pruning;
         seen.Clear();
         path.clear();
         states = 0;
