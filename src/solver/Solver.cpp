@@ -156,6 +156,13 @@ struct Solver::Impl {
     }
     static constexpr double LooserShare = 0.9;
     static constexpr double StreamlinedShare = 0.5;
+    bool streamlinedLeft = false;  // the streamlined try is still to come
+    // States before the streamlined try, at the first restart from then on. With one
+    // card turned, within three passes, the search's own restarts win most of the deals
+    // that the try would miss, soon after the first; spending half the budget on the
+    // try before them made those deals late. With three cards the try wins more of
+    // them and comes at the first restart.
+    uint64_t StreamlinedAfter() const { return step == 1 ? 250'000 : 0; }
 
     // ---- state helpers -------------------------------------------------------
 
@@ -766,6 +773,7 @@ struct Solver::Impl {
 
     Verdict Search(const Deal& deal) {
         sweepStock = allInReach && limits.pruning;
+        streamlinedLeft = streamlined && limits.pruning;
         seen.Clear();
         path.clear();
         states = 0;
@@ -822,9 +830,11 @@ struct Solver::Impl {
             if (!halfway && OutOfBudget()) return Verdict::Undecided;
             if (!halfway && states >= runEnd) {
                 // A deal that needs this long is worth two quicker tries, once: the
-                // looser game for a loss, then the streamlined search for a win.
-                if (run == 0 && looser && limits.pruning) {
-                    if (LooserGameLost(deal)) return Verdict::NotWinnable;
+                // looser game for a loss, then (see StreamlinedAfter) the streamlined
+                // search for a win.
+                if (run == 0 && looser && limits.pruning && LooserGameLost(deal)) return Verdict::NotWinnable;
+                if (streamlinedLeft && states >= StreamlinedAfter()) {
+                    streamlinedLeft = false;
                     if (StreamlinedWin(deal)) return Verdict::Winnable;
                 }
                 if (OutOfBudget()) return Verdict::Undecided;
