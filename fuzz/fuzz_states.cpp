@@ -26,6 +26,8 @@ public:
     std::unique_ptr<klondike::IUndoableUserMove> MakeMove(const std::string& kind) const override {
         return klondike::KlondikeSavedTable::MoveOfKind(kind);
     }
+    // The reader alone is fuzzed here; the replay of the moves against a real table is `restore`'s.
+    bool HistoryReplaysToADeal() override { return true; }
 
 private:
     std::vector<std::unique_ptr<klondike::IUndoableUserMove>> _moves;

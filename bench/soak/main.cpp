@@ -86,7 +86,7 @@ struct Table {
 };
 
 struct Tally {
-    int won = 0, solved = 0, drifted = 0, autoPlayed = 0, redealt = 0;
+    int won = 0, solved = 0, drifted = 0, autoPlayed = 0, redealt = 0, rulesChanged = 0;
     long cardsHome = 0, undos = 0, tapsTakenBack = 0;
 };
 
@@ -139,6 +139,7 @@ private:
         const solver::SolveResult result = solver::Solve(deal, rules, {.maxStates = 1'000'000});
         if (result.verdict != solver::Verdict::Winnable) return Line::Lost;
         ++tally.solved;
+        bool rulesChanged = false;
         const int newGames = _newGames;
         std::vector<solver::GameModel> states{solver::GameModel(deal, rules)};  // after each move of the line
         if (const auto diff = Mismatch(c, states.back()); !diff.empty())
@@ -175,8 +176,20 @@ private:
                 PlayMove(c, move);
                 t.Frames(2);
                 solver::GameModel model = states.back();
-                if (model.Apply(move)) return Drift(tally, "the line has a move its own model refuses");
+                if (model.Apply(move)) {
+                    // A line solved without the pass limit may need a pass the limit now refuses.
+                    if (rulesChanged) return Line::Lost;
+                    return Drift(tally, "the line has a move its own model refuses");
+                }
                 states.push_back(model);
+            }
+            // A stray tap that opened the settings screen under the timed score rule turned the
+            // pass limit on: the stock follows it at once, and so does every model of the line
+            // (an undo goes back to a position, not to the old rule).
+            if (const solver::GameRules now = RulesNow(c); now.threePasses != states.back().Rules().threePasses) {
+                for (solver::GameModel& state : states) state.SetRules(now);
+                if (!rulesChanged) ++tally.rulesChanged;
+                rulesChanged = true;
             }
             // A new game, a replay, or a deal of the debug panel (stray taps find its hidden
             // gesture now and then), which deals without starting a new game.
@@ -346,9 +359,9 @@ int main(int argc, char** argv) {
     }
     std::fprintf(stderr,
                  "%d games, %d won (%d deals solved, %d drifted from the line, %d finished by auto-play, %d dealt "
-                 "again by a stray tap), %.1f cards home a game, %ld undos, %ld tapped moves taken back, %d rebuilds "
-                 "from the saved game\n",
-                 played, tally.won, tally.solved, tally.drifted, tally.autoPlayed, tally.redealt,
+                 "again by a stray tap, %d lines whose pass limit the settings screen turned on), %.1f cards home a "
+                 "game, %ld undos, %ld tapped moves taken back, %d rebuilds from the saved game\n",
+                 played, tally.won, tally.solved, tally.drifted, tally.autoPlayed, tally.redealt, tally.rulesChanged,
                  static_cast<double>(tally.cardsHome) / played, tally.undos, tally.tapsTakenBack, rebuilds);
     std::filesystem::remove_all(options.dataDir);
     return 0;

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/files/Files.h"
+#include "platform/files/JsonText.h"
 #include "platform/system/Log.h"
 
 namespace klondike {
@@ -24,7 +25,7 @@ std::string ReadAdsAppKey(const std::string& dataDir) {
         return {};
     }
     const auto text = engine::Files::ReadAll(path);
-    const auto json = nlohmann::json::parse(text.value_or(""), nullptr, false);
+    const auto json = engine::ParseJson(text.value_or(""));
     if (!json.is_object() || !json.contains("appKey") || !json["appKey"].is_string()) {
         engine::Log::Warning(std::string(AdsKeyFileName) + " holds no \"appKey\" text: advertisements stay off");
         return {};

@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "table/CardManager.h"
+
 namespace app {
 namespace {
 
@@ -44,8 +46,17 @@ std::optional<CommandLine> CommandLine::ParseArguments(int argc, const char* con
         } else if (arg == "--deal") {
             std::string deal;
             if (!value(deal)) return false;
-            if (!ParseDeal(deal, game.dealCards)) {
-                error = "malformed --deal " + deal;
+            // Card indices are comma separated; anything else is a deal code.
+            if (deal.find(',') != std::string::npos) {
+                if (!ParseDeal(deal, game.dealCards)) {
+                    error = "malformed --deal " + deal;
+                    return false;
+                }
+            } else if (const auto code = klondike::CardManager::ParseDealCode(deal)) {
+                game.dealId = code->baseId;
+                game.dealCards = code->cards;
+            } else {
+                error = "--deal " + deal + " names no deal (52 card indices, a deal Id, or a deal code of 72 characters)";
                 return false;
             }
         } else {
@@ -63,7 +74,7 @@ std::optional<CommandLine> CommandLine::ParseArguments(int argc, const char* con
 
 const char* CommandLine::Usage() {
     return "usage: klondike [--data-dir DIR] [--headless] [--size WxH] [--seed N]\n"
-           "                [--screenshot FILE] [--script FILE] [--deal LIST] [--celebration NAME]\n"
+           "                [--screenshot FILE] [--script FILE] [--deal LIST|CODE] [--celebration NAME]\n"
            "                [--no-ads] [--verbose] [--version] [--help]\n"
            "  --data-dir DIR     folder for settings, saved game and statistics\n"
            "  --headless         draw off-screen with the software renderer (1080x1920 by default)\n"
@@ -71,7 +82,7 @@ const char* CommandLine::Usage() {
            "  --seed N           seed of the random generator, for a repeatable run\n"
            "  --screenshot FILE  run about 90 frames, save the picture as PNG and quit\n"
            "  --script FILE      drive the app with the commands of FILE, one frame at 1/60 s\n"
-           "  --deal LIST        comma separated card indices 0..51 of the deal to play\n"
+           "  --deal LIST|CODE   comma separated card indices 0..51 of the deal to play, or its deal code\n"
            "  --celebration NAME the win celebration to show: Salute, Bubbles or OldSchool\n"
            "  --no-ads           no advertisements and no question about them\n"
            "  --verbose          log information lines too (warnings and errors only by default)\n"

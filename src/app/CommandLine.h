@@ -1,7 +1,7 @@
 #pragma once
 // The game's command line:
 //   klondike [--data-dir DIR] [--headless] [--size WxH] [--seed N] [--screenshot FILE]
-//            [--script FILE] [--deal LIST] [--celebration NAME] [--no-ads] [--verbose] [--version]
+//            [--script FILE] [--deal LIST|CODE] [--celebration NAME] [--no-ads] [--verbose] [--version]
 //            [--help]
 // The engine reads its own options (engine::AppOptions); the game's are read here, and the usage
 // of both is written here, so a new option of the game is added in this one place.
@@ -16,6 +16,7 @@ namespace app {
 // What the game takes from the command line beyond the engine's options.
 struct GameOptions {
     std::vector<int> dealCards;  // --deal: the card indices of the first deal, in deal order
+    std::optional<int> dealId;   // --deal with a deal code naming a deal of the base: its Id
     std::string celebration;     // --celebration: the name of one win celebration; empty: any
     bool noAds = false;          // --no-ads: no house advertisements and no consent question
 };

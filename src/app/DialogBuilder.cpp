@@ -78,8 +78,21 @@ void BuildLabeledQuestion(engine::Scene& scene, engine::GameObject& root, UILayo
     layout.labeledDialog = &dialog;
 }
 
+}  // namespace
+
+void DealCodeRow(engine::Scene& scene, engine::GameObject& box, float top, engine::Text*& value) {
+    canvas::Caption(scene, box, "DealCodeCaption", {{0, 1}, {0, 1}, {0, 0.5f}, {70, top}, {300, 80}}, "dealCodeLabel", "Deal code",
+                    44, TextAnchor::MiddleLeft);
+    value = &canvas::Label(scene, box, "DealCodeValue", {{0, 1}, {1, 1}, {1, 0.5f}, {-70, top}, {-440, 90}}, "", 44,
+                           TextAnchor::MiddleRight, true);
+    // An Id reads in full size; an encoded shuffle, two lines of 36 characters, shrinks to fit.
+    value->resizeTextForBestFit = true;
+    value->resizeTextMinSize = 16;
+}
+
+namespace {
 void BuildFinishWindow(engine::Scene& scene, engine::GameObject& root, UILayout& layout) {
-    Window w = MakeWindow(scene, root, "FinishWindow", {940, 900}, "ui/finishPanel");
+    Window w = MakeWindow(scene, root, "FinishWindow", {940, 1000}, "ui/finishPanel");
     auto& finish = w.shade->AddComponent<FinishWindowController>();
     finish.window = w.animation;
     finish.msg = &canvas::Label(scene, *w.box, "Message", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -40}, {-60, 200}}, "", 54,
@@ -101,6 +114,7 @@ void BuildFinishWindow(engine::Scene& scene, engine::GameObject& root, UILayout&
                                         {{1, 1}, {1, 1}, {1, 0.5f}, {-70, y}, {260, 80}}, "", 44, TextAnchor::MiddleRight,
                                         true);
     }
+    DealCodeRow(scene, *w.box, -640, finish.dealCode);
     finish.restart = &canvas::Button(scene, *w.box, "Replay", {{0, 0}, {0, 0}, {0, 0}, {50, 40}, {400, 130}}, "replay",
                                      "Replay", [&finish] { finish.NewGame(false); });
     finish.newGame = &canvas::Button(scene, *w.box, "NewGame", {{1, 0}, {1, 0}, {1, 0}, {-50, 40}, {400, 130}}, "newGame",

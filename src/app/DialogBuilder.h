@@ -8,10 +8,17 @@
 
 namespace engine {
 class Button;
+class GameObject;
+class Scene;
+class Text;
 class NavigationScope;
 }
 
 namespace klondike {
+
+// A window's row with the deal's code: its caption at the left and the code at the right, `top`
+// units below the window's top.
+void DealCodeRow(engine::Scene& scene, engine::GameObject& box, float top, engine::Text*& value);
 
 class UILayout;
 class WindowAnimation;

@@ -12,6 +12,8 @@
 #include "app/HouseAdsLook.h"
 #include "app/TableDump.h"
 #include "app/TableScene.h"
+#include "app/TableWindow.h"
+#include "play/CardCursor.h"
 #include "platform/scene/BoxCollider2D.h"
 #include "platform/scene/Camera.h"
 #include "platform/files/Files.h"
@@ -24,7 +26,10 @@
 #include "platform/desktop/HouseConsent.h"
 #include "platform/input/EventSystem.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/KeyboardNavigation.h"
+#include "platform/ui/Selectable.h"
 #include "play/KlondikeController.h"
+#include "play/WinnableView.h"
 #include "table/ShuffleDatabase.h"
 #include "services/RateGameDialog.h"
 #include "services/AdsManager.h"
@@ -84,7 +89,7 @@ struct Canvas {
     engine::GameObject* bottomBar;
 };
 
-void BuildTopBar(engine::Scene& scene, engine::GameObject& root, UILayout& layout) {
+void BuildTopBar(engine::Scene& scene, engine::GameObject& root, UILayout& layout, WinnableCheck& winnable) {
     auto& bar = canvas::Panel(scene, root, "TopPanel",
                               {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, TopBarHeight}}, {0, 0, 0, 0.35f});
     bar.GetComponent<engine::Image>()->raycastTarget = false;
@@ -97,6 +102,18 @@ void BuildTopBar(engine::Scene& scene, engine::GameObject& root, UILayout& layou
                                             "scoreLabel", "Score", 52, TextAnchor::MiddleRight);
     layout.txtScore = &canvas::Label(scene, bar, "Score", {{1, 0}, {1, 1}, {1, 0.5f}, {-40, 0}, {200, 0}}, "0", 52,
                                      TextAnchor::MiddleRight, true);
+    // The indicator's line along the bar's lower edge, empty while the setting is off; in
+    // landscape, where the controls take the bar's middle, under the time.
+    auto& indicator = canvas::Label(scene, bar, "WinnableIndicator", {{0, 0}, {1, 0}, {0.5f, 0}, {0, 4}, {0, 40}}, "", 30,
+                                    TextAnchor::MiddleCenter, true);
+    auto& variant = indicator.Object().AddComponent<UIVariant>();
+    variant.originalLayout = CardLayout::Vertical;
+    variant.minAnchor = {0, 0};
+    variant.maxAnchor = {0, 0};
+    variant.pivot = {0, 0};
+    variant.pos1 = {40, 4, 0};
+    variant.pos2 = {TopBarSideWidth - 80, 40};
+    bar.AddComponent<WinnableIndicator>(winnable, indicator);
 }
 
 MovingElement& BuildControls(engine::Scene& scene, engine::GameObject& root, UILayout& layout,
@@ -212,6 +229,7 @@ void BuildGameScene(engine::Scene& scene, engine::DesktopApp& desktop, const Gam
 
     SceneConfig config;
     if (!game.dealCards.empty()) config.firstDeal = game.dealCards;
+    config.firstDealId = game.dealId;
     if (!game.celebration.empty()) {
         for (auto style : {FinalEffectStyle::Salute, FinalEffectStyle::Bubbles, FinalEffectStyle::OldSchool})
             if (game.celebration == FinalEffectStyleName(style)) config.celebration = style;
@@ -241,13 +259,15 @@ void BuildGameScene(engine::Scene& scene, engine::DesktopApp& desktop, const Gam
     AttachEffectsToCamera(scene, *table.effects, camera);
 
     auto& root = *table.canvasRoot;
-    BuildTopBar(scene, root, layout);
+    BuildTopBar(scene, root, layout, *table.winnable);
     DesktopControls keys;
     keys.events = &eventSystem;
+    keys.cursor = table.cursor;
     background->botPanel = &BuildControls(scene, root, layout, controller, keys);
     AddCounterBadges(scene, background->botPanel->Object(), table);
     background->expandIcon = &BuildExpandIcon(scene, root);
     const WindowButtons answers = AddTableWindows(scene, table);
+    keys.help = table.help;
     // The yes/no question draws over the titled one, which draws over the finish window.
     keys.mainAnswers = {answers.yes, answers.confirm, answers.finishNewGame};
     // A question with a single button closes with either key.
@@ -261,8 +281,17 @@ void BuildGameScene(engine::Scene& scene, engine::DesktopApp& desktop, const Gam
     scene.CreateObject("DesktopBindings").AddComponent<DesktopBindings>(options.FixedStep(), std::move(keys));
     RateGameDialog* ratePrompt = table.ratePrompt;
     HintCountForAds* hints = table.hints;
-    desktop.dumpHook = [&controller, &camera, &scene, &eventSystem, ratePrompt, hints] {
+    CardCursor* cursor = table.cursor;
+    TableWindow* help = table.help;
+    desktop.dumpHook = [&controller, &camera, &scene, &eventSystem, ratePrompt, hints, cursor, help] {
         nlohmann::json dump = DumpTable(controller, camera);
+        dump["cursor"] = DumpCursor(*cursor, controller);
+        dump["helpOpen"] = help->IsOpen();
+        // Where the keys go: a window on top, a focused control, or the table.
+        const engine::Selectable* focused = engine::Selectable::Focused();
+        dump["keyboardFocus"] = engine::KeyboardNavigator::TopScope(scene) ? "window"
+                                : focused                                   ? focused->Object().Name()
+                                                                            : "table";
         dump["canvas"] = DumpCanvas(scene, eventSystem);
         dump["ratePrompt"] = {{"isRated", ratePrompt->rateGameData.isRated},
                               {"rejectedAmount", ratePrompt->rateGameData.rejectedAmount},

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "lang/LocalizationManager.h"
+#include "lang/TextNumber.h"
 #include "platform/files/ResourceStore.h"
 #include "platform/desktop/HouseAds.h"
 #include "platform/desktop/HouseConsent.h"
@@ -28,10 +29,6 @@ engine::HouseCardStyle WindowStyle() {
 
 std::string Text(const std::string& key, const std::string& fallback) { return LocalizationManager::GetText(key, fallback); }
 
-std::string WithNumber(std::string text, int number) {
-    if (const auto at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, std::to_string(number));
-    return text;
-}
 
 struct Promotion {
     const char* titleKey;

@@ -70,6 +70,7 @@ struct SceneConfig {
     GalleryFactory galleryFactory;
     // A deal given on the command line for the first game (52 card indexes in deal order).
     std::optional<std::vector<int>> firstDeal;
+    std::optional<int> firstDealId;  // or the deal of the base with this Id
     // The file of the deal base; empty keeps the base in memory (tests).
     std::string dealBasePath;
 };

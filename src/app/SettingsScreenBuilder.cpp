@@ -6,8 +6,13 @@
 #include "app/ScreenBuilders.h"
 #include "app/TableWindow.h"
 #include "effects/SoundManager.h"
+#include "lang/LocalizationManager.h"
+#include "platform/ui/InputField.h"
+#include "play/KlondikeController.h"
+#include "play/WinnableCheck.h"
 #include "screens/ButtonSwitch.h"
 #include "services/AdsManager.h"
+#include "ui/DialogController.h"
 #include "settings/GameSettings.h"
 #include "ui/OrientationHandler.h"
 #include "ui/UILayout.h"
@@ -21,7 +26,7 @@ using engine::TextAnchor;
 using engine::Vec2;
 
 namespace {
-constexpr float RowPitch = 84;
+constexpr float RowPitch = 72;
 
 // Placed for portrait, with its landscape placement beside it.
 void Landscape(engine::GameObject& object, engine::Vec3 position, Vec2 size) {
@@ -87,6 +92,31 @@ void BuildRules(engine::Scene& scene, engine::GameObject& group, engine::GameObj
         &canvas::Dropdown(scene, group, overlay, "Languages", LabelledRow(scene, group, "settingLanguage", "Language", 480, 440));
 }
 
+// "Play a deal by code": an entry for the code and the button that deals it; a code that names
+// no deal is answered with a message and changes nothing.
+void BuildDealCodeRow(engine::Scene& scene, engine::GameObject& group, const TableScene& table) {
+    auto& row = scene.CreateObject("DealCode", &group);
+    canvas::Rect(row, LabelledRow(scene, group, "playByCode", "Play a deal by code", 580, 440));
+    auto& field = canvas::Panel(scene, row, "Code", {{0, 0}, {1, 1}, {0, 0.5f}, {0, 0}, {-150, 0}}, {0.96f, 0.93f, 0.82f, 1});
+    auto& entry = field.AddComponent<engine::InputField>();
+    entry.characterLimit = 72;
+    entry.typesText = true;
+    entry.textComponent = &canvas::Label(scene, field, "Text", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-20, -10}}, "", 28,
+                                         TextAnchor::MiddleLeft, true);
+    entry.textComponent->color = {0.13f, 0.18f, 0.14f, 1};
+    GameSettings& settings = *table.settings;
+    KlondikeController& controller = *table.controller;
+    UILayout& layout = *table.layout;
+    canvas::Button(scene, row, "Play", {{1, 0}, {1, 1}, {1, 0.5f}, {0, 0}, {140, 0}}, "play", "Play",
+                   [&entry, &settings, &controller, &layout] {
+                       if (controller.PlayDealByCode(entry.GetText())) {
+                           settings.Hide();
+                           return;
+                       }
+                       if (layout.dialog) layout.dialog->Show(LocalizationManager::GetText("dealCodeBad"), DialogType::Ok, [](bool) {});
+                   });
+}
+
 void BuildSwitches(engine::Scene& scene, engine::GameObject& group, GameSettings& settings, bool adsAllowed) {
     struct Line {
         const char* key;
@@ -100,7 +130,8 @@ void BuildSwitches(engine::Scene& scene, engine::GameObject& group, GameSettings
                           {"settingAnimations", "Card animations", &settings.btnBgAnimSwitch},
                           {"settingThreePasses", "Max. 3 passes", &settings.btnThreeDecksSwitch},
                           {"settingRotation", "Auto-rotate", &settings.btnChangeOrientation},
-                          {"settingAds", "Advertisements", &settings.btnAdsSwitch}};
+                          {"settingAds", "Advertisements", &settings.btnAdsSwitch},
+                          {"settingWinnable", "Winnable indicator", &settings.btnWinnableSwitch}};
     float top = 0;
     for (const Line& line : lines) {
         // A run without advertisements (--no-ads) has nothing for the switch to turn on.
@@ -115,22 +146,30 @@ void BuildSwitches(engine::Scene& scene, engine::GameObject& group, GameSettings
 void BuildSettingsScreen(engine::Scene& scene, const TableScene& table) {
     GameSettings& settings = *table.settings;
     UILayout& layout = *table.layout;
-    Window w = MakeWindow(scene, *table.canvasRoot, "SettingsScreen", {1000, 1600});
-    Landscape(*w.box, {0, 0, 0}, {1600, 960});
+    Window w = MakeWindow(scene, *table.canvasRoot, "SettingsScreen", {1000, 1630});
+    Landscape(*w.box, {0, 0, 0}, {1600, 1040});
     canvas::Caption(scene, *w.box, "Title", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -60}, {-120, 90}}, "settings", "Settings", 60,
                     TextAnchor::MiddleCenter, true);
 
-    auto& rules = Group(scene, *w.box, "Rules", {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -160}, {900, 560}});
-    Landscape(rules, {-390, -160, 0}, {740, 560});
+    auto& rules = Group(scene, *w.box, "Rules", {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -150}, {900, 660}});
+    Landscape(rules, {-390, -160, 0}, {740, 660});
     BuildRules(scene, rules, *w.shade, settings);
-    auto& switches = Group(scene, *w.box, "Switches", {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -730}, {900, 8 * RowPitch}});
-    Landscape(switches, {390, -160, 0}, {740, 8 * RowPitch});
+    BuildDealCodeRow(scene, rules, table);
+    auto& switches = Group(scene, *w.box, "Switches", {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -812}, {900, 9 * RowPitch}});
+    Landscape(switches, {390, -160, 0}, {740, 9 * RowPitch});
     BuildSwitches(scene, switches, settings, table.adsAllowed);
 
-    // In landscape under the rules, as the switches reach down to the bottom of the window.
-    auto& close = canvas::Button(scene, *w.box, "Close", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 50}, {420, 120}}, "close",
+    // Side by side at the bottom; in landscape each under its half of the window.
+    WinnableCheck* winnable = table.winnable;
+    auto& ask = canvas::Button(scene, *w.box, "StillWinnable", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {-230, 40}, {420, 110}},
+                               "winnableAsk", "Still winnable?", [&settings, winnable] {
+                                   settings.Hide();
+                                   if (winnable) winnable->Ask(false);
+                               });
+    Landscape(ask.Object(), {390, 40, 0}, {420, 110});
+    auto& close = canvas::Button(scene, *w.box, "Close", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {230, 40}, {420, 110}}, "close",
                                  "Close", [&settings] { settings.Hide(); });
-    Landscape(close.Object(), {-390, 50, 0}, {420, 120});
+    Landscape(close.Object(), {-390, 40, 0}, {420, 110});
     w.scope->onCancel.Subscribe([&settings] { settings.Hide(); });
 
     settings.window = &w.shade->AddComponent<TableWindow>(*w.animation, *table.controller, layout.dialog);

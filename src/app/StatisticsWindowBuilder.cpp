@@ -1,11 +1,12 @@
 // The statistics window: the page's title between the paging arrows, four figures, and the
-// reset and close buttons. One layout serves both screen shapes.
+// deal's code, the reset and close buttons. One layout serves both screen shapes.
 #include "app/CanvasBuilder.h"
 #include "app/DialogBuilder.h"
 #include "app/ScreenBuilders.h"
 #include "app/TableWindow.h"
 #include "platform/ui/KeyboardNavigation.h"
 #include "screens/StatisticsWindow.h"
+#include "table/CardManager.h"
 #include "ui/UILayout.h"
 
 namespace klondike {
@@ -15,7 +16,7 @@ using engine::TextAnchor;
 
 void BuildStatisticsWindow(engine::Scene& scene, const TableScene& table) {
     UILayout& layout = *table.layout;
-    Window w = MakeWindow(scene, *table.canvasRoot, "StatisticsWindow", {960, 860});
+    Window w = MakeWindow(scene, *table.canvasRoot, "StatisticsWindow", {960, 960});
     auto& stats = w.shade->AddComponent<StatisticsWindow>();
     canvas::Caption(scene, *w.box, "Title", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -30}, {-60, 90}}, "statistics", "Statistics",
                     60, TextAnchor::MiddleCenter, true);
@@ -42,6 +43,9 @@ void BuildStatisticsWindow(engine::Scene& scene, const TableScene& table) {
                                   "0", 44, TextAnchor::MiddleRight, true);
         top += 95;
     }
+    DealCodeRow(scene, *w.box, -top - 10, stats.dealCodeTxt);
+    CardManager* cards = table.cards;
+    stats.dealCode = [cards] { return CardManager::DealCodeLines(cards->CurrentDealCode()); };
     canvas::Button(scene, *w.box, "Reset", {{0, 0}, {0, 0}, {0, 0}, {50, 40}, {400, 130}}, "statReset", "Reset",
                    [&stats] { stats.Flush(); });
     canvas::Button(scene, *w.box, "Close", {{1, 0}, {1, 0}, {1, 0}, {-50, 40}, {400, 130}}, "close", "Close",

@@ -5,7 +5,10 @@
 #include "platform/scene/Camera.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/input/PointerRaycaster.h"
+#include "play/CardCursor.h"
 #include "play/KlondikeController.h"
+#include "play/WinnableView.h"
+#include "solver/GameModel.h"
 #include "progress/PlayerController.h"
 #include "progress/PlayerRating.h"
 #include "services/AdsManager.h"
@@ -116,7 +119,7 @@ nlohmann::json DumpStatistics(const UILayout& layout) {
     if (const auto* w = layout.statisticsWindow) {
         statistics["page"] = w->index;
         for (auto [name, text] : {std::pair{"title", w->currentLabel}, {"games", w->gamesTxt}, {"wins", w->winsTxt},
-                                  {"winRate", w->winPrcTxt}, {"avgScore", w->avgScoreTxt}})
+                                  {"winRate", w->winPrcTxt}, {"avgScore", w->avgScoreTxt}, {"dealCode", w->dealCodeTxt}})
             statistics[name] = text ? text->text : "";
     }
     return statistics;
@@ -126,9 +129,29 @@ nlohmann::json DumpFinishTexts(const UILayout& layout) {
     nlohmann::json texts = nlohmann::json::object();
     if (const auto* f = layout.finishWindow)
         for (auto [name, text] : {std::pair{"gamesToday", f->gamesToday}, {"winsToday", f->winsToday}, {"score", f->score},
-                                  {"time", f->time}})
+                                  {"time", f->time}, {"dealCode", f->dealCode}})
             texts[name] = text ? text->text : "";
     return texts;
+}
+
+// The solver's last answer about the table, the indicator's text and the deal's code.
+nlohmann::json DumpWinnable(KlondikeController& controller) {
+    nlohmann::json j = {{"dealCode", controller.shuffleManager->CurrentDealCode()},
+                        {"indicatorOn", GameSettings::Instance().Data.WinnableIndicator}};
+    const WinnableCheck* check = WinnableCheck::Instance();
+    if (!check) return j;
+    const WinnableAnswer& a = check->Answer();
+    j["answer"] = WinnableKindName(a.kind);
+    j["thinking"] = check->Thinking();
+    j["undoMoves"] = a.undoMoves;
+    j["text"] = WinnableSentence(a);
+    j["indicator"] = GameSettings::Instance().Data.WinnableIndicator ? WinnableShortText(a) : "";
+    j["nextMove"] = a.nextMove ? nlohmann::json(solver::Describe(*a.nextMove)) : nlohmann::json(nullptr);
+    const Move* shown = controller.HintManager().SolverHint();
+    j["solverHint"] = shown && shown->From() && shown->To() && shown->Cards()
+                          ? nlohmann::json({{"from", shown->From()->Name()}, {"to", shown->To()->Name()}, {"card", shown->Cards()->Root->Index}})
+                          : nlohmann::json(nullptr);
+    return j;
 }
 
 }  // namespace
@@ -213,7 +236,20 @@ nlohmann::json DumpTable(KlondikeController& controller, const engine::Camera& c
             {"consentQuestion", ConsentQuestionShown()},
             {"theme", layout.themeSettings ? DumpTheme(*layout.themeSettings) : nlohmann::json()},
             {"player", DumpPlayer()},
-            {"deal", DumpDeal(*controller.shuffleManager)}};
+            {"deal", DumpDeal(*controller.shuffleManager)},
+            {"winnable", DumpWinnable(controller)}};
+}
+
+nlohmann::json DumpCursor(const CardCursor& cursor, const KlondikeController& controller) {
+    const Card* chosen = cursor.ChosenCard();
+    nlohmann::json held = nlohmann::json::array();
+    if (controller.IsHeldByKeys())
+        for (const Card* c : controller.PressedCards()->AllCards()) held.push_back(c->Index);
+    return {{"place", CardCursor::PlaceName(cursor.At())},
+            {"card", chosen ? nlohmann::json(chosen->Index) : nlohmann::json(nullptr)},
+            {"depth", cursor.Depth()},
+            {"held", held},
+            {"ring", cursor.RingShown()}};
 }
 
 nlohmann::json DumpTheme(const ThemeSettings& picker) {

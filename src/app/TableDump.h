@@ -11,6 +11,7 @@ class Camera;
 
 namespace klondike {
 
+class CardCursor;
 class KlondikeController;
 class ThemeSettings;
 
@@ -18,5 +19,8 @@ nlohmann::json DumpTable(KlondikeController& controller, const engine::Camera& c
 // The theme picker: what the settings hold and the picker marks, the custom backs there are,
 // the framing preview and the gallery.
 nlohmann::json DumpTheme(const ThemeSettings& picker);
+// The keyboard's place: which place and card, how many cards it takes, the cards held, whether
+// its ring is drawn.
+nlohmann::json DumpCursor(const CardCursor& cursor, const KlondikeController& controller);
 
 }  // namespace klondike

@@ -7,6 +7,7 @@
 #include "app/OpenWindows.h"
 #include "app/RatePromptBuilder.h"
 #include "effects/EffectsManager.h"
+#include "app/TableWindow.h"
 #include "app/ThemeBuilder.h"
 #include "app/ScreenBuilders.h"
 #include "platform/audio/AudioSource.h"
@@ -14,7 +15,9 @@
 #include "services/AdsManager.h"
 #include "services/HintCountForAds.h"
 #include "effects/SoundManager.h"
+#include "play/CardCursor.h"
 #include "play/KlondikeController.h"
+#include "play/WinnableView.h"
 #include "progress/KlondikeStatistics.h"
 #include "progress/BasicLog.h"
 #include "progress/ServicesInit.h"
@@ -115,6 +118,7 @@ TableScene BuildTableScene(engine::Scene& scene, const SceneConfig& config, engi
     t.cards = &cardSet.AddComponent<CardManager>();
     t.cards->cardTemplate = MakeCardObject;
     t.cards->forcedFirstDeal = config.firstDeal;
+    t.cards->forcedFirstDealId = config.firstDealId;
     t.galleryFactory = config.galleryFactory;
     t.cards->databasePath = config.dealBasePath;
     ConnectDealToPlayerRecord(*t.cards);
@@ -133,6 +137,11 @@ TableScene BuildTableScene(engine::Scene& scene, const SceneConfig& config, engi
     refs.testState = config.testState;
     refs.stateManagerFactory = config.stateManagerFactory;
     t.controller = &game.AddComponent<KlondikeController>(std::move(refs));
+    t.cursor = &game.AddComponent<CardCursor>(*t.controller);
+    t.winnable = &game.AddComponent<WinnableCheck>(*t.controller);
+    t.winnable->OnAnswer.Subscribe([](const WinnableAnswer& answer, bool quiet) {
+        if (!quiet) ShowWinnableAnswer(answer);
+    });
 
     t.effects = &BuildEffectsManager(scene, config);
     t.effects->foundations = [controller = t.controller] {
@@ -154,12 +163,13 @@ WindowButtons AddTableWindows(engine::Scene& scene, TableScene& table) {
     BuildSettingsScreen(scene, table);
     BuildStatisticsWindow(scene, table);
     BuildDebugPanel(scene, table);
+    BuildHelpWindow(scene, table);
     const RatePrompt rate = BuildRatePrompt(scene, table);
     table.ratePrompt = rate.dialog;
     // A picture dropped while another window stands over the table is not the picker's.
     if (ThemeSettings* picker = table.layout->themeSettings)
-        picker->otherWindowOpen = [layout = table.layout, like = rate.likeWindow, ask = rate.rateWindow] {
-            return WindowOverTableOpen(*layout) || like->IsOpen() || ask->IsOpen();
+        picker->otherWindowOpen = [layout = table.layout, like = rate.likeWindow, ask = rate.rateWindow, help = table.help] {
+            return WindowOverTableOpen(*layout) || like->IsOpen() || ask->IsOpen() || help->IsOpen();
         };
     WindowButtons buttons = BuildDialogs(scene, *table.canvasRoot, *table.layout);
     buttons.rateAnswers = {rate.likeYes, rate.rateYes};

@@ -8,6 +8,8 @@
 namespace klondike {
 
 class AdsManager;
+class CardCursor;
+class TableWindow;
 class CardManager;
 class EffectsManager;
 class HintCountForAds;
@@ -20,6 +22,7 @@ class SoundManager;
 class ThemeManager;
 class ThemeSettings;
 class UILayout;
+class WinnableCheck;
 
 class RateGameDialog;
 
@@ -36,6 +39,9 @@ struct TableScene {
     KlondikeStatistics* statistics = nullptr;
     CardManager* cards = nullptr;
     KlondikeController* controller = nullptr;
+    WinnableCheck* winnable = nullptr;
+    CardCursor* cursor = nullptr;  // the keyboard's place on the table
+    TableWindow* help = nullptr;   // the list of keys
     engine::GameObject* canvasRoot = nullptr;  // the screen canvas, with the table's windows
     ThemeSettings* themeSettings = nullptr;
     engine::GalleryPicker* galleryPicker = nullptr;

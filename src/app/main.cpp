@@ -4,6 +4,7 @@
 
 #include "app/CommandLine.h"
 #include "app/GameScene.h"
+#include "app/KeyList.h"
 #include "app/Version.h"
 #include "platform/files/InstallFolders.h"
 #include "platform/analytics/JsonLinesAnalytics.h"
@@ -11,6 +12,7 @@
 #include "platform/system/Random.h"
 #include "platform/scene/Scene.h"
 #include "platform/desktop/DesktopApp.h"
+#include "platform/desktop/InstanceLock.h"
 #include "services/AnalyticsController.h"
 
 int main(int argc, char** argv) {
@@ -22,12 +24,19 @@ int main(int argc, char** argv) {
     }
     const engine::AppOptions* options = &line->engine;
     if (options->help) {
-        std::cout << app::CommandLine::Usage();
+        std::cout << app::CommandLine::Usage() << klondike::KeysUsage();
         return 0;
     }
     if (options->version) {
         std::cout << "klondike " << app::Version << "\n";
         return 0;
+    }
+    // Before anything in the data folder is read or written.
+    std::string lockError;
+    const auto lock = engine::InstanceLock::Acquire(options->dataDir, lockError);
+    if (!lock) {
+        std::cerr << "klondike: " << lockError << "\n";
+        return 1;
     }
     engine::Log::SetMinimumLevel(options->verbose ? engine::LogLevel::Info : engine::LogLevel::Warning);
     engine::Log::Info("resources from " + engine::InstallFolders::Resources().front());

@@ -2,7 +2,11 @@
 
 #include "effects/EffectsManager.h"
 #include "play/KlondikeController.h"
+#include "progress/PlayerController.h"
+#include "progress/PlayerRating.h"
+#include "services/AnalyticsController.h"
 #include "table/Card.h"
+#include "table/CardManager.h"
 #include "settings/GameSettings.h"
 
 namespace klondike {
@@ -109,6 +113,49 @@ bool HintEngine::SearchStock(const std::vector<Card*>& available) {
     return false;
 }
 
+void HintEngine::CountRequest(const std::function<void()>& show) {
+    PlayerRating::SetPlayerPoints(GamePointsCase::TakeHint);
+    PlayerController::HintCountPerGame += 1;
+    show();
+    const auto& data = GameSettings::Instance().Data;
+    AnalyticsController::ShowHintEvent(ScoreTypeName(data.ScoreType), GameTypeName(controller.Deck()->DeckType()),
+                                       PlayerController::DatabaseId());
+}
+
+void HintEngine::AnswerPlayerRequest() {
+    CountRequest([this] { ShowHint(true); });
+}
+
+// The step as a hint: a move of the group it names, or, for a tap, no move (the stock is shown).
+bool HintEngine::SetSolverHint(const solver::SolutionMove& step) {
+    solverHint.reset();
+    solverTapShown = step.kind == solver::MoveKind::StockTap;
+    if (solverTapShown) return true;
+    const auto& slots = controller.Slots();
+    const auto from = slots.find(step.from), to = slots.find(step.to);
+    Card* root = controller.shuffleManager->CardIndexToRef(step.card);
+    if (from == slots.end() || to == slots.end() || !root || !from->second->ContainsCard(root)) return false;
+    CardGroup group = from->second == controller.Deck() ? CardGroup(root) : from->second->GetGroup(root);
+    group.Slot = from->second;
+    solverHint = std::make_unique<Move>(from->second, &group, to->second);
+    return true;
+}
+
+void HintEngine::AnswerSolverRequest(const solver::SolutionMove& step) {
+    CountRequest([this, &step] {
+        if (!GameSettings::Instance().Data.HintsEnabled || EffectsManager::Instance().IsFinalPlaying()) return;
+        HideHint();
+        if (!SetSolverHint(step)) return;
+        controller.OnShowHintPlayerRequest.Raise();
+        if (solverHint) {
+            solverHint->From()->PlayHintAnimation(solverHint->Cards());
+            solverHint->To()->PlayHintAnimation(nullptr);
+        } else {
+            controller.Deck()->PlayHintAnimation(nullptr);
+        }
+    });
+}
+
 void HintEngine::ShowHint(bool playerRequest) {
     if (!GameSettings::Instance().Data.HintsEnabled || EffectsManager::Instance().IsFinalPlaying()) return;
     if (playerRequest) controller.OnShowHintPlayerRequest.Raise();
@@ -133,6 +180,13 @@ void HintEngine::ShowLoseHint() {
 }
 
 void HintEngine::HideHint() {
+    if (solverHint) {
+        solverHint->From()->StopHintAnimation();
+        solverHint->To()->StopHintAnimation();
+        solverHint.reset();
+    }
+    if (solverTapShown) controller.Deck()->StopHintAnimation();
+    solverTapShown = false;
     if (!HasValidHint()) {
         controller.Deck()->StopHintAnimation();
         return;

@@ -63,6 +63,9 @@ public:
     void OnRestartClicked(bool newShuffle);
     void OnGameTypeChanged();
     void NewGameDebug(int number);
+    // Deals the deal a code names (see CardManager::ParseDealCode); false, changing nothing,
+    // when the code names no deal.
+    bool PlayDealByCode(const std::string& code);
     void ApplyTheme();
 
     // Analytics: the game parameters as they are now, and the entries controls may call.
@@ -112,6 +115,18 @@ public:
     bool IfCardsWereMoved() const;
     CardGroup* PressedCards() const { return _pressedCards.get(); }
 
+    // The keyboard's hand (KlondikeController_Keys.cpp). A group picked up from the keys stays
+    // where it lies, lifted, until it is dropped on a place that takes it or put back; a drop on
+    // one that does not shakes it and keeps it in hand. A tap from the keys is a press that ends
+    // where it began. Each is refused (false) wherever the pointer's press would be.
+    bool PickUpWithKeys(Card* card);
+    bool DropHeldCards(Slot* target);
+    void PutBackHeldCards();
+    bool TapWithKeys(Card* card);
+    bool IsHeldByKeys() const { return _heldByKeys && IsCardsPressed(); }
+    // Whether a group may be dropped on this slot: the same rules for the pointer and the keys.
+    bool AcceptsDrop(const Slot* slot, const CardGroup& group) const;
+
     // Moves and undo.
     void UndoLastMove();
     void OnAnyUserAction();
@@ -120,6 +135,8 @@ public:
     // Score and clock.
     int Score() const;
     void SetScore(int value);
+    // A score read back from a saved game may sit at the int's limit: it stays there.
+    void AddScore(int points);
     TimeSpan GameTime() const { return _gameTime; }
     void SetGameTime(TimeSpan t);
     std::string ElapsedTimeString() const;
@@ -165,12 +182,17 @@ private:
     void InitFoundation();
     void InitDeck();
     void NewGameStep(bool newShuffle);
+    // A new table dealt at once from what `shuffle` puts in the card set (the debug panel's
+    // and the deal codes' deals).
+    void Redeal(const std::function<void()>& shuffle);
     void RestartStep(bool newShuffle, bool yes);
     void UndoStep(bool success, bool rewardedCase);
     engine::Rect GroupRect() const;
     void SetInputEnabled(bool enabled) { SetEventsSystemEnabled(enabled); }
     void ShowSandwatch(bool shown);
     void OnCardPressed(const CardEventArgs& a);
+    bool PickUp(Card* card, bool withTrail);
+    void DropPressedCards(Slot* target);
     void OnCardReleased(const CardEventArgs& a);
 
     std::array<std::unique_ptr<KlondikeCardStack>, 7> _stacks;
@@ -183,6 +205,7 @@ private:
     engine::Vec2 _pressedOffset;
     engine::Vec2 _originalCardsPos;
     std::string _originalCardsLayer;
+    bool _heldByKeys = false;
     TimeSpan _gameTime;
     int _totalTime = 0;
     int _penaltyTime = -1;

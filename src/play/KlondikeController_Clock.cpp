@@ -2,6 +2,7 @@
 #include <cstdio>
 
 #include "effects/EffectsManager.h"
+#include "platform/scene/SaturatingInt.h"
 #include "platform/system/WallClock.h"
 #include "play/Constants.h"
 #include "play/KlondikeController.h"
@@ -19,6 +20,8 @@ void KlondikeController::SetScore(int value) {
     PlayerController::UserScore = value;
     UILayout::Instance().SetScoreText(std::to_string(value));
 }
+
+void KlondikeController::AddScore(int points) { SetScore(engine::SaturatingAdd(Score(), points)); }
 
 void KlondikeController::SetGameTime(TimeSpan t) {
     _gameTime = t;
@@ -50,7 +53,8 @@ bool KlondikeController::IsStateCanBeSaved() const {
 void KlondikeController::Update() {
     if (IsGamePaused) return;
     UpdateTimers();
-    if (IsCardsPressed()) UpdatePositions();
+    // Cards held from the keyboard stay where they were picked up; only the pointer drags.
+    if (IsCardsPressed() && !_heldByKeys) UpdatePositions();
 }
 
 void KlondikeController::UpdateTimers() {
@@ -69,7 +73,7 @@ void KlondikeController::UpdateTimers() {
         if (data.ScoreType == ScoreType::Windows && seconds % Constants::Klondike::PenaltySeconds == 0 &&
             seconds != _penaltyTime) {
             _penaltyTime = seconds;
-            SetScore(Score() - Constants::Klondike::PenaltyScore);
+            AddScore(-Constants::Klondike::PenaltyScore);
         }
     }
     _totalTime = engine::WallClock::Second();

@@ -9,7 +9,7 @@ void KlondikeController::ProcessDeckClick() {
     if (_deck->Size() == 0 || EffectsManager::Instance().IsFinalPlaying() || IsDealingInProgress) return;
     OnAnyUserAction();
     if (auto move = _deck->PerformDeckAction(true)) {
-        SetScore(Score() - move->Price());
+        AddScore(-move->Price());
         _moveHistory.push_back(std::move(move));
     }
     CheckGame();

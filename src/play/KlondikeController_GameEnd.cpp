@@ -1,6 +1,7 @@
 // Game end: the check after every change of the table, the win and loss sequences, the continue
 // question and auto-play.
 #include "effects/EffectsManager.h"
+#include "platform/scene/SaturatingInt.h"
 #include "effects/SoundManager.h"
 #include "play/KlondikeController.h"
 #include "play/Move.h"
@@ -70,7 +71,7 @@ void KlondikeController::ShowSandwatch(bool shown) {
 }
 
 void KlondikeController::OnLose() {
-    PlayerController::SetTotalLoses(PlayerController::TotalLoses() + 1);
+    PlayerController::SetTotalLoses(engine::SaturatingAdd(PlayerController::TotalLoses(), 1));
     PlayerController::GameEndCountPerSession += 1;
     SetInputEnabled(false);
     IsGamePlayable = false;
@@ -100,7 +101,7 @@ void KlondikeController::OnWin() {
     auto& layout = UILayout::Instance();
     layout.HintButtonEnabled(true);
     PlayerController::SetGamesToWin(1);
-    PlayerController::SetTotalWins(PlayerController::TotalWins() + 1);
+    PlayerController::SetTotalWins(engine::SaturatingAdd(PlayerController::TotalWins(), 1));
     PlayerController::GameEndCountPerSession += 1;
     IsGamePlayable = false;
     if (statManager) statManager->AddStat(true, Score());
@@ -150,7 +151,7 @@ engine::Task KlondikeController::AutoPlay() {
                 complete = false;
                 const CardGroup group = column->GetGroup(head);
                 const Move scored(column, &group, foundation);
-                SetScore(Score() + scored.Score());
+                AddScore(scored.Score());
                 foundation->AddCard(head, GameSettings::Instance().Data.BgAnimEnabled, 0);
                 column->RemoveCard(head);
                 co_await engine::WaitSeconds{0.15f};

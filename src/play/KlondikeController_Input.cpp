@@ -53,21 +53,23 @@ Slot* KlondikeController::FindSlotWithCard(const Card* card) const {
     return nullptr;
 }
 
-void KlondikeController::OnCardPressed(const CardEventArgs& a) {
-    Card* c = a.Card;
+void KlondikeController::OnCardPressed(const CardEventArgs& a) { PickUp(a.Card, true); }
+
+bool KlondikeController::PickUp(Card* c, bool withTrail) {
     // While the deal runs its columns are still filling: a card sent to one now would end up
     // under the cards dealt after it.
-    if (IsGamePaused || IsCardsPressed() || IsDealingInProgress) return;
+    if (IsGamePaused || IsCardsPressed() || IsDealingInProgress) return false;
     if (!c->IsUp) {
         Msg("Click on card prohibited: " + Card::GetCardName(c));
-        return;
+        return false;
     }
     OnAnyUserAction();
     Slot* slot = FindSlotWithCard(c);
     if (!slot) {
         Msg("Not valid card state: " + Card::GetCardName(c));
-        return;
+        return false;
     }
+    _heldByKeys = false;
     _pressedCards = std::make_unique<CardGroup>(slot->GetGroup(c));
     _pressedCards->StopAllAnimation();
     if (GameSettings::Instance().Data.BgAnimEnabled) _pressedCards->PlaySelectAnimation();
@@ -76,32 +78,48 @@ void KlondikeController::OnCardPressed(const CardEventArgs& a) {
     _pressedOffset = GetTouchPosition() - _originalCardsPos;
     PlaySound(SoundId::PickUp, 0.5f, 1.0f);
     _pressedCards->SetLayer("Layer1");
-    if (auto* trace = Trace(); trace && GameSettings::Instance().Data.BgAnimEnabled) {
+    if (auto* trace = Trace(); trace && withTrail && GameSettings::Instance().Data.BgAnimEnabled) {
         trace->Object().SetPosition(_pressedCards->Position());
         trace->Object().SetActive(true);
         trace->Clear();
         trace->Play();
     }
+    return true;
 }
 
 void KlondikeController::OnCardReleased(const CardEventArgs&) {
     OnAnyUserAction();
-    if (IsGamePaused || !IsCardsPressed()) return;
+    // Cards held from the keyboard are not the pointer's to drop.
+    if (IsGamePaused || !IsCardsPressed() || _heldByKeys) return;
     StopTrace();
     Slot* target = nullptr;
     if (CardCanBeMovedToSlot(target)) {
-        CardGroup& group = *_pressedCards;
-        const std::string layer = _originalCardsLayer;
-        const auto cards = group.AllCards();
-        group.PlayReleaseAnimation([cards, layer] {
-            for (Card* c : cards) c->SetSortingLayer(layer);
-        });
-        PlaySound(SoundId::Drop, 1.0f, 1.0f);
-        MoveCardsBetweenSlots(group.Slot, group, target);
-        CheckGame();
+        DropPressedCards(target);
         return;
     }
     OnInvalidMove();
+}
+
+void KlondikeController::DropPressedCards(Slot* target) {
+    CardGroup& group = *_pressedCards;
+    const std::string layer = _originalCardsLayer;
+    const auto cards = group.AllCards();
+    _heldByKeys = false;
+    group.PlayReleaseAnimation([cards, layer] {
+        for (Card* c : cards) c->SetSortingLayer(layer);
+    });
+    PlaySound(SoundId::Drop, 1.0f, 1.0f);
+    MoveCardsBetweenSlots(group.Slot, group, target);
+    CheckGame();
+}
+
+bool KlondikeController::AcceptsDrop(const Slot* slot, const CardGroup& group) const {
+    if (slot == group.Slot) return false;
+    for (auto* column : _stackRefs)
+        if (column == slot) return column->CanPlaceGroup(group);
+    for (auto* foundation : _foundationRefs)
+        if (foundation == slot) return group.Size() == 1 && foundation->CanPlaceGroup(group);
+    return false;
 }
 
 engine::Rect KlondikeController::GroupRect() const {
@@ -114,18 +132,14 @@ bool KlondikeController::CardCanBeMovedToSlot(Slot*& target) const {
     const CardGroup& group = *_pressedCards;
     const engine::Rect r = GroupRect();
     for (auto* column : _stackRefs) {
-        if (column == group.Slot) continue;
-        if (column->IsRectOverlapsSlot(r) && column->CanPlaceGroup(group)) {
-            target = column;
-            return true;
-        }
-        if (column->Size() > 0 && column->Head()->IsRectOverlapsCard(r) && column->CanPlaceGroup(group)) {
+        const bool over = column->IsRectOverlapsSlot(r) || (column->Size() > 0 && column->Head()->IsRectOverlapsCard(r));
+        if (over && AcceptsDrop(column, group)) {
             target = column;
             return true;
         }
     }
     for (auto* foundation : _foundationRefs) {
-        if (foundation->IsRectOverlapsSlot(r) && group.Size() == 1 && foundation->CanPlaceGroup(group)) {
+        if (foundation->IsRectOverlapsSlot(r) && AcceptsDrop(foundation, group)) {
             target = foundation;
             return true;
         }
@@ -172,6 +186,10 @@ void KlondikeController::OnInvalidMove() {
     StopTrace();
     if (!_pressedCards) return;
     CardGroup& group = *_pressedCards;
+    if (_heldByKeys) {
+        PutBackHeldCards();
+        return;
+    }
     group.PlayReleaseAnimation(nullptr);
     if (IfCardsWereMoved()) {
         PlaySound(SoundId::Drop, 1.0f, 1.0f);
@@ -186,7 +204,7 @@ void KlondikeController::MoveCardsBetweenSlots(Slot* from, const CardGroup& card
     // Copied first: the group may be the pressed one, and the move keeps its own.
     const CardGroup group = cards;
     auto move = std::make_unique<Move>(from, &group, to);
-    SetScore(Score() + move->Score());
+    AddScore(move->Score());
     _moveHistory.push_back(std::move(move));
     from->RemoveGroup(group);
     to->PlaceGroup(group, GameSettings::Instance().Data.BgAnimEnabled);

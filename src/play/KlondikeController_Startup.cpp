@@ -6,6 +6,7 @@
 #include "effects/EffectsManager.h"
 #include "effects/SoundManager.h"
 #include "platform/files/Files.h"
+#include "platform/scene/SaturatingInt.h"
 #include "platform/scene/Scene.h"
 #include "play/Constants.h"
 #include "play/KlondikeController.h"
@@ -218,13 +219,15 @@ void KlondikeController::ApplyTheme() {
 }
 
 void KlondikeController::NewGame(bool newShuffle, AdsCase adsCase) {
+    // The pointer cannot reach a control while it holds cards, but the keyboard's hand can be full.
+    PutBackHeldCards();
     UILayout::Instance().HintButtonEnabled(true);
     PlayerController::SetIsContinueGame(false);
     PlayerController::HintCountPerGame = 0;
-    PlayerController::SetTotalGames(PlayerController::TotalGames() + 1);
+    PlayerController::SetTotalGames(engine::SaturatingAdd(PlayerController::TotalGames(), 1));
     OnNewGame.Raise();
     EffectsManager::Instance().SkipFinalAnimation();
-    if (PlayerController::TotalGames() > 10) PlayerController::SetGamesToWin(PlayerController::GamesToWin() + 1);
+    if (PlayerController::TotalGames() > 10) PlayerController::SetGamesToWin(engine::SaturatingAdd(PlayerController::GamesToWin(), 1));
     // Taken before the new deal: the score, clock and deal are still those of the game left.
     const auto parameters = BuildParameters();
     AnalyticsController::StartGameEvent(parameters);
@@ -272,7 +275,7 @@ void KlondikeController::OnRestartClicked(bool newShuffle) {
     question->Show(
         [this, newShuffle](bool yes) {
             AddLoseStat();
-            PlayerController::SetTotalLoses(PlayerController::TotalLoses() + 1);
+            PlayerController::SetTotalLoses(engine::SaturatingAdd(PlayerController::TotalLoses(), 1));
             PlayerController::GameEndCountPerSession += 1;
             RestartStep(newShuffle, yes);
         },
@@ -281,7 +284,7 @@ void KlondikeController::OnRestartClicked(bool newShuffle) {
 
 void KlondikeController::RestartStep(bool newShuffle, bool yes) {
     if (yes) {
-        PlayerController::SetTotalResets(PlayerController::TotalResets() + 1);
+        PlayerController::SetTotalResets(engine::SaturatingAdd(PlayerController::TotalResets(), 1));
         PlayerRating::SetGameStage(GameCase::Reset, GameTime().TotalSeconds());
         NewGame(newShuffle, AdsCase::Restart);
         OrientationHandler::SetRotationEnabled(GameSettings::Instance().Data.ChangeOrient);
@@ -335,11 +338,15 @@ engine::Task KlondikeController::DealCards(bool withDelay, float delay) {
 }
 
 void KlondikeController::NewGameDebug(int number) {
+    Redeal([this, number] { shuffleManager->ShuffleDebug(_deck->DeckType(), number); });
+}
+
+void KlondikeController::Redeal(const std::function<void()>& shuffle) {
     UILayout::Instance().HintButtonEnabled(true);
     _isInitInProgress = true;
     InitTableObjects();
     _isInitInProgress = false;
-    shuffleManager->ShuffleDebug(_deck->DeckType(), number);
+    shuffle();
     if (auto* sound = SoundManager::Instance()) sound->ResetSongCursor();
     StartTask(DealCards(GameSettings::Instance().Data.BgAnimEnabled, 0.01f));
 }

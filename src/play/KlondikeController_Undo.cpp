@@ -48,7 +48,7 @@ void KlondikeController::UndoStep(bool success, bool rewardedCase) {
     // then there is nothing left to undo, but the allowance still counts the request.
     if (!_moveHistory.empty()) {
         auto move = std::move(_moveHistory.back());
-        SetScore(Score() + move->Price());
+        AddScore(move->Price());
         move->Undo();
         _moveHistory.pop_back();
         CheckGame();

@@ -15,6 +15,7 @@ namespace {
 bool IsFoundation(const Slot* s) { return dynamic_cast<const KlondikeSlot*>(s) != nullptr; }
 bool IsColumn(const Slot* s) { return dynamic_cast<const KlondikeCardStack*>(s) != nullptr; }
 bool IsStock(const Slot* s) { return dynamic_cast<const KlondikeDeck*>(s) != nullptr; }
+constexpr int MaxMoveScore = 100;
 }  // namespace
 
 Move::Move(Slot* from, const CardGroup* cards, Slot* to) {
@@ -106,7 +107,9 @@ std::string Move::ToJSON() {
 }
 
 void Move::FromJSON(const nlohmann::json& data) {
+    // No move earns or costs more than a few dozen points; a bigger one was never made here.
     score = SavedInt(data, "score", 0);
+    if (score < -MaxMoveScore || score > MaxMoveScore) throw std::invalid_argument("a move's score out of range");
     showNewCard = data.value("showNewCard", false);
     _rootId = SavedInt(data, "mainCard", -1);
     _elemIds = SavedInts(data, "elements");

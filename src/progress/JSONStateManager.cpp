@@ -8,6 +8,7 @@
 
 #include "platform/files/Files.h"
 #include "platform/files/JsonInt.h"
+#include "platform/files/JsonText.h"
 #include "platform/system/Log.h"
 #include "types/MessageHandler.h"
 #include "table/CardManager.h"
@@ -49,7 +50,7 @@ std::string SlotStateText(const SlotState& s) {
 // Card indexes are checked here, before any slot sees them: a card named twice or not at all
 // would put one card in two piles.
 SlotState SlotStateOf(const std::string& text, std::array<bool, CardManager::CardCount>& seen) {
-    const OrderedJson j = OrderedJson::parse(text);
+    const OrderedJson j = engine::ParseJson<OrderedJson>(text, true);
     if (!j.is_object()) throw BadFile("a slot state is not an object");
     SlotState s;
     if (const auto it = j.find("Fields"); it != j.end() && !it->is_null()) {
@@ -71,7 +72,7 @@ SlotState SlotStateOf(const std::string& text, std::array<bool, CardManager::Car
 }
 
 std::vector<int> DealOf(const std::string& text) {
-    std::vector<int> deal = IntsOf(Json::parse(text), "the deal");
+    std::vector<int> deal = IntsOf(engine::ParseJson(text, true), "the deal");
     std::array<bool, CardManager::CardCount> seen{};
     for (int i : deal) {
         if (!IsCardIndex(i) || seen[static_cast<std::size_t>(i)]) throw BadFile("the deal is not 52 different cards");
@@ -81,7 +82,7 @@ std::vector<int> DealOf(const std::string& text) {
 }
 
 std::vector<int> FacesOf(const std::string& text) {
-    std::vector<int> faces = IntsOf(Json::parse(text), "a card's face");
+    std::vector<int> faces = IntsOf(engine::ParseJson(text, true), "a card's face");
     for (int f : faces)
         if (f != 0 && f != 1) throw BadFile("a card's face is neither 0 nor 1");
     return faces;
@@ -116,7 +117,14 @@ bool JSONStateManager::Write() {
     } catch (const std::exception&) {
         return false;  // the file on disk stays as it was
     }
-    if (!engine::Files::WriteAll(fileName, text)) return false;
+    std::string why;
+    if (!engine::Files::WriteAll(fileName, text, &why)) {
+        // Said once until a save works again: a full disk would otherwise fill the log too.
+        if (!_saveFailing) engine::Log::Warning("the game in progress is not saved to " + fileName + " (" + why + ")");
+        _saveFailing = true;
+        return false;
+    }
+    _saveFailing = false;
     if (_messages) _messages->AddMsg("State saved " + fileName);
     return true;
 }
@@ -130,7 +138,7 @@ bool JSONStateManager::FromText(const std::string& text) {
     History.clear();
     Shuffle.clear();
     CardStates.clear();
-    const Json j = Json::parse(text);
+    const Json j = engine::ParseJson(text, true);
     if (!j.is_object()) throw BadFile("not an object");
     if (const auto it = j.find("shuffle"); it != j.end() && it->is_string() && !it->get<std::string>().empty())
         Shuffle = DealOf(it->get<std::string>());
@@ -163,7 +171,7 @@ bool JSONStateManager::FromText(const std::string& text) {
     if (history->is_array()) {
         for (const Json& entry : *history) {
             if (!entry.is_string()) throw BadFile("a move is not a text");
-            const Json data = Json::parse(entry.get<std::string>());
+            const Json data = engine::ParseJson(entry.get<std::string>(), true);
             if (!data.is_object()) throw BadFile("a move is not an object");
             const auto type = data.find("moveType");
             auto move = type != data.end() && type->is_string() ? gameController.MakeMove(type->get<std::string>())

@@ -34,6 +34,7 @@ public:
 
 private:
     MessageHandler* _messages = nullptr;
+    bool _saveFailing = false;
 };
 
 }  // namespace klondike

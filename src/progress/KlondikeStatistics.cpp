@@ -1,7 +1,9 @@
 #include "progress/KlondikeStatistics.h"
 
+#include <algorithm>
 #include <cstdio>
 
+#include "platform/scene/SaturatingInt.h"
 #include "platform/store/KeyValueStore.h"
 #include "settings/GameSettings.h"
 #include "types/GameTypes.h"
@@ -10,7 +12,7 @@ namespace klondike {
 namespace {
 engine::KeyValueStore& Store() { return engine::KeyValueStore::Instance(); }
 
-void Add(const std::string& key, int amount) { Store().SetInt(key, KlondikeStatistics::Read(key) + amount); }
+void Add(const std::string& key, int amount) { Store().SetInt(key, engine::SaturatingAdd(KlondikeStatistics::Read(key), amount)); }
 
 bool IsLeap(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
 }  // namespace
@@ -23,17 +25,18 @@ void KlondikeStatistics::AddStat(bool isWin, int score) {
     const int g = Read(GAMES_KEY + p);
     int w = Read(WINS_KEY + p);
     const int a = Read(AVG_SCORE_KEY + p);
-    const int n = g + 1;
+    const int n = std::max(1, engine::SaturatingAdd(g, 1));
     Store().SetInt(GAMES_KEY + p, n);
     if (isWin) {
         Add(WINS_TODAY_KEY, 1);
-        w += 1;
+        w = engine::SaturatingAdd(w, 1);
         Store().SetInt(WINS_KEY + p, w);
     }
-    Store().SetInt(WIN_PRC_KEY + p, static_cast<int>(static_cast<float>(w) / static_cast<float>(n) * 100.0f));
+    // Stored counts may disagree (more wins than games): the share stays a percentage.
+    Store().SetInt(WIN_PRC_KEY + p, static_cast<int>(std::clamp(static_cast<float>(w) / static_cast<float>(n) * 100.0f, 0.0f, 100.0f)));
     // The average goes on from its stored, already truncated value; in 64 bits so that a long
     // history of big scores cannot overflow on the way.
-    Store().SetInt(AVG_SCORE_KEY + p, static_cast<int>((static_cast<long long>(score) + static_cast<long long>(g) * a) / n));
+    Store().SetInt(AVG_SCORE_KEY + p, engine::SaturatingAdd(0, (static_cast<long long>(score) + static_cast<long long>(g) * a) / n));
 }
 
 engine::Task KlondikeStatistics::Init() {

@@ -80,7 +80,8 @@ int PlayerRating::DifficultyOfDraw(float draw) {
 int PlayerRating::PlayerShuffleDifficulty() {
     const auto mst = mstData.load();
     const float k = StageCoefficient(PlayerStage(), *mst);
-    const float base = static_cast<float>(RatingPointsV2() + 1000) / 1500.0f * k - 1.0f;
+    // Summed wide: the stored rating is used as read, and may sit at the int's limit.
+    const float base = static_cast<float>(static_cast<long long>(RatingPointsV2()) + 1000) / 1500.0f * k - 1.0f;
     const float draw = engine::Random::Range(base, base + mst->range);
     PlayerController::SetDifficultyRange(FloatText(base - mst->range) + ":" + FloatText(base + mst->range));
     SetPlayerRandomInInkWl(draw);

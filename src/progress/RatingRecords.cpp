@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/files/JsonInt.h"
+#include "platform/files/JsonText.h"
 #include "progress/FloatText.h"
 
 namespace klondike {
@@ -15,12 +16,16 @@ using nlohmann::json;
 // Half a step above the largest float, where rounding starts to give infinity.
 constexpr double LargestRoundingToAFloat = static_cast<double>(FLT_MAX) + 0x1p103;
 
-// One member of a record: its name and where it lives.
+// One member of a record: its name, where it lives, and the values that make sense for it. A
+// remote value that fits the type but not the game (a rating near the int's limit, a chance
+// over 100 %) would overflow or misbehave later, far from here.
 template <class Record>
 struct Member {
     const char* name;
     int Record::*integer = nullptr;
     float Record::*real = nullptr;
+    double low = 0;
+    double high = 0;
 };
 
 // Members in their declared order and floats in their shortest form ("1.3", "100"), the text
@@ -38,7 +43,7 @@ std::string ToJson(const Record& record, std::initializer_list<Member<Record>> m
 
 template <class Record>
 std::optional<Record> FromJson(const std::string& text, std::string& why, std::initializer_list<Member<Record>> members) {
-    const json in = json::parse(text, nullptr, false);
+    const json in = engine::ParseJson<json>(text);
     if (in.is_discarded()) {
         why = "not JSON";
         return std::nullopt;
@@ -61,7 +66,7 @@ std::optional<Record> FromJson(const std::string& text, std::string& why, std::i
         // "3.4028235e+38", lies just above FLT_MAX and must read back.
         const bool inRange = m.integer ? engine::JsonInt(*it).has_value()
                                        : std::abs(it->template get<double>()) < LargestRoundingToAFloat;
-        if (!inRange) {
+        if (!inRange || it->template get<double>() < m.low || it->template get<double>() > m.high) {
             why = std::string("member ") + m.name + " is out of range";
             return std::nullopt;
         }
@@ -74,26 +79,40 @@ std::optional<Record> FromJson(const std::string& text, std::string& why, std::i
 }
 
 using IR = Member<IRData>;
+constexpr double MaxRating = 1'000'000, MaxRatingChange = 10'000, MaxCount = 1'000'000;
 const std::initializer_list<IR> IRMembers = {
-    {"Default", &IRData::Default}, {"Min", &IRData::Min},           {"Max", &IRData::Max},
-    {"WinGame", &IRData::WinGame}, {"LoseGame", &IRData::LoseGame}, {"UndoMove", &IRData::UndoMove},
-    {"TakeHint", &IRData::TakeHint}};
+    {"Default", &IRData::Default, nullptr, 0, MaxRating},
+    {"Min", &IRData::Min, nullptr, 0, MaxRating},
+    {"Max", &IRData::Max, nullptr, 0, MaxRating},
+    {"WinGame", &IRData::WinGame, nullptr, -MaxRatingChange, MaxRatingChange},
+    {"LoseGame", &IRData::LoseGame, nullptr, -MaxRatingChange, MaxRatingChange},
+    {"UndoMove", &IRData::UndoMove, nullptr, -MaxRatingChange, MaxRatingChange},
+    {"TakeHint", &IRData::TakeHint, nullptr, -MaxRatingChange, MaxRatingChange}};
 
 using MST = Member<MSTData>;
+// Coefficients and the draw's width on the difficulty scale of 0 to 10.
+constexpr double MaxCoefficient = 100;
 const std::initializer_list<MST> MSTMembers = {
-    {"Stage1", nullptr, &MSTData::Stage1}, {"Stage2", nullptr, &MSTData::Stage2}, {"Stage3", nullptr, &MSTData::Stage3},
-    {"Stage4", nullptr, &MSTData::Stage4}, {"Stage5", nullptr, &MSTData::Stage5}, {"range", nullptr, &MSTData::range}};
+    {"Stage1", nullptr, &MSTData::Stage1, 0, MaxCoefficient}, {"Stage2", nullptr, &MSTData::Stage2, 0, MaxCoefficient},
+    {"Stage3", nullptr, &MSTData::Stage3, 0, MaxCoefficient}, {"Stage4", nullptr, &MSTData::Stage4, 0, MaxCoefficient},
+    {"Stage5", nullptr, &MSTData::Stage5, 0, MaxCoefficient}, {"range", nullptr, &MSTData::range, 0, MaxCoefficient}};
 
 using Rate = Member<RateGameDialogData>;
-const std::initializer_list<Rate> RateMembers = {{"ShowChancePercentage", nullptr, &RateGameDialogData::ShowChancePercentage},
-                                                 {"MaximumRejections", &RateGameDialogData::MaximumRejections},
-                                                 {"DisableAdsGamesAmount", &RateGameDialogData::DisableAdsGamesAmount}};
+const std::initializer_list<Rate> RateMembers = {
+    {"ShowChancePercentage", nullptr, &RateGameDialogData::ShowChancePercentage, 0, 100},
+    {"MaximumRejections", &RateGameDialogData::MaximumRejections, nullptr, 0, MaxCount},
+    {"DisableAdsGamesAmount", &RateGameDialogData::DisableAdsGamesAmount, nullptr, 0, MaxCount}};
 }  // namespace
 
 std::string IRData::DefaultValuesString() { return IRData{}.ToString(); }
 std::string IRData::ToString() const { return ToJson(*this, IRMembers); }
 std::optional<IRData> IRData::FromJson(const std::string& text, std::string& why) {
-    return klondike::FromJson(text, why, IRMembers);
+    auto record = klondike::FromJson(text, why, IRMembers);
+    if (record && record->Min > record->Max) {
+        why = "Min is above Max";
+        return std::nullopt;
+    }
+    return record;
 }
 
 std::string MSTData::DefaultValuesString() { return MSTData{}.ToString(); }

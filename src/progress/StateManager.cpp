@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/files/JsonText.h"
 #include "platform/system/Log.h"
 #include "settings/GameSettings.h"
 #include "table/Card.h"
@@ -60,7 +61,7 @@ engine::Task StateManager::ApplySavedState() {
     moves.clear();
     try {
         for (const std::string& text : History) {
-            const auto data = nlohmann::json::parse(text);
+            const auto data = engine::ParseJson(text, true);
             if (auto move = gameController.MakeMove(data.value("moveType", std::string()))) {
                 move->FromJSON(data);
                 moves.push_back(std::move(move));

@@ -13,9 +13,10 @@
 
 namespace klondike {
 
-std::array<ButtonSwitch*, 8> GameSettings::Switches() const {
+std::array<ButtonSwitch*, 9> GameSettings::Switches() const {
     return {btnTimerSwitch,  btnTapMoveSwitch,    btnHintSwitch,        btnFinalAnimSwitch,
-            btnBgAnimSwitch, btnThreeDecksSwitch, btnChangeOrientation, btnAdsSwitch};
+            btnBgAnimSwitch, btnThreeDecksSwitch, btnChangeOrientation, btnAdsSwitch,
+            btnWinnableSwitch};
 }
 
 void GameSettings::Click() const {
@@ -28,7 +29,7 @@ void GameSettings::Show() {
         {btnTimerSwitch, Data.TimerEnabled},   {btnTapMoveSwitch, Data.TapMoveEnabled},
         {btnHintSwitch, Data.HintsEnabled},    {btnFinalAnimSwitch, Data.FinalAnimEnabled},
         {btnBgAnimSwitch, Data.BgAnimEnabled}, {btnChangeOrientation, Data.ChangeOrient},
-        {btnAdsSwitch, Data.AdsEnabled}};
+        {btnAdsSwitch, Data.AdsEnabled},       {btnWinnableSwitch, Data.WinnableIndicator}};
     for (auto [control, value] : switches)
         if (control) control->SetState(value);
     if (auto* t = scoreTypeToggles[static_cast<std::size_t>(Data.ScoreType)]) t->SetIsOn(true, false);
@@ -72,7 +73,8 @@ void GameSettings::EnableListeners() {
         {btnBgAnimSwitch, &GameSettings::OnBgAnimEnabledChanged},
         {btnThreeDecksSwitch, &GameSettings::OnThreeDecksEnabledChanged},
         {btnChangeOrientation, &GameSettings::OnOrientationEnabledChanged},
-        {btnAdsSwitch, &GameSettings::OnAdsEnabledChanged}};
+        {btnAdsSwitch, &GameSettings::OnAdsEnabledChanged},
+        {btnWinnableSwitch, &GameSettings::OnWinnableIndicatorChanged}};
     for (const auto& [control, handler] : switches) {
         // A copy of its own for the lambda: not every compiler of ours captures a structured binding.
         const Handler method = handler;
@@ -226,6 +228,11 @@ void GameSettings::OnOrientationEnabledChanged(bool value) {
     _screenRotationCounter += 1;
     if (setRotationEnabled) setRotationEnabled(value);
     Data.ChangeOrient = value;
+    Modified = true;
+}
+
+void GameSettings::OnWinnableIndicatorChanged(bool value) {
+    Data.WinnableIndicator = value;
     Modified = true;
 }
 

@@ -29,6 +29,7 @@ void StatisticsWindow::RefreshText() {
     Write(winsTxt, std::to_string(KlondikeStatistics::Read(KlondikeStatistics::WINS_KEY + prefix)));
     Write(winPrcTxt, std::to_string(KlondikeStatistics::Read(KlondikeStatistics::WIN_PRC_KEY + prefix)) + "%");
     Write(avgScoreTxt, std::to_string(KlondikeStatistics::Read(KlondikeStatistics::AVG_SCORE_KEY + prefix)));
+    if (dealCode) Write(dealCodeTxt, dealCode());
     if (prevButton) prevButton->interactable = index > 0;
     if (nextButton) nextButton->interactable = index < PageCount - 1;
 }

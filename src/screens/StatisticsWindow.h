@@ -3,6 +3,7 @@
 // timed-scoring page), paged with Prev and Next without wrapping, and Flush, which erases every
 // statistic after the player's yes. The page lives as long as the window, so it reopens on the
 // last page shown.
+#include <functional>
 #include <string>
 
 #include "platform/scene/Component.h"
@@ -27,6 +28,9 @@ public:
     engine::Text* winsTxt = nullptr;
     engine::Text* winPrcTxt = nullptr;
     engine::Text* avgScoreTxt = nullptr;
+    // The current deal's code, and where it comes from.
+    engine::Text* dealCodeTxt = nullptr;
+    std::function<std::string()> dealCode;
     // Greyed out at the first and the last page; may be null.
     engine::Selectable* prevButton = nullptr;
     engine::Selectable* nextButton = nullptr;

@@ -2,11 +2,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/files/JsonText.h"
+#include "platform/scene/Task.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/system/Log.h"
 #include "platform/system/Platform.h"
 #include "platform/system/Random.h"
-#include "platform/scene/Task.h"
 #include "progress/PlayerController.h"
 #include "progress/PlayerRating.h"
 #include "services/AdsManager.h"
@@ -23,7 +24,7 @@ std::string RateGameData::ToJson() const {
 }
 
 std::optional<RateGameData> RateGameData::FromJson(const std::string& text, std::string& why) {
-    const nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
+    const nlohmann::json j = engine::ParseJson(text);
     if (j.is_discarded() || !j.is_object()) {
         why = "not a JSON object";
         return std::nullopt;

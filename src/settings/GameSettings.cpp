@@ -7,6 +7,7 @@
 
 #include "platform/files/Files.h"
 #include "platform/files/JsonInt.h"
+#include "platform/files/JsonText.h"
 #include "platform/system/Log.h"
 #include "types/MessageHandler.h"
 
@@ -78,6 +79,7 @@ SettingsData FromJson(const nlohmann::json& j) {
     ReadEnum(j, "DeckType", d.DeckType);
     ReadEnum(j, "ScoreType", d.ScoreType);
     Read(j, "AdsEnabled", d.AdsEnabled);
+    Read(j, "WinnableIndicator", d.WinnableIndicator);
     // Out-of-range picture indexes (only an edited file has them) would name pictures that do
     // not exist and leave the table without card faces or background; they go back to the first.
     if (d.CardStyle < 0 || d.CardStyle > 3) d.CardStyle = 0;
@@ -112,6 +114,7 @@ std::string GameSettings::Serialise(const SettingsData& d) {
     j["DeckType"] = static_cast<int>(d.DeckType);
     j["ScoreType"] = static_cast<int>(d.ScoreType);
     j["AdsEnabled"] = d.AdsEnabled;
+    j["WinnableIndicator"] = d.WinnableIndicator;
     return j.dump();
 }
 
@@ -119,7 +122,7 @@ std::string GameSettings::SettingsPath() const {
     return engine::Files::Join(engine::Files::PersistentDataPath(), FileName);
 }
 
-SettingsData GameSettings::FromText(const std::string& text) { return FromJson(nlohmann::json::parse(text)); }
+SettingsData GameSettings::FromText(const std::string& text) { return FromJson(engine::ParseJson(text, true)); }
 
 engine::Task GameSettings::Load() {
     const std::string path = SettingsPath();

@@ -69,6 +69,7 @@ public:
     ButtonSwitch* btnThreeDecksSwitch = nullptr;
     ButtonSwitch* btnChangeOrientation = nullptr;
     ButtonSwitch* btnAdsSwitch = nullptr;
+    ButtonSwitch* btnWinnableSwitch = nullptr;
     engine::Dropdown* languagesDropdown = nullptr;
     engine::Slider* soundScroll = nullptr;
     GameWindow* window = nullptr;
@@ -96,6 +97,7 @@ public:
     void OnThreeDecksEnabledChanged(bool value);
     void OnOrientationEnabledChanged(bool value);
     void OnAdsEnabledChanged(bool value);
+    void OnWinnableIndicatorChanged(bool value);
     void OnTypeChanged(bool value);
     void OnScoreTypeChanged(bool value);
     void LanguageChanged();
@@ -152,7 +154,7 @@ public:
 private:
     void EnableListeners();
     void DisableListeners();
-    std::array<ButtonSwitch*, 8> Switches() const;
+    std::array<ButtonSwitch*, 9> Switches() const;
     void Click() const;
     // Asks before a change that starts a new game; after a yes the screen closes.
     void Confirm(std::function<void()> yes, std::function<void()> no);

@@ -27,6 +27,8 @@ struct SettingsData {
     klondike::ScoreType ScoreType = klondike::ScoreType::Standard;
     // Advertisements and the question about them; off, hints and undos come without any.
     bool AdsEnabled = true;
+    // The top bar says whether the table can still be won, asked again after every move.
+    bool WinnableIndicator = false;
 };
 
 }  // namespace klondike

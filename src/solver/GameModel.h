@@ -41,6 +41,9 @@ public:
 
     bool Won() const;
     const GameRules& Rules() const { return _rules; }
+    // The game may change the pass limit in the middle of a deal (the settings screen under the
+    // timed score rule turns it on); a model of that game follows.
+    void SetRules(GameRules rules) { _rules = rules; }
 
     // What the table shows.
     int ColumnSize(int column) const { return _colSize[column]; }

@@ -11,6 +11,7 @@
 #include "solver/GameModel.h"
 #include "solver/HashSet.h"
 #include "solver/HeldCards.h"
+#include "solver/ModelState.h"
 #include "solver/SearchState.h"
 #include "solver/StateKey.h"
 
@@ -114,7 +115,7 @@ struct Solver::Impl {
 
     // Runs a search of the same deal on a share of what is left of the budget,
     // counting its states as this search's own.
-    Verdict SearchOnShare(Impl& other, const Deal& deal, double share) {
+    Verdict SearchOnShare(Impl& other, const GameModel& position, double share) {
         SolveLimits l = limits;
         l.maxStates = static_cast<uint64_t>(static_cast<double>(limits.maxStates - states) * share);
         if (limits.maxSeconds > 0) {
@@ -123,7 +124,7 @@ struct Solver::Impl {
         }
         other.limits = l;
         other.start = std::chrono::steady_clock::now();
-        Verdict verdict = other.Search(deal);
+        Verdict verdict = other.Search(position);
         states += other.states;
         return verdict;
     }
@@ -133,8 +134,8 @@ struct Solver::Impl {
     // deals within a few hundred states, so its share is seldom spent but on a deal
     // lost there, whose proof it is, and which the stricter search would take far
     // longer to exhaust.
-    bool LooserGameLost(const Deal& deal) {
-        Verdict verdict = SearchOnShare(*looser, deal, LooserShare);
+    bool LooserGameLost(const GameModel& position) {
+        Verdict verdict = SearchOnShare(*looser, position, LooserShare);
         if (verdict == Verdict::Winnable) {
             for (size_t d = 0; d < looser->winningMoves; ++d) {
                 const Frame& f = looser->frames[d];
@@ -149,8 +150,8 @@ struct Solver::Impl {
 
     // Tries the streamlined search on a share of what is left of the budget. True when
     // it wins; its winning line is then this search's.
-    bool StreamlinedWin(const Deal& deal) {
-        if (SearchOnShare(*streamlined, deal, StreamlinedShare) != Verdict::Winnable) return false;
+    bool StreamlinedWin(const GameModel& position) {
+        if (SearchOnShare(*streamlined, position, StreamlinedShare) != Verdict::Winnable) return false;
         path = streamlined->path;
         return true;
     }
@@ -165,20 +166,6 @@ struct Solver::Impl {
     uint64_t StreamlinedAfter() const { return step == 1 ? 250'000 : 0; }
 
     // ---- state helpers -------------------------------------------------------
-
-    static void InitState(State& s, const Deal& deal) {
-        s = State{};
-        for (int i = 0; i < StockSize; ++i) {
-            s.talon[i] = deal[i];
-            s.talonMask |= 1ULL << deal[i];
-        }
-        s.talonSize = StockSize;
-        for (int c = 0; c < ColumnCount; ++c) {
-            for (int j = 0; j <= c; ++j) s.col[c].cards[j] = deal[ColumnDealStart(c) + j];
-            s.col[c].size = static_cast<uint8_t>(c + 1);
-            s.col[c].down = static_cast<uint8_t>(c);
-        }
-    }
 
     static bool FitsFoundation(const State& s, int card) { return s.found[Suit(card)] + 1 == Rank(card); }
 
@@ -754,6 +741,7 @@ struct Solver::Impl {
 
     bool OutOfBudget() {
         if (states >= limits.maxStates) return true;
+        if (limits.stop && (states & 1023) == 0 && limits.stop->load(std::memory_order_relaxed)) return true;
         if (limits.maxSeconds > 0 && (states & 1023) == 0) {
             double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
             if (elapsed > limits.maxSeconds) return true;
@@ -771,7 +759,7 @@ struct Solver::Impl {
         guided = false;
     }
 
-    Verdict Search(const Deal& deal) {
+    Verdict Search(const GameModel& position) {
         sweepStock = allInReach && limits.pruning;
         streamlinedLeft = streamlined && limits.pruning;
         seen.Clear();
@@ -785,7 +773,7 @@ struct Solver::Impl {
 
         size_t depth = 0;
         Frame* root = &frames[0];
-        InitState(root->state, deal);
+        StateFromModel(root->state, position);
         AutoPlay(root->state);
         winningMoves = 0;
         if (root->state.foundTotal == CardCount) return Verdict::Winnable;
@@ -832,10 +820,10 @@ struct Solver::Impl {
                 // A deal that needs this long is worth two quicker tries, once: the
                 // looser game for a loss, then (see StreamlinedAfter) the streamlined
                 // search for a win.
-                if (run == 0 && looser && limits.pruning && LooserGameLost(deal)) return Verdict::NotWinnable;
+                if (run == 0 && looser && limits.pruning && LooserGameLost(position)) return Verdict::NotWinnable;
                 if (streamlinedLeft && states >= StreamlinedAfter()) {
                     streamlinedLeft = false;
-                    if (StreamlinedWin(deal)) return Verdict::Winnable;
+                    if (StreamlinedWin(position)) return Verdict::Winnable;
                 }
                 if (OutOfBudget()) return Verdict::Undecided;
                 // The states on the current line are not finished: they leave the table
@@ -892,13 +880,15 @@ Solver::~Solver() = default;
 Solver::Solver(Solver&&) noexcept = default;
 Solver& Solver::operator=(Solver&&) noexcept = default;
 
-SolveResult Solver::Solve(const Deal& deal, const SolveLimits& limits) {
+SolveResult Solver::Solve(const Deal& deal, const SolveLimits& limits) { return Solve(GameModel(deal, _rules), limits); }
+
+SolveResult Solver::Solve(const GameModel& position, const SolveLimits& limits) {
     Impl& impl = *_impl;
     impl.limits = limits;
     impl.start = std::chrono::steady_clock::now();
     SolveResult result;
     impl.ClearGuide();
-    result.verdict = impl.Search(deal);
+    result.verdict = impl.Search(position);
     result.states = impl.states;
     if (result.verdict == Verdict::Winnable) result.solution = impl.NamedPath();
     result.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - impl.start).count();

@@ -35,10 +35,12 @@
 // under every stricter rule (and when it is won there, moves that lay a card where its
 // winning line did are tried earlier); then the same game with the looser game's waste
 // rules, which cannot prove a loss but wins many deals sooner.
+#include <atomic>
 #include <cstdint>
 #include <memory>
 
 #include "solver/Cards.h"
+#include "solver/GameModel.h"
 #include "solver/GameRules.h"
 #include "solver/SolutionMove.h"
 
@@ -61,6 +63,8 @@ struct SolveLimits {
     // budget left, then the streamlined search on half of what is left after it (with
     // one card turned, at the first restart past 250,000 states).
     uint64_t firstRunStates = 50'000;
+    // Set from another thread to end the search early, as Undecided (a player who moved on).
+    const std::atomic<bool>* stop = nullptr;
 };
 
 struct SolveResult {
@@ -81,6 +85,9 @@ public:
 
     // A solver keeps its tables between deals, so one per thread serves many deals.
     SolveResult Solve(const Deal& deal, const SolveLimits& limits = {});
+    // From a table met in play: the cards as they lie (face-down ones included), the
+    // foundations, the stock's cursor and the passes used. The solution starts there.
+    SolveResult Solve(const GameModel& position, const SolveLimits& limits = {});
 
     const GameRules& Rules() const { return _rules; }
 

@@ -38,6 +38,8 @@ public:
     std::vector<Card*> ShuffledCards;
     // A deal given on the command line: replaces the first drawn deal (for tests and replays).
     std::optional<std::vector<int>> forcedFirstDeal;
+    // The deal of the base with this Id for the first game (a deal code given at start).
+    std::optional<int> forcedFirstDealId;
 
     // The theme picker's announcements of a new back or face style, handed in by the scene, as
     // the picker lies above the card set; either may be absent.
@@ -107,13 +109,26 @@ public:
     static std::optional<std::string> GameTypeEnumToDatabaseString(GameType gameType);
     // The stored deal with that Id (the debug panel); an unknown Id keeps the current deal.
     void ShuffleDebug(GameType gameType, int id) { CreateShuffleDebug(gameType, id); }
-    void CreateShuffleDebug(GameType gameType, int id);
+    bool CreateShuffleDebug(GameType gameType, int id);
 
     // The current deal as text, one line per position, for the player record.
     std::string GetCurrentShuffleData() const;
     // Analytics forms of a deal given as its card indexes in deal order.
     static std::map<std::string, std::string> ShuffleToHalves(const std::vector<int>& shuffle);
     static std::string ShuffleToEncodedString(const std::vector<int>& cards);
+
+    // A deal code: the Id of a deal of the base, or the encoded shuffle of a deal that is not.
+    struct DealCode {
+        std::optional<int> baseId;
+        std::vector<int> cards;  // when not from the base: each card once, in deal order
+    };
+    // Null when the code is neither an Id nor the encoding of a whole deck.
+    static std::optional<DealCode> ParseDealCode(std::string_view code);
+    std::string CurrentDealCode() const;
+    // The code as shown in a window: an encoded shuffle in two lines of 36 characters.
+    static std::string DealCodeLines(const std::string& code);
+    // Whether the base holds a deal of the game type with that Id.
+    bool HasBaseDeal(GameType gameType, int id);
     // The base, opened on first use (null when it cannot be).
     ShuffleDatabase* Database();
 
@@ -125,11 +140,16 @@ private:
     // Installs a stored deal when it holds each card once; false (logged) when it does not.
     bool InstallStoredDeal(const ShuffleRecord& shuffle, GameType gameType, int level);
     void InstallRandomDeal(GameType gameType);
+    // Stores each packaged deal file the base does not hold whole; false when one could not be.
+    bool StoreMissingDealFiles(ShuffleDatabase& db);
+    // Replaces a damaged base file with a new one made from the packaged files, once a run.
+    void RebuildDatabase();
 
     engine::GameObject* _cardRoot = nullptr;
     std::vector<Card*> _cards;
     std::unique_ptr<ShuffleDatabase> _database;
     bool _databaseTried = false;
+    bool _databaseRebuilt = false;
     DealSource _currentDeal;
 };
 

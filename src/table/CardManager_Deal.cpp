@@ -5,13 +5,15 @@
 #include <bitset>
 #include <cassert>
 #include <climits>
+#include <cstring>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/files/Files.h"
+#include "platform/files/JsonText.h"
+#include "platform/files/ResourceStore.h"
 #include "platform/system/Log.h"
 #include "platform/system/Random.h"
-#include "platform/files/ResourceStore.h"
 #include "table/CardManager.h"
 
 namespace klondike {
@@ -37,6 +39,10 @@ bool IsWholeDeck(const std::vector<std::uint8_t>& values) {
     }
     return true;
 }
+
+constexpr char Alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+// A whole deck encodes to 17 blocks of three cards and one of a single card.
+constexpr std::size_t EncodedDeckSize = 72;
 
 const char* PositionLabel(int i) {
     if (i < 24) return "Deck: card #";
@@ -77,16 +83,36 @@ std::optional<std::string> CardManager::GameTypeEnumToDatabaseString(GameType ga
     return std::nullopt;
 }
 
+bool CardManager::StoreMissingDealFiles(ShuffleDatabase& db) {
+    bool stored = true;
+    for (const DealFile& file : DealFiles) {
+        if (db.IsWhole(file.gameType)) continue;
+        const auto record = GetGameTypeShufflesRecordFromJson(file.gameType, file.asset);
+        if (record && !db.Add(*record)) {
+            engine::Log::Error(std::string("deal base: ") + file.gameType + " not stored");
+            stored = false;
+        }
+    }
+    return stored;
+}
+
+void CardManager::RebuildDatabase() {
+    if (_databaseRebuilt) return;  // a second damage in one run is a disk that cannot hold the base
+    _databaseRebuilt = true;
+    engine::Log::Warning("deal base " + databasePath + " is damaged; it is made again from the packaged deal files");
+    _database.reset();
+    for (const char* suffix : {"", "-wal", "-shm"}) engine::Files::Delete(databasePath + suffix);
+    _databaseTried = false;
+    if (ShuffleDatabase* db = Database()) StoreMissingDealFiles(*db);
+}
+
 void CardManager::LoadPlayableShufflesFromJsonToDatabaseIfNotLoaded() {
     for (const DealFile& file : DealFiles)
         engine::Files::Delete(engine::Files::Join(engine::Files::PersistentDataPath(), file.oldCopy));
     ShuffleDatabase* db = Database();
     if (!db) return;
-    for (const DealFile& file : DealFiles) {
-        if (db->HasGameType(file.gameType)) continue;
-        const auto record = GetGameTypeShufflesRecordFromJson(file.gameType, file.asset);
-        if (record && !db->Add(*record)) engine::Log::Error(std::string("deal base: ") + file.gameType + " not stored");
-    }
+    // A file that cannot take what it lacks has damaged pages: they stay until the file is new.
+    if (!StoreMissingDealFiles(*db) && !databasePath.empty()) RebuildDatabase();
 }
 
 std::optional<GameTypeShufflesRecord> CardManager::GetGameTypeShufflesRecordFromJson(
@@ -99,7 +125,7 @@ std::optional<GameTypeShufflesRecord> CardManager::GetGameTypeShufflesRecordFrom
     };
     if (!text) return fail("missing");
     // Ordered, so that the levels keep the order of the file.
-    const auto json = nlohmann::ordered_json::parse(*text, nullptr, false);
+    const auto json = engine::ParseJson<nlohmann::ordered_json>(*text);
     if (!json.is_object()) return fail("not a JSON object");
     GameTypeShufflesRecord record;
     record.GameType = gameTypeName;
@@ -138,11 +164,23 @@ std::optional<ShuffleRecord> CardManager::ChooseRandomShuffle(const std::string&
     shufflesInCollection = *size;
     if (shufflesInCollection <= 0) return std::nullopt;
     randomIndex = engine::Random::Range(0, shufflesInCollection);
-    return db->ShuffleAt(gameType, difficulty, randomIndex);
+    if (auto shuffle = db->ShuffleAt(gameType, difficulty, randomIndex)) return shuffle;
+    // The level says the deal is there: a page that does not read. The base is made again and
+    // the same deal read from it.
+    if (databasePath.empty()) return std::nullopt;
+    RebuildDatabase();
+    db = Database();
+    return db ? db->ShuffleAt(gameType, difficulty, randomIndex) : std::nullopt;
 }
 
 void CardManager::Shuffle(bool simulation, GameType gameType) {
     if (simulation) return;
+    if (forcedFirstDealId) {
+        const int id = *forcedFirstDealId;
+        forcedFirstDealId.reset();
+        if (CreateShuffleDebug(gameType, id)) return;
+        engine::Log::Error("no deal " + std::to_string(id) + " in the base: a deal of its own is dealt");
+    }
     if (forcedFirstDeal) {
         ShuffledCards = CardIndexesToRefs(&*forcedFirstDeal);
         forcedFirstDeal.reset();
@@ -165,7 +203,7 @@ void CardManager::CreateShuffle(GameType gameType, int difficulty) {
     if (storedDealDealt) storedDealDealt({GetCurrentShuffleData(), randomIndex, shufflesInCollection, std::nullopt, shuffle->Id});
 }
 
-void CardManager::CreateShuffleDebug(GameType gameType, int id) {
+bool CardManager::CreateShuffleDebug(GameType gameType, int id) {
     const auto name = GameTypeEnumToDatabaseString(gameType);
     ShuffleDatabase* db = Database();
     const auto found = name && db ? db->FindById(*name, id) : std::nullopt;
@@ -179,10 +217,11 @@ void CardManager::CreateShuffleDebug(GameType gameType, int id) {
     }
     if (!found || !InstallStoredDeal(found->shuffle, gameType, level)) {
         engine::Log::Error("Shuffle with Id:" + std::to_string(id) + " not found in database");
-        return;
+        return false;
     }
     if (storedDealDealt)
         storedDealDealt({GetCurrentShuffleData(), found->position, found->levelSize, level, found->shuffle.Id});
+    return true;
 }
 
 bool CardManager::InstallStoredDeal(const ShuffleRecord& shuffle, GameType gameType, int level) {
@@ -233,7 +272,6 @@ std::map<std::string, std::string> CardManager::ShuffleToHalves(const std::vecto
 }
 
 std::string CardManager::ShuffleToEncodedString(const std::vector<int>& cards) {
-    static constexpr char Alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
     std::string out;
     for (std::size_t i = 0; i < cards.size(); i += 3) {
         const std::size_t n = std::min<std::size_t>(3, cards.size() - i);
@@ -243,6 +281,47 @@ std::string CardManager::ShuffleToEncodedString(const std::vector<int>& cards) {
         for (std::size_t k = 0; k < 4; ++k) out += k <= n ? Alphabet[(block >> (18 - 6 * k)) & 63] : '=';
     }
     return out;
+}
+
+std::optional<CardManager::DealCode> CardManager::ParseDealCode(std::string_view code) {
+    while (!code.empty() && code.front() == ' ') code.remove_prefix(1);
+    while (!code.empty() && code.back() == ' ') code.remove_suffix(1);
+    if (!code.empty() && code.size() <= 9 && std::all_of(code.begin(), code.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return DealCode{std::stoi(std::string(code)), {}};
+    if (code.size() != EncodedDeckSize || !code.ends_with("==")) return std::nullopt;
+    std::vector<std::uint8_t> bytes;
+    for (std::size_t i = 0; i < code.size(); i += 4) {
+        const bool last = i + 4 == code.size();
+        std::uint32_t block = 0;
+        for (std::size_t k = 0; k < 4; ++k) {
+            const char c = code[i + k];
+            const char* at = c == '=' ? nullptr : std::strchr(Alphabet, c);
+            // Padding only closes the last block, after its one card.
+            if (c == '\0' || (!at && !(last && k >= 2))) return std::nullopt;
+            block = block << 6 | (at ? static_cast<std::uint32_t>(at - Alphabet) : 0u);
+        }
+        for (std::size_t k = 0; k < (last ? 1u : 3u); ++k) bytes.push_back(static_cast<std::uint8_t>(block >> (16 - 8 * k)));
+    }
+    if (!IsWholeDeck(bytes) || ShuffleToEncodedString(std::vector<int>(bytes.begin(), bytes.end())) != code) return std::nullopt;
+    return DealCode{std::nullopt, std::vector<int>(bytes.begin(), bytes.end())};
+}
+
+std::string CardManager::CurrentDealCode() const {
+    if (_currentDeal.id) return std::to_string(*_currentDeal.id);
+    std::vector<int> deal;
+    for (const Card* card : ShuffledCards) deal.push_back(card ? card->Index : 0);
+    return ShuffleToEncodedString(deal);
+}
+
+std::string CardManager::DealCodeLines(const std::string& code) {
+    if (code.size() != EncodedDeckSize) return code;
+    return code.substr(0, EncodedDeckSize / 2) + "\n" + code.substr(EncodedDeckSize / 2);
+}
+
+bool CardManager::HasBaseDeal(GameType gameType, int id) {
+    const auto name = GameTypeEnumToDatabaseString(gameType);
+    ShuffleDatabase* db = Database();
+    return name && db && db->FindById(*name, id);
 }
 
 }  // namespace klondike

@@ -13,6 +13,13 @@ CREATE TABLE IF NOT EXISTS Shuffles (
 CREATE INDEX IF NOT EXISTS ShufflesById ON Shuffles (GameType, Id);
 )";
 
+// A game type's levels, and how many of them hold their last deal: an import cut short, or
+// tables emptied by hand, leave levels without their deals (or no levels at all).
+constexpr std::string_view WholeSql = R"(
+SELECT COUNT(*), COALESCE(SUM(EXISTS (SELECT 1 FROM Shuffles s WHERE s.GameType = l.GameType AND s.Level = l.Level
+                                      AND s.Position = l.ShuffleCount - 1)), 0)
+FROM DifficultyLevels l JOIN GameTypeShuffles g ON g.GameType = l.GameType WHERE l.GameType = ?1)";
+
 // Reads the current row of a statement and lets it go, so that no read stays open.
 template <class Read>
 auto FirstRow(engine::SqliteStatement& s, Read read) -> std::optional<decltype(read(s))> {
@@ -24,31 +31,37 @@ auto FirstRow(engine::SqliteStatement& s, Read read) -> std::optional<decltype(r
 }  // namespace
 
 std::unique_ptr<ShuffleDatabase> ShuffleDatabase::Open(const std::string& path) {
-    // The base is made again from the packaged files whenever it is missing, so a crash may
-    // cost the last import but nothing else; and a page read at every start would cost more
-    // than the start itself. A damaged page shows when its deal is read: that deal is random.
-    auto db = engine::SqliteDatabase::Open(path, Schema, {.syncEveryCommit = false, .checkEveryPage = false});
+    // The base is made again from the packaged files whenever it is missing, incomplete or
+    // found damaged, so a crash may cost the last import but nothing else; and a page read at
+    // every start would cost more than the start itself.
+    auto db = engine::SqliteDatabase::Open(
+        path, Schema, {.syncEveryCommit = false, .checkEveryPage = false, .statements = {WholeSql}});
     if (!db) return nullptr;
     return std::unique_ptr<ShuffleDatabase>(new ShuffleDatabase(std::move(db)));
 }
 
 ShuffleDatabase::ShuffleDatabase(std::unique_ptr<engine::SqliteDatabase> db)
     : _db(std::move(db)),
-      _hasGameType(_db->Prepare("SELECT 1 FROM GameTypeShuffles WHERE GameType = ?1")),
+      _isWhole(_db->Prepare(WholeSql)),
       _levelSize(_db->Prepare("SELECT ShuffleCount FROM DifficultyLevels WHERE GameType = ?1 AND Level = ?2")),
       _shuffleAt(_db->Prepare("SELECT Id, Cards FROM Shuffles WHERE GameType = ?1 AND Level = ?2 AND Position = ?3")),
       _findById(_db->Prepare("SELECT s.Level, s.Position, l.ShuffleCount, s.Id, s.Cards FROM Shuffles s "
                              "JOIN DifficultyLevels l ON l.GameType = s.GameType AND l.Level = s.Level "
                              "WHERE s.GameType = ?1 AND s.Id = ?2 ORDER BY l.LevelOrder, s.Position LIMIT 1")) {}
 
-bool ShuffleDatabase::HasGameType(const std::string& gameType) {
-    _hasGameType.Bind(1, gameType);
-    return FirstRow(_hasGameType, [](auto&) { return true; }).has_value();
+bool ShuffleDatabase::IsWhole(const std::string& gameType) {
+    _isWhole.Bind(1, gameType);
+    const auto counts = FirstRow(_isWhole, [](auto& s) { return std::pair(s.Int(0), s.Int(1)); });
+    return counts && counts->first > 0 && counts->first == counts->second;
 }
 
 bool ShuffleDatabase::Add(const GameTypeShufflesRecord& record) {
     engine::SqliteTransaction transaction(*_db);
-    bool ok = _db->Prepare("INSERT INTO GameTypeShuffles (GameType) VALUES (?1)").Bind(1, record.GameType).Run();
+    // What an earlier, incomplete import left of the type goes first.
+    bool ok = true;
+    for (const char* table : {"Shuffles", "DifficultyLevels", "GameTypeShuffles"})
+        ok = ok && _db->Prepare(std::string("DELETE FROM ") + table + " WHERE GameType = ?1").Bind(1, record.GameType).Run();
+    ok = ok && _db->Prepare("INSERT INTO GameTypeShuffles (GameType) VALUES (?1)").Bind(1, record.GameType).Run();
     auto level = _db->Prepare(
         "INSERT INTO DifficultyLevels (GameType, Level, LevelOrder, ShuffleCount) VALUES (?1, ?2, ?3, ?4)");
     auto shuffle = _db->Prepare("INSERT INTO Shuffles (GameType, Level, Position, Id, Cards) VALUES (?1, ?2, ?3, ?4, ?5)");

@@ -36,8 +36,10 @@ public:
     // can be made there, which is logged.
     static std::unique_ptr<ShuffleDatabase> Open(const std::string& path);
 
-    bool HasGameType(const std::string& gameType);
-    // Adds the record in one write transaction; false (and nothing added) when it failed.
+    // The game type is stored with every level and every level with its deals.
+    bool IsWhole(const std::string& gameType);
+    // Adds the record in one write transaction, in place of whatever the type had; false (and
+    // nothing changed) when it failed.
     bool Add(const GameTypeShufflesRecord& record);
     // Deals in the level, or nothing when the game type has no such level.
     std::optional<int> LevelSize(const std::string& gameType, const std::string& level);
@@ -55,7 +57,7 @@ public:
 private:
     explicit ShuffleDatabase(std::unique_ptr<engine::SqliteDatabase> db);
     std::unique_ptr<engine::SqliteDatabase> _db;
-    engine::SqliteStatement _hasGameType, _levelSize, _shuffleAt, _findById;
+    engine::SqliteStatement _isWhole, _levelSize, _shuffleAt, _findById;
 };
 
 }  // namespace klondike

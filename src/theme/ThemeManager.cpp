@@ -6,6 +6,7 @@
 #include "platform/files/Files.h"
 #include "platform/files/Images.h"
 #include "platform/files/ResourceStore.h"
+#include "platform/system/Log.h"
 #include "settings/GameSettings.h"
 
 namespace klondike {
@@ -159,12 +160,17 @@ engine::Task ThemeManager::LoadCustomCardBacks() {
     for (int i = 0; i < CustomBackCount; ++i) {
         const auto bytes = engine::Files::ReadAll(
             engine::Files::Join(engine::Files::PersistentDataPath(), CustomBackFileName(i)));
-        if (!bytes || bytes->empty()) continue;
+        if (!bytes) continue;
         // A file that does not decode (cut short, not a picture, larger than a back we write)
-        // counts as absent: the slot keeps what it had and the back choice falls back as for a
-        // missing file.
-        engine::TexturePtr texture = engine::Images::Decode(*bytes, CustomBackFileName(i), CustomBackLimits);
-        if (!texture) continue;
+        // counts as absent: the slot keeps what it had and the cards show the first built-in
+        // back meanwhile.
+        engine::TexturePtr texture =
+            bytes->empty() ? nullptr : engine::Images::Decode(*bytes, CustomBackFileName(i), CustomBackLimits);
+        if (!texture) {
+            engine::Log::Warning("custom card back " + CustomBackFileName(i) +
+                                 " is not a picture the game can show; the first built-in back stands in for it");
+            continue;
+        }
         _customBackSprites[static_cast<std::size_t>(i)] =
             engine::Sprite::FromTexture(std::move(texture), CustomBackPixelsPerUnit, {0.5f, 0.5f});
     }
@@ -186,10 +192,11 @@ engine::Sprite ThemeManager::BackSprite() {
     GameSettings& settings = GameSettings::Instance();
     const int back = settings.Data.CardBack;
     if (back >= 0 && back < CardsBackStyleCount) return m._simpleBackSprites[static_cast<std::size_t>(back)];
-    if (engine::Sprite custom = GetCustomSprite(back - CardsBackStyleCount)) return custom;
-    // The chosen custom back is gone (or the number was never valid): go back to the first
-    // built-in back and let the next settings save record it.
-    settings.TryToSetCardBack(0, [](bool) {});
+    const int custom = back - CardsBackStyleCount;
+    if (engine::Sprite sprite = GetCustomSprite(custom)) return sprite;
+    // A chosen custom back that is missing or unusable is still the player's choice: the first
+    // built-in back stands in until another is picked. A number that was never a back is mended.
+    if (custom < 0 || custom >= CustomBackCount) settings.TryToSetCardBack(0, [](bool) {});
     return m._simpleBackSprites[0];
 }
 

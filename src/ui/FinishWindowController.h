@@ -21,6 +21,7 @@ public:
     engine::Text* time = nullptr;
     engine::Text* gamesToday = nullptr;
     engine::Text* winsToday = nullptr;
+    engine::Text* dealCode = nullptr;
     WindowAnimation* window = nullptr;
     engine::Button* restart = nullptr;
     engine::Button* newGame = nullptr;

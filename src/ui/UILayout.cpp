@@ -15,8 +15,7 @@
 #include "play/KlondikeController.h"
 #include "progress/KlondikeStatistics.h"
 #include "progress/PlayerController.h"
-#include "progress/PlayerRating.h"
-#include "services/AnalyticsController.h"
+#include "table/CardManager.h"
 #include "ui/AddPanelController.h"
 #include "ui/BackgroundSpriteResizer.h"
 #include "ui/DialogController.h"
@@ -184,15 +183,7 @@ void UILayout::OnAutoPlayClicked() {
 
 void UILayout::OnUndoClicked() { KlondikeController::Instance().UndoLastMove(); }
 
-void UILayout::OnHintClicked() {
-    PlayerRating::SetPlayerPoints(GamePointsCase::TakeHint);
-    PlayerController::HintCountPerGame += 1;
-    auto& controller = KlondikeController::Instance();
-    controller.HintManager().ShowHint(true);
-    const auto& data = GameSettings::Instance().Data;
-    AnalyticsController::ShowHintEvent(ScoreTypeName(data.ScoreType),
-                             GameTypeName(controller.Deck()->DeckType()), PlayerController::DatabaseId());
-}
+void UILayout::OnHintClicked() { KlondikeController::Instance().HintManager().AnswerPlayerRequest(); }
 
 void UILayout::OnCloseClicked() {
     // The question would be dropped while another one is open, and its pause with it.
@@ -232,6 +223,7 @@ void UILayout::ShowFinishWindow(bool isSuccess) {
     finishWindow->winsToday->text = std::to_string(KlondikeStatistics::Read(KlondikeStatistics::WINS_TODAY_KEY));
     finishWindow->time->text = controller.ElapsedTimeString();
     finishWindow->score->text = std::to_string(controller.Score());
+    if (finishWindow->dealCode) finishWindow->dealCode->text = CardManager::DealCodeLines(controller.shuffleManager->CurrentDealCode());
     finishWindow->Show(isSuccess);
 }
 

@@ -61,8 +61,14 @@ inline Places ReadPlaces(const nlohmann::json& dump) {
 
 class ScriptMaker {
 public:
-    ScriptMaker(std::uint32_t seed, Places portrait, Places landscape, std::string dumpPrefix)
-        : _rng(seed), _portrait(std::move(portrait)), _landscape(std::move(landscape)), _prefix(std::move(dumpPrefix)) {}
+    // `keyboard` mixes the table's keys (the card cursor, Tab, the help window) into the keys
+    // pressed; without it a seed makes the script it always made.
+    ScriptMaker(std::uint32_t seed, Places portrait, Places landscape, std::string dumpPrefix, bool keyboard = false)
+        : _rng(seed),
+          _portrait(std::move(portrait)),
+          _landscape(std::move(landscape)),
+          _prefix(std::move(dumpPrefix)),
+          _keyboard(keyboard) {}
 
     // The whole script; `dumps` receives the files it writes, in order. The last two are the
     // table before and after undoing every move.
@@ -134,6 +140,15 @@ private:
     void Key() {
         // Escape seldom: its question answered yes ends the run.
         static const char* keys[] = {"Z", "Z", "Backspace", "H", "H", "N", "Return", "Return", "Escape"};
+        // No Escape here: with nothing held it asks to quit, and the next Enter would end the run.
+        // Cards held go back by Space on their own place.
+        static const char* table[] = {"Left", "Right", "Right", "Up", "Down", "1", "3", "5", "7", "Space", "Space",
+                                      "Return", ".", ".", "Tab", "Ctrl+Z", "F1", "F2", "?", "Space"};
+        if (_keyboard && Int(0, 2) > 0) {
+            // Several at once, as a player walks the cursor to a card and takes it.
+            for (int n = Int(1, 4); n > 0; --n) _out += std::string("key ") + table[Int(0, 19)] + "\n";
+            return;
+        }
         _out += std::string("key ") + keys[Int(0, 8)] + "\n";
     }
     void Dump(std::vector<std::string>& dumps) {
@@ -186,6 +201,7 @@ private:
     std::mt19937 _rng;
     Places _portrait, _landscape;
     std::string _prefix;
+    bool _keyboard;
     std::string _out;
     bool _landscapeNow = false;
 };
@@ -201,7 +217,7 @@ inline bool AScreenOpen(const nlohmann::json& dump) {
     const bool picker = dump["theme"].is_object() && dump["theme"]["pickerOpen"].get<bool>();
     // An advertisement on screen pauses the game as a window does.
     return picker || dump["settings"]["open"].get<bool>() || dump["statistics"]["open"].get<bool>() ||
-           dump["debugPanel"]["open"].get<bool>() || !dump["ad"].is_null();
+           dump["debugPanel"]["open"].get<bool>() || !dump["ad"].is_null() || dump["helpOpen"].get<bool>();
 }
 
 // The rules of a table; empty when it keeps them all, else the first broken one.
@@ -263,8 +279,9 @@ inline std::string Broken(const nlohmann::json& dump) {
 inline bool FreeToUndo(const nlohmann::json& dump) {
     bool control = false;
     for (const auto& e : dump["canvas"]) control = control || (e["name"] == "UndoButton" && e["interactable"].get<bool>());
+    // Cards held from the keys keep the undo waiting, as a held card keeps every control.
     return control && dump["playable"].get<bool>() && !dump["dealing"].get<bool>() && dump["finishWindow"] == "" &&
-           !dump["dialogOpen"].get<bool>() && !AScreenOpen(dump);
+           !dump["dialogOpen"].get<bool>() && !AScreenOpen(dump) && dump["cursor"]["held"].empty();
 }
 
 // After every move was undone: the table exactly as dealt, with the score back at zero.

@@ -40,18 +40,21 @@ protected:
     }
 
     // Empty when the seed's run kept every rule; else what broke, with the script to replay it.
-    std::string RunSeed(std::uint32_t seed) {
+    std::string RunSeed(std::uint32_t seed, bool keyboard) {
         const fs::path dir = Path("seed" + std::to_string(seed));
         fs::create_directories(dir / "data");
         // One seed in three plays without animations, where every move lands at once.
         if (seed % 3 == 0) std::ofstream(dir / "data" / "settings.json") << R"({"BgAnimEnabled":false})";
         std::vector<std::string> dumps;
-        chaos::ScriptMaker maker(seed, _portrait, _landscape, (dir / "d").string());
+        chaos::ScriptMaker maker(seed, _portrait, _landscape, (dir / "d").string(), keyboard);
         const std::string script = maker.Make(40, dumps);
         const std::size_t full = dumps.size();
         std::ofstream(dir / "script.txt") << script;
-        const std::string command = "SDL_VIDEODRIVER=dummy timeout 120 '" + _binary + "' --headless --size 360x640 --seed " +
-                                    std::to_string(seed) + " --data-dir '" + (dir / "data").string() + "' --script '" +
+        // The keys undo far more often than the pointer does, so often that the advertisement
+        // an undo may bring would stand in the way of the final undoing; the plain runs keep them.
+        const std::string ads = keyboard ? " --no-ads" : "";
+        const std::string command = "SDL_VIDEODRIVER=dummy timeout 120 '" + _binary + "' --headless --size 360x640" + ads +
+                                    " --seed " + std::to_string(seed) + " --data-dir '" + (dir / "data").string() + "' --script '" +
                                     (dir / "script.txt").string() + "' >/dev/null 2>'" + (dir / "stderr").string() + "'";
         const int status = std::system(command.c_str());
         std::string failure;
@@ -75,12 +78,20 @@ protected:
         }
         const fs::path kept = fs::temp_directory_path() / ("klondike-chaos-" + std::to_string(seed) + ".txt");
         fs::copy_file(dir / "script.txt", kept, fs::copy_options::overwrite_existing);
-        return "seed " + std::to_string(seed) + ": " + failure + "\nreplay: klondike --headless --size 360x640 --seed " +
+        return "seed " + std::to_string(seed) + ": " + failure + "\nreplay: klondike --headless --size 360x640" + ads + " --seed " +
                std::to_string(seed) + " --script " + kept.string() + "\n" + script;
     }
 
+    // The seeds the environment asks for (count and first), or these.
+    static std::vector<std::uint32_t> SeedsAsked(int count, int first) {
+        std::vector<std::uint32_t> seeds;
+        for (int i = 0; i < EnvInt("KLONDIKE_CHAOS_SEEDS", count); ++i)
+            seeds.push_back(static_cast<std::uint32_t>(EnvInt("KLONDIKE_CHAOS_FIRST", first) + i));
+        return seeds;
+    }
+
     // Runs the seeds on `jobs` processes at once; every failure is reported.
-    void RunSeeds(const std::vector<std::uint32_t>& seeds, int jobs) {
+    void RunSeeds(const std::vector<std::uint32_t>& seeds, int jobs, bool keyboard = false) {
         std::atomic<std::size_t> next{0};
         std::mutex lock;
         std::vector<std::string> failures;
@@ -88,7 +99,7 @@ protected:
         for (int j = 0; j < std::max(1, jobs); ++j)
             workers.emplace_back([&] {
                 for (std::size_t i = next++; i < seeds.size(); i = next++) {
-                    std::string failure = RunSeed(seeds[i]);
+                    std::string failure = RunSeed(seeds[i], keyboard);
                     if (failure.empty()) continue;
                     std::lock_guard<std::mutex> g(lock);
                     failures.push_back(std::move(failure));
@@ -173,12 +184,12 @@ protected:
 
 }  // namespace
 
-TEST_F(ChaosTest, RandomPlayKeepsEveryRuleOfTheTable) {
-    const int count = EnvInt("KLONDIKE_CHAOS_SEEDS", 16);
-    const int first = EnvInt("KLONDIKE_CHAOS_FIRST", 1000);
-    std::vector<std::uint32_t> seeds;
-    for (int i = 0; i < count; ++i) seeds.push_back(static_cast<std::uint32_t>(first + i));
-    RunSeeds(seeds, EnvInt("KLONDIKE_CHAOS_JOBS", 3));
+TEST_F(ChaosTest, RandomPlayKeepsEveryRuleOfTheTable) { RunSeeds(SeedsAsked(16, 1000), EnvInt("KLONDIKE_CHAOS_JOBS", 3)); }
+
+// The same rules with the table played from the keys as well: cards held, dropped, refused and
+// put back by keys between the pointer's taps and drags, windows and turns of the screen.
+TEST_F(ChaosTest, KeyboardPlayKeepsEveryRuleOfTheTable) {
+    RunSeeds(SeedsAsked(8, 5000), EnvInt("KLONDIKE_CHAOS_JOBS", 3), true);
 }
 
 // Seeds that broke the table before its input guards: second deals over running ones (cards in

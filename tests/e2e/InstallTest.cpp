@@ -1,5 +1,7 @@
-// The program as a user meets it: its help and version, a quiet log unless asked, a clear word
-// where no window can open, and an installed copy that finds its assets beside itself.
+// The program as a user meets it: its help (with the keys) and version, a quiet log unless
+// asked, a clear word where no window can open, and an installed copy that finds its assets
+// beside itself.
+#include "app/KeyList.h"
 #include "e2e/GameRun.h"
 
 #include "app/Version.h"
@@ -28,6 +30,11 @@ TEST_F(InstallTest, HelpPrintsTheUsageAndLeavesWithoutStarting) {
         const std::string out = ReadFile(Path("stdout"));
         EXPECT_EQ(out.rfind("usage: klondike", 0), 0u) << flag << ": " << out;
         EXPECT_NE(out.find("--verbose"), std::string::npos);
+        // Every key the game binds, with what it does.
+        for (const klondike::KeyHelp& k : klondike::GameKeys()) {
+            EXPECT_NE(out.find(std::string("  ") + k.keys + " "), std::string::npos) << k.keys;
+            EXPECT_NE(out.find(k.fallback), std::string::npos) << k.fallback;
+        }
         EXPECT_EQ(Stderr(), "") << flag;
     }
 }

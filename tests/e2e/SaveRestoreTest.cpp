@@ -3,6 +3,7 @@
 #include <signal.h>
 
 #include <chrono>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <thread>
@@ -48,6 +49,19 @@ protected:
         return t;
     }
     std::string Dump(const std::string& name) const { return "dump " + Path(name).string() + "\n"; }
+    // A scripted run that waits a long time once its table is ready; its process id.
+    pid_t StartWaitingGame() const {
+        std::ofstream(Path("script.txt")) << "wait 2\n" << Dump("ready.json") << "wait 3000\n";
+        const std::string dataDir = Path("data").string(), script = Path("script.txt").string();
+        const pid_t child = ::fork();
+        if (child == 0) {
+            ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+            ::execl(_binary.c_str(), _binary.c_str(), "--data-dir", dataDir.c_str(), "--headless", "--size",
+                    "1080x1920", "--script", script.c_str(), static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        return child;
+    }
 };
 
 TEST_F(SaveRestoreTest, TheGameLeftIsTheGameFoundAndUndoesToItsDeal) {
@@ -102,38 +116,54 @@ TEST_F(SaveRestoreTest, TheRestoredGameNamesTheDealItWasDealtFrom) {
     }
 }
 
-TEST_F(SaveRestoreTest, TheEndOfTheSessionSavesTheGame) {
-    // SIGTERM while a scripted run waits a long time: the game leaves at once through its quit
-    // path, saves and exits cleanly.
-    std::ofstream(Path("script.txt")) << "wait 2\n" << Dump("ready.json") << "wait 3000\n";
-    const std::string dataDir = Path("data").string(), script = Path("script.txt").string();
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        ::setenv("SDL_VIDEODRIVER", "dummy", 1);
-        ::execl(_binary.c_str(), _binary.c_str(), "--data-dir", dataDir.c_str(), "--headless", "--size", "1080x1920",
-                "--script", script.c_str(), static_cast<char*>(nullptr));
-        ::_exit(127);
-    }
-    auto waitFor = [](const std::function<bool()>& done) {
-        for (int i = 0; i < 600 && !done(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        return done();
-    };
-    const bool ready = waitFor([&] { return fs::exists(Path("ready.json")); });
-    EXPECT_TRUE(ready);
-    EXPECT_FALSE(fs::exists(Path("data") / "states.json")) << "nothing saves before the app is paused";
-    ::kill(child, SIGTERM);
+bool WaitFor(const std::function<bool()>& done) {
+    for (int i = 0; i < 600 && !done(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    return done();
+}
+
+// Sends `signal` and waits for the end; the exit code, or -1 when the game did not end by itself.
+int StopWith(pid_t child, int signal) {
+    ::kill(child, signal);
     int status = 0;
     bool reaped = false;
-    const bool ended = waitFor([&] { return reaped = reaped || ::waitpid(child, &status, WNOHANG) == child; });
-    if (!ended) {
+    if (!WaitFor([&] { return reaped = reaped || ::waitpid(child, &status, WNOHANG) == child; })) {
         ::kill(child, SIGKILL);
         ::waitpid(child, &status, 0);
+        return -1;
     }
-    ASSERT_TRUE(ended) << "the game did not end on SIGTERM";
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
-    const auto saved = ReadJson(Path("data") / "states.json");
-    EXPECT_EQ(saved["statesArray"].size(), 12u);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST_F(SaveRestoreTest, TheEndOfTheSessionSavesTheGame) {
+    // A signal while a scripted run waits a long time: the game leaves at once through its quit
+    // path, saves and exits cleanly. A closed terminal (HUP) and Ctrl+\ (QUIT) lost the moves.
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP, SIGQUIT}) {
+        SCOPED_TRACE(::strsignal(signal));
+        fs::remove_all(Path("data"));
+        fs::remove(Path("ready.json"));
+        const pid_t child = StartWaitingGame();
+        ASSERT_GE(child, 0);
+        EXPECT_TRUE(WaitFor([&] { return fs::exists(Path("ready.json")); }));
+        EXPECT_FALSE(fs::exists(Path("data") / "states.json")) << "nothing saves before the app is paused";
+        ASSERT_EQ(StopWith(child, signal), 0) << "the game did not end cleanly";
+        const auto saved = ReadJson(Path("data") / "states.json");
+        EXPECT_EQ(saved["statesArray"].size(), 12u);
+    }
+}
+
+// Two copies on one data folder lost statistics, and the one that quit last replaced the other's
+// saved game.
+TEST_F(SaveRestoreTest, ASecondCopyOnTheSameDataFolderSaysTheGameIsRunningAndTouchesNothing) {
+    const pid_t first = StartWaitingGame();
+    ASSERT_GE(first, 0);
+    ASSERT_TRUE(WaitFor([&] { return fs::exists(Path("ready.json")); }));
+    EXPECT_EQ(RunScript(Dump("second.json")), 1);
+    EXPECT_NE(Stderr().find("the game is already running on the data folder"), std::string::npos) << Stderr();
+    EXPECT_FALSE(fs::exists(Path("second.json")));
+    EXPECT_FALSE(fs::exists(Path("data") / "states.json")) << "the second copy saved no game of its own";
+    EXPECT_EQ(StopWith(first, SIGTERM), 0);
+    // Once the first has gone, the folder is free again.
+    EXPECT_EQ(RunScript(Dump("second.json")), 0) << Stderr();
+    EXPECT_TRUE(fs::exists(Path("second.json")));
 }
 }  // namespace

@@ -3,6 +3,8 @@
 #include "CaseName.h"
 #include "e2e/GameRun.h"
 
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,8 +15,11 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
+
+#include "platform/desktop/Script.h"
 
 namespace fs = std::filesystem;
 
@@ -130,3 +135,71 @@ TEST_F(ShellTest, TheAppInTheBackgroundGetsNoFramesAndItsClockStandsStill) {
     EXPECT_GE(seconds(back) - seconds(later), 1);
     EXPECT_LE(seconds(back) - seconds(later), 2);
 }
+
+namespace {
+// Written over a device node, a dump replaced the node with a regular file; a screenshot into a
+// pipe waited for a reader for ever.
+TEST_F(ShellTest, PicturesAndDumpsGoOnlyToRegularFilesOrNewPaths) {
+    ASSERT_EQ(::mkfifo(Path("pipe").c_str(), 0600), 0);
+    fs::create_directories(Path("folder"));
+    // A node like /dev/null's, made here so that a fault replaces nothing of the machine's.
+    const bool device = ::mknod(Path("device").c_str(), S_IFCHR | 0600, ::makedev(1, 3)) == 0;
+    std::vector<std::string> targets = {"pipe", "folder"};
+    if (device) targets.push_back("device");
+    for (const std::string& target : targets)
+        for (const std::string command : {"dump", "screenshot"}) {
+            SCOPED_TRACE(command + " to a " + target);
+            fs::remove(Path("after.json"));
+            EXPECT_EQ(RunScript("wait 0.1\n" + command + " " + Path(target).string() + "\ndump " +
+                                Path("after.json").string() + "\n"),
+                      1);
+            EXPECT_NE(Stderr().find(Path(target).string() + ": not a regular file"), std::string::npos) << Stderr();
+            EXPECT_TRUE(fs::exists(Path("after.json"))) << "the script goes on";
+            const auto status = fs::symlink_status(Path(target)).type();
+            EXPECT_EQ(status, target == "pipe"     ? fs::file_type::fifo
+                              : target == "folder" ? fs::file_type::directory
+                                                   : fs::file_type::character);
+        }
+    // A regular file is replaced, a new path made.
+    std::ofstream(Path("old.json")) << "old";
+    EXPECT_EQ(RunScript("dump " + Path("old.json").string() + "\ndump " + Path("new.json").string() + "\n"), 0)
+        << Stderr();
+    EXPECT_NO_THROW(e2e::ReadJson(Path("old.json")));
+    EXPECT_TRUE(fs::exists(Path("new.json")));
+}
+
+// A folder, /dev/zero or a pipe as the script: read for ever (or waited on) instead of refused.
+TEST_F(ShellTest, AScriptIsReadOnlyFromARegularFileOfABoundedSize) {
+    ASSERT_EQ(::mkfifo(Path("pipe").c_str(), 0600), 0);
+    fs::create_directories(Path("folder"));
+    std::ofstream(Path("huge.txt")) << std::string(engine::Script::MaxFileBytes + 1, '#');
+    for (const std::string& script :
+         {Path("folder").string(), std::string("/dev/zero"), Path("pipe").string(), Path("huge.txt").string()}) {
+        EXPECT_EQ(Run("--headless --script '" + script + "'"), 2) << script;
+        EXPECT_NE(Stderr().find("cannot read the script " + script), std::string::npos) << Stderr();
+    }
+}
+
+// Without HOME, or with a relative XDG_DATA_HOME, the data went to a folder under wherever the
+// game was started from.
+TEST_F(ShellTest, TheDefaultDataFolderComesOnlyFromAbsolutePaths) {
+    fs::create_directories(Path("cwd"));
+    fs::create_directories(Path("home"));
+    auto runIn = [&](const std::string& environment) {
+        const std::string command = "cd '" + Path("cwd").string() + "' && env -u HOME -u XDG_DATA_HOME " + environment +
+                                    " SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" + _binary +
+                                    "' --headless --no-ads --screenshot shot.png 2>'" + Path("stderr").string() + "'";
+        const int status = std::system(command.c_str());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    };
+    EXPECT_EQ(runIn(""), 2);
+    EXPECT_NE(Stderr().find("no data folder"), std::string::npos) << Stderr();
+    EXPECT_EQ(runIn("XDG_DATA_HOME=relative/data"), 2);
+    EXPECT_EQ(runIn("HOME=relative"), 2);
+
+    EXPECT_EQ(runIn("XDG_DATA_HOME=relative/data HOME='" + Path("home").string() + "'"), 0) << Stderr();
+    EXPECT_TRUE(fs::exists(Path("home") / ".local/share/klondike/prefs.db"));
+    for (const auto& entry : fs::directory_iterator(Path("cwd")))
+        EXPECT_EQ(entry.path().filename(), "shot.png") << "nothing else in the folder the game started from";
+}
+}  // namespace

@@ -211,6 +211,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, DropUnderAWindow,
     ::testing::Values(CoveredDropCase{"the settings screen", "tap 694 1845\n", "key Escape\n", false},
                       CoveredDropCase{"the statistics window", "tap 848 1845\n", "key Escape\n", false},
+                      CoveredDropCase{"the list of keys", "key F1\n", "key Escape\n", false},
                       CoveredDropCase{"the consent question", "", "key Return\n", true}),
     testcase::ReadableName());
 

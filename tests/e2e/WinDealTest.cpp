@@ -41,23 +41,12 @@ TEST_F(GameRun, ADealOfTheBaseIsWonThroughThePointerAndTheNextOneDealt) {
     ASSERT_EQ(RunScript(script, "--headless --size 1080x1920 --seed 3 --deal " + dealList), 0) << Stderr();
 
     const auto win = ReadJson(Path("win.json"));
-    EXPECT_EQ(win["finishWindow"], "win");
     // The day's counts come from the statistics: this was the first game of the day, and won.
     EXPECT_EQ(win["finishTexts"]["gamesToday"], "1");
     EXPECT_EQ(win["finishTexts"]["winsToday"], "1");
     EXPECT_EQ(win["statistics"]["winsToday"], 1);
-    for (const auto& slot : win["slots"]) {
-        const std::string name = slot["name"];
-        EXPECT_EQ(slot["cards"].size(), name.rfind("FreeSlot_", 0) == 0 ? 13u : 0u) << name;
-    }
     const auto next = ReadJson(Path("next.json"));
-    EXPECT_EQ(next["finishWindow"], "");
-    EXPECT_EQ(next["score"], 0);
-    for (const auto& slot : next["slots"]) {
-        const std::string name = slot["name"];
-        const std::size_t expected = name == "KlondikeDeck" ? 24 : name.rfind("Stack_", 0) == 0 ? std::stoul(name.substr(6)) + 1 : 0;
-        EXPECT_EQ(slot["cards"].size(), expected) << name;
-    }
+    ExpectWonThenDealtAgain(win, next);
     for (const char* shot : {"start.png", "win.png", "next.png"})
         EXPECT_EQ(PngSize(Path(shot)), (std::pair<std::uint32_t, std::uint32_t>(TwinWidth, TwinHeight))) << shot;
     for (const char* shot : {"win.png", "next.png"}) KeepForLooking(shot, std::string("klondike-") + shot);

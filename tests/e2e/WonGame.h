@@ -1,7 +1,8 @@
 #pragma once
 // A twin of the game as the binary runs it, built and stepped in this process, that turns the
-// solver's moves into the script lines (drags and taps) that play them in the real binary.
+// solver's moves into the script lines (drags and taps, or keys) that play them in the real binary.
 // Used by the end-to-end test of a won deal and by the desktop benchmark's whole game.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -68,6 +69,40 @@ struct Twin {
         controller->MoveCardsBetweenSlots(from, group, to);
         controller->CheckGame();
         return line;
+    }
+
+    // The same move from the keys alone: the card cursor goes to the card (the digits reach the
+    // columns, Left from the first column the stock, the waste and the foundations), Up takes
+    // the run above the top card, Space picks it up, and Return on the place drops it.
+    std::string PlayByKeys(const solver::SolutionMove& m) {
+        if (m.kind == solver::MoveKind::StockTap) {
+            controller->ProcessDeckClick();
+            return GoTo("KlondikeDeck", false) + "key Space\nwait 0.05\n";
+        }
+        klondike::Slot* from = controller->Slots().at(m.from);
+        klondike::Card* root = controller->shuffleManager->CardIndexToRef(m.card);
+        std::string line = GoTo(m.from, true);
+        if (dynamic_cast<klondike::KlondikeCardStack*>(from)) {
+            const auto& cards = from->Cards();
+            for (auto i = std::find(cards.begin(), cards.end(), root) + 1; i < cards.end(); ++i) line += "key Up\n";
+        }
+        line += "key Space\n" + GoTo(m.to, false) + "key Return\nwait 0.05\n";
+        klondike::Slot* to = controller->Slots().at(m.to);
+        const klondike::CardGroup group = from->GetGroup(root);
+        controller->MoveCardsBetweenSlots(from, group, to);
+        controller->CheckGame();
+        return line;
+    }
+
+private:
+    // The keys to a slot; the stock's slot is the waste when a card is taken from it. Portrait
+    // order: the foundations, the waste, the stock, then the columns.
+    static std::string GoTo(const std::string& slot, bool taking) {
+        if (slot.rfind("Stack_", 0) == 0) return "key " + std::to_string(std::stoi(slot.substr(6)) + 1) + "\n";
+        const int lefts = slot == "KlondikeDeck" ? (taking ? 2 : 1) : 6 - std::stoi(slot.substr(9));
+        std::string keys = "key 1\n";
+        for (int i = 0; i < lefts; ++i) keys += "key Left\n";
+        return keys;
     }
 };
 

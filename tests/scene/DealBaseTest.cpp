@@ -17,6 +17,7 @@
 #include "platform/files/ResourceStore.h"
 #include "progress/PlayerRating.h"
 #include "scene/TableFixture.h"
+#include "table/ShuffleDatabase.h"
 
 using namespace klondike;
 using namespace klondike::testing;
@@ -215,6 +216,57 @@ TEST_F(DealBaseTest, ADamagedBaseFileIsKeptAsideAndTheBaseImportedAgain) {
     cards.CreateShuffle(GameType::OneOnOne, 2);
     EXPECT_EQ(cards.CurrentDeal().id, 41);
     EXPECT_TRUE(fs::exists(dataDir / "shuffles.db.corrupt-1"));
+}
+
+// A damaged page was never repaired ("not stored" at every start), and emptied tables gave random
+// deals for ever, without a word.
+TEST_F(DealBaseTest, ADamagedOrIncompleteBaseIsMadeAgainFromTheDealFiles) {
+    std::vector<Deal> deals;
+    for (int i = 0; i < 300; ++i) deals.push_back(MakeDeal(500 + i, 1000u + static_cast<unsigned>(i)));
+    WriteDealFile("OneOnOne", DealFileText({{"2", deals}}));
+    const std::string path = (dataDir / "shuffles.db").string();
+    auto zeroPage = [&](int page) {
+        std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+        file.seekp(static_cast<std::streamoff>(page - 1) * 4096);
+        file << std::string(4096, '\0');
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> spoil;
+    };
+    const Case cases[] = {
+        {"deals emptied", [&] { engine::SqliteDatabase::Open(path, "")->Execute("DELETE FROM Shuffles"); }},
+        {"levels emptied", [&] { engine::SqliteDatabase::Open(path, "")->Execute("DELETE FROM DifficultyLevels"); }},
+        {"last deals gone", [&] { engine::SqliteDatabase::Open(path, "")->Execute("DELETE FROM Shuffles WHERE Position > 100"); }},
+        {"the game types' page zeroed", [&] { zeroPage(2); }},
+        {"the deals' first page zeroed", [&] { zeroPage(4); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(path + suffix);
+        {
+            GameTypeShufflesRecord record{"OneOnOne", {{"2", {}}}};
+            for (const Deal& d : deals)
+                record.DifficultyLevels[0].second.Shuffles.push_back(
+                    {d[0], std::vector<std::uint8_t>(d.begin() + 1, d.end())});
+            auto db = ShuffleDatabase::Open(path);
+            ASSERT_TRUE(db && db->Add(record));
+        }  // closed: everything is in the file itself, where the damage goes
+        c.spoil();
+        engine::ResourceStore store({resources.string()});
+        auto& cards = Start(store);
+        std::set<int> ids;
+        for (int round = 0; round < 50; ++round) {
+            cards.CreateShuffle(GameType::OneOnOne, 2);
+            ASSERT_TRUE(cards.CurrentDeal().id.has_value()) << "round " << round;
+            ids.insert(*cards.CurrentDeal().id);
+        }
+        EXPECT_GT(ids.size(), 25u);
+        auto check = engine::SqliteDatabase::Open(path, "");
+        auto quick = check->Prepare("PRAGMA quick_check");
+        ASSERT_TRUE(quick.Step());
+        EXPECT_EQ(quick.Text(0), "ok");
+    }
 }
 
 TEST_F(DealBaseTest, TheDebugDealIsFoundByItsIdInAnyLevel) {

@@ -1,6 +1,10 @@
 // What the game does to the player record and the rating: new games, wins, losses, restarts,
 // undos and hints, each through the controller as the player causes it.
+#include <climits>
+
 #include "platform/store/KeyValueStore.h"
+#include "progress/KlondikeStatistics.h"
+#include "progress/PlayerKeys.h"
 #include "progress/PlayerRating.h"
 #include "scene/TableFixture.h"
 #include "ui/UI_LabeledDialog.h"
@@ -111,4 +115,38 @@ TEST_F(PlayerProgressTest, EachUndoAndEachHintAddOne) {
     EXPECT_EQ(P::HintCountPerGame, 1);
 }
 
+}  // namespace
+
+namespace {
+// A record that reached the int's limit (stored by hand, or by a very long life): each count,
+// the score and the rating stayed signed overflows (undefined; a release build wrapped them to
+// negative numbers).
+TEST_F(PlayerProgressTest, CountsTheScoreAndTheRatingAtTheIntsLimitStayThere) {
+    auto& store = engine::KeyValueStore::Instance();
+    const std::string type = GameSettings::TypePrefix();
+    for (const std::string& key : {std::string(Constants::Player::TotalGames), std::string(Constants::Player::TotalWins),
+                                  std::string(Constants::Player::GamesToWin), std::string(Constants::Player::TotalResets),
+                                  std::string(KlondikeStatistics::GAMES_KEY) + type,
+                                  std::string(KlondikeStatistics::WINS_KEY) + type,
+                                  std::string(KlondikeStatistics::GAMES_TODAY_KEY)})
+        store.SetInt(key, INT_MAX);
+    R::SetRatingPointsV2(INT_MAX);
+    Controller().SetScore(INT_MAX);
+    WinByTheLastKing();
+    EXPECT_EQ(Controller().Score(), INT_MAX);
+    EXPECT_EQ(P::TotalWins(), INT_MAX);
+    EXPECT_EQ(store.GetInt(std::string(KlondikeStatistics::GAMES_KEY) + type, 0), INT_MAX);
+    EXPECT_EQ(store.GetInt(std::string(KlondikeStatistics::WINS_KEY) + type, 0), INT_MAX);
+    EXPECT_EQ(store.GetInt(std::string(KlondikeStatistics::WIN_PRC_KEY) + type, -1), 100);
+    EXPECT_EQ(store.GetInt(KlondikeStatistics::GAMES_TODAY_KEY, 0), INT_MAX);
+    EXPECT_EQ(R::RatingPointsV2(), PlayerRating::irData.load()->Max) << "pulled back into the rating's range";
+
+    R::SetRatingPointsV2(INT_MAX);
+    P::SetGamesToWin(INT_MAX);  // the win set it back to one
+    Controller().NewGame(true, AdsCase::None);
+    EXPECT_EQ(P::TotalGames(), INT_MAX);
+    EXPECT_EQ(P::GamesToWin(), INT_MAX);
+    EXPECT_GE(P::ShuffleDifficulty(), 0);
+    EXPECT_LE(P::ShuffleDifficulty(), PlayerRating::MaxDifficulty);
+}
 }  // namespace

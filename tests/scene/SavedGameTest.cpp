@@ -36,6 +36,10 @@ constexpr float Frame = 1.0f / 60.0f;
 
 constexpr int Ix(int suit, int value) { return suit * 13 + value; }
 
+std::string Nested(int levels) {
+    return std::string(static_cast<std::size_t>(levels), '[') + std::string(static_cast<std::size_t>(levels), ']');
+}
+
 // A deal whose first column (deal position 24, the Eight of hearts) fits on the second column's
 // face-up card (position 26, the Nine of spades).
 std::vector<int> KnownDeal() {
@@ -298,6 +302,14 @@ TEST_F(SavedGameTest, ASavedGameThatDoesNotMakeAWholeTableDealsANewOne) {
         file["statesArray"][slot] = state.dump();
         return file.dump();
     };
+    // The same on the slot state's text, for what no JSON value could hold without trouble.
+    auto slotText = [&](int slot, const std::function<void(std::string&)>& change) {
+        auto file = good;
+        auto text = file["statesArray"][slot].get<std::string>();
+        change(text);
+        file["statesArray"][slot] = text;
+        return file.dump();
+    };
     auto member = [&](const char* key, const nlohmann::ordered_json& value) {
         auto file = good;
         if (value.is_discarded()) file.erase(key);
@@ -375,6 +387,15 @@ TEST_F(SavedGameTest, ASavedGameThatDoesNotMakeAWholeTableDealsANewOne) {
             return file.dump();
         }(),
         otherRules.dump(),
+        // Stock moves no stock could have made: the undo set the cursor outside the stock's
+        // list, and the next tap read beyond it.
+        member("history", nlohmann::ordered_json::array({R"({"moveType":"deck","cursor":-50,"shown":[]})"})),
+        member("history", nlohmann::ordered_json::array({R"({"moveType":"deck","cursor":0,"shown":[1,2,3,4]})"})),
+        // Nested a hundred thousand levels: read without trouble, then the copy of the value
+        // overflowed the stack at every start.
+        slotText(11, [](std::string& s) { s.replace(s.find("\"Fields\":{") + 10, 0, "\"deep\":" + Nested(100000) + ","); }),
+        member("history", nlohmann::ordered_json::array({R"({"moveType":"deck","cursor":0,"shown":)" + Nested(100000) + "}"})),
+        R"({"deep":)" + Nested(100000) + "," + goodText.substr(1),
     };
     for (const std::string& text : spoiled) {
         engine::Files::WriteAll(StatesPath(), text);
@@ -390,6 +411,35 @@ TEST_F(SavedGameTest, ASavedGameThatDoesNotMakeAWholeTableDealsANewOne) {
         EXPECT_EQ(table.settings->Data.ScoreType, ScoreType::Standard) << text;
         EXPECT_EQ(C().Deck()->DeckType(), GameType::OneOnOne) << text;
     }
+}
+
+// A full disk or a place the file cannot go: the save failed without a word.
+TEST_F(SavedGameTest, ASaveThatFailsSaysSoOnceUntilASaveWorksAgain) {
+    Launch();
+    PlayFourMoves();
+    std::vector<std::string> warnings;
+    engine::Log::SetMinimumLevel(engine::LogLevel::Warning);
+    const auto previous = engine::Log::SetSink([&](engine::LogLevel level, const std::string& line) {
+        if (level == engine::LogLevel::Warning) warnings.push_back(line);
+    });
+    std::filesystem::create_directories(std::filesystem::path(StatesPath()) / "in the way");
+    C().SaveGameState();
+    C().SaveGameState();
+    const auto failing = warnings;
+    std::filesystem::remove_all(StatesPath());
+    C().SaveGameState();
+    const bool savedAgain = std::filesystem::is_regular_file(StatesPath());
+    std::filesystem::remove(StatesPath());
+    std::filesystem::create_directories(std::filesystem::path(StatesPath()) / "in the way");
+    C().SaveGameState();
+    engine::Log::SetSink(previous);
+    engine::Log::SetMinimumLevel(engine::LogLevel::Error);
+    std::filesystem::remove_all(StatesPath());
+
+    ASSERT_EQ(failing.size(), 1u);
+    EXPECT_NE(failing[0].find("not saved to " + StatesPath()), std::string::npos) << failing[0];
+    EXPECT_TRUE(savedAgain);
+    EXPECT_EQ(warnings.size(), 2u) << "a new failure after a good save is said again";
 }
 
 TEST_F(SavedGameTest, ASlotRefusesAStateNamingACardThatDoesNotExist) {

@@ -170,7 +170,9 @@ TEST_F(SettingsScreenTest, ImmediateSwitchesApplyAndAnnounceWithoutAQuestion) {
     S().btnFinalAnimSwitch->ChangeState();
     S().btnBgAnimSwitch->ChangeState();
     S().btnChangeOrientation->ChangeState();
+    S().btnWinnableSwitch->ChangeState();
     EXPECT_FALSE(QuestionOpen());
+    EXPECT_TRUE(S().Data.WinnableIndicator);
     EXPECT_FALSE(S().Data.HintsEnabled);
     EXPECT_FALSE(S().Data.TapMoveEnabled);
     // Animations and the win celebration start off in these tests.
@@ -180,6 +182,7 @@ TEST_F(SettingsScreenTest, ImmediateSwitchesApplyAndAnnounceWithoutAQuestion) {
     EXPECT_EQ(raised, 4);
     S().Hide();
     EXPECT_NE(SavedFile().find(R"("ChangeOrient":false)"), std::string::npos);
+    EXPECT_NE(SavedFile().find(R"("WinnableIndicator":true)"), std::string::npos);
 }
 
 TEST_F(SettingsScreenTest, TheLanguageListChangesTheLanguageAndReopensOnIt) {

@@ -3,6 +3,7 @@
 
 #include "CaseName.h"
 #include "platform/files/Files.h"
+#include "scene/SolverSteps.h"
 #include "scene/TableFixture.h"
 #include "solver/DealFile.h"
 #include "solver/Solver.h"
@@ -21,26 +22,7 @@ struct ReplayCase {
 
 void PrintTo(const ReplayCase& c, std::ostream* os) { *os << c.file << " at " << c.where; }
 
-struct SolutionReplayTest : TableFixture, ::testing::WithParamInterface<ReplayCase> {
-    // Plays one solver move the way the player would: a stock tap, or a group moved between slots.
-    void Play(const solver::SolutionMove& m) {
-        auto& c = Controller();
-        if (m.kind == solver::MoveKind::StockTap) {
-            c.ProcessDeckClick();
-            return;
-        }
-        Slot* from = c.Slots().at(m.from);
-        Slot* to = c.Slots().at(m.to);
-        Card* root = table.cards->CardIndexToRef(m.card);
-        ASSERT_TRUE(from->ContainsCard(root)) << solver::Describe(m);
-        CardGroup group = from->GetGroup(root);
-        ASSERT_EQ(group.Size(), m.cards) << solver::Describe(m);
-        ASSERT_TRUE(from->CanBePicked(group)) << solver::Describe(m);
-        ASSERT_TRUE(to->CanPlaceGroup(group)) << solver::Describe(m);
-        c.MoveCardsBetweenSlots(from, group, to);
-        c.CheckGame();
-    }
-};
+struct SolutionReplayTest : TableFixture, ::testing::WithParamInterface<ReplayCase> {};
 }  // namespace
 
 TEST_P(SolutionReplayTest, ShippedDealsAreWonByReplayingTheirSolution) {
@@ -64,7 +46,7 @@ TEST_P(SolutionReplayTest, ShippedDealsAreWonByReplayingTheirSolution) {
     ASSERT_TRUE(RunUntil([this] { return Controller().IsGamePlayable && !Controller().IsInitInProgress(); }));
     EXPECT_EQ(table.cards->ShuffledCards[24]->Index, entry.cards[24]);
     for (const auto& move : result.solution) {
-        Play(move);
+        PlayStep(*this, move);
         if (HasFatalFailure()) return;
     }
     EXPECT_TRUE(Controller().IsWin());

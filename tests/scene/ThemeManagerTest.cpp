@@ -227,7 +227,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BackCase{"last_built_in", 3, {1}, "simple 3", 3, false},
                       BackCase{"custom_present", 5, {1}, "custom 1", 5, false},
                       BackCase{"custom_first", 4, {0, 3}, "custom 0", 4, false},
-                      BackCase{"custom_missing", 5, {0, 2}, "simple 0", 0, true},
+                      BackCase{"custom_missing", 5, {0, 2}, "simple 0", 5, false},
                       BackCase{"beyond_the_customs", 8, {0, 1, 2, 3}, "simple 0", 0, true},
                       BackCase{"negative", -1, {}, "simple 0", 0, true}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -259,10 +259,17 @@ TEST_P(UnusableCustomBack, IsIgnoredLikeAMissingOne) {
     WriteCustomBack(0, Png(144, 220, {10, 10, 200, 255}));
     WriteCustomBack(1, GetParam().bytes);
     const std::set<std::string> before = FilesIn(data.Path());
+    std::vector<std::string> warnings;
+    const auto previous = engine::Log::SetSink([&](engine::LogLevel level, const std::string& line) {
+        if (level == engine::LogLevel::Warning) warnings.push_back(line);
+    });
     RunInit();
+    engine::Log::SetSink(previous);
 
     EXPECT_TRUE(ThemeManager::GetCustomSprite(0)) << "the good file beside it still loads";
     EXPECT_FALSE(ThemeManager::GetCustomSprite(1));
+    ASSERT_EQ(warnings.size(), 1u) << "one line says which back the game cannot show";
+    EXPECT_NE(warnings[0].find("customBack1"), std::string::npos) << warnings[0];
     EXPECT_EQ(FilesIn(data.Path()), before);
     EXPECT_FALSE(settings->Modified);
 
@@ -273,10 +280,12 @@ TEST_P(UnusableCustomBack, IsIgnoredLikeAMissingOne) {
     Frames(1);
     EXPECT_EQ(ThemeManager::GetCustomSprite(1), kept);
 
+    // The player's choice of that back stays; the first built-in back stands in for it.
     settings->Data.CardBack = 5;
     ThemeManager::SetCustomSprite(1, {});
     EXPECT_EQ(ThemeManager::BackSprite(), ThemeManager::GetSimpleSprite(0));
-    EXPECT_EQ(settings->Data.CardBack, 0);
+    EXPECT_EQ(settings->Data.CardBack, 5);
+    EXPECT_FALSE(settings->Modified);
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, UnusableCustomBack, ::testing::ValuesIn(UnusableFiles()),
@@ -441,8 +450,8 @@ TEST_F(ThemeOnTable, MissingCustomBackGivesTheCardsTheFirstBuiltInBack) {
     ASSERT_GT(Controller().Deck()->Size(), 0);
     const Card* faceDown = Controller().Deck()->Cards()[0];
     EXPECT_EQ(faceDown->sr->sprite, ThemeManager::GetSimpleSprite(0));
-    EXPECT_EQ(table.settings->Data.CardBack, 0);
-    EXPECT_TRUE(table.settings->Modified);
+    EXPECT_EQ(table.settings->Data.CardBack, 5) << "the choice stays until the player picks another";
+    EXPECT_FALSE(table.settings->Modified);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // written off the caller's thread) and the game's event vocabulary on top of it.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -34,6 +36,18 @@ struct AnalyticsFolder : ::testing::Test {
     }
     void TearDown() override { fs::remove_all(folder); }
 
+    // The log lines of a service that logs one event and goes.
+    std::vector<std::string> LinesOfOneEvent() const {
+        std::vector<std::string> lines;
+        auto old = engine::Log::SetSink([&](engine::LogLevel, const std::string& line) { lines.push_back(line); });
+        {
+            JsonLinesAnalytics service(folder.string());
+            service.LogEvent("E", {});
+            service.Flush();
+        }
+        engine::Log::SetSink(old);
+        return lines;
+    }
     std::vector<nlohmann::json> Lines(const char* file) const {
         std::vector<nlohmann::json> lines;
         std::ifstream in(folder / file);
@@ -89,18 +103,34 @@ TEST_F(AnalyticsFolder, ALinkPlantedWhereTheFileGoesIsNotFollowed) {
     const fs::path victim = folder / "victim.txt";
     std::ofstream(victim) << "keep me";
     fs::create_symlink(victim, folder / JsonLinesAnalytics::FileName);
-    std::vector<std::string> warnings;
-    auto old = engine::Log::SetSink([&](engine::LogLevel, const std::string& line) { warnings.push_back(line); });
-    {
-        JsonLinesAnalytics service(folder.string());
-        service.LogEvent("E", {});
-        service.Flush();
-    }
-    engine::Log::SetSink(old);
+    const auto warnings = LinesOfOneEvent();
     std::ifstream in(victim);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "keep me");
     ASSERT_EQ(warnings.size(), 1u);
     EXPECT_NE(warnings[0].find("analytics"), std::string::npos);
+}
+
+// A pipe without a reader held the worker in `open`, and the quit joined it: the game never ended.
+// With a reader, the events went down the pipe.
+TEST_F(AnalyticsFolder, APipeOrAFolderWhereTheFileGoesGetsNoEventsAndHoldsNothingUp) {
+    const fs::path path = folder / JsonLinesAnalytics::FileName;
+    for (const char* kind : {"pipe", "pipe with a reader", "folder"}) {
+        SCOPED_TRACE(kind);
+        fs::remove_all(path);
+        int reader = -1;
+        if (std::string(kind) == "folder") {
+            fs::create_directory(path);
+        } else {
+            ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+            if (std::string(kind) == "pipe with a reader") reader = ::open(path.c_str(), O_RDONLY | O_NONBLOCK);
+        }
+        EXPECT_EQ(LinesOfOneEvent().size(), 1u);
+        if (reader >= 0) {
+            char byte;
+            EXPECT_EQ(::read(reader, &byte, 1), 0) << "nothing went down the pipe";
+            ::close(reader);
+        }
+    }
 }
 
 TEST(AnalyticsController, TheGameParametersComeInTheirFixedOrderWithCapitalisedFlags) {

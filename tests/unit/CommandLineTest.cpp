@@ -61,8 +61,11 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"deal beyond the deck",
                 {"--deal", "52" + WholeDeck().substr(1)},
                 "malformed --deal 52" + WholeDeck().substr(1)},
-        Refusal{"engine fault before a game option", {"--size", "0x5", "--deal", "1"}, "malformed --size 0x5"},
-        Refusal{"game fault before an engine option", {"--deal", "1", "--size", "0x5"}, "malformed --deal 1"}),
+        Refusal{"deal code naming no deal",
+                {"--deal", "x1"},
+                "--deal x1 names no deal (52 card indices, a deal Id, or a deal code of 72 characters)"},
+        Refusal{"engine fault before a game option", {"--size", "0x5", "--deal", "1,2"}, "malformed --size 0x5"},
+        Refusal{"game fault before an engine option", {"--deal", "1,2", "--size", "0x5"}, "malformed --deal 1,2"}),
     testcase::ReadableName{});
 
 TEST(CommandLineTest, EngineAndGameOptionsMixInAnyOrder) {

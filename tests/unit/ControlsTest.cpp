@@ -241,3 +241,28 @@ TEST_F(DropdownBoard, TheKeyboardOpensPicksAndCancelsTheList) {
 }
 
 }  // namespace
+
+TEST_F(Board, OutsideWindowsTheRoundCanStopAtNoControlForTheOwnersPlace) {
+    MakeButton("a");
+    MakeButton("b");
+    auto& window = Element("window", 0, 0, 1000, 1000);
+    window.AddComponent<NavigationScope>();
+    MakeButton("yes", &window);
+    window.SetActive(false);
+    const auto stop = [this](const std::string& key) { return KeyboardNavigator::HandleKey(scene, key, true); };
+    std::vector<std::string> round;
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_TRUE(stop("Tab"));
+        round.push_back(FocusName());
+    }
+    EXPECT_EQ(round, (std::vector<std::string>{"a", "b", "none", "a"}));
+    stop("Up");
+    EXPECT_EQ(FocusName(), "none");
+    stop("Up");
+    EXPECT_EQ(FocusName(), "b");
+    // Inside a window the round stays on its controls.
+    window.SetActive(true);
+    stop("Tab");
+    stop("Tab");
+    EXPECT_EQ(FocusName(), "yes");
+}

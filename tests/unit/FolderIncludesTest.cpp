@@ -44,7 +44,7 @@ const std::vector<FolderRule>& AllowedEdges() {
          {"platform", "types", "settings", "lang", "theme", "table", "progress", "effects", "services", "screens"}},
         {"play",
          {"platform", "types", "settings", "lang", "theme", "table", "progress", "effects", "services", "screens",
-          "ui"}},
+          "ui", "solver"}},
         {"app",
          {"platform", "types", "settings", "lang", "theme", "table", "progress", "effects", "services", "screens", "ui",
           "play", "solver"}},

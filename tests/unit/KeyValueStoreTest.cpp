@@ -130,6 +130,98 @@ TEST(SqliteKeyValueStore, ADamagedFileIsKeptAsideAndAFreshStoreStartsWithOneLogL
     EXPECT_TRUE(fs::exists(path + ".corrupt-2"));
 }
 
+// Each write waited the whole busy timeout on the game's thread (15 writes froze it for 30 s), and
+// the values were lost.
+TEST(SqliteKeyValueStore, WhileAnotherProgramHoldsTheFileTheValuesWaitInMemoryAndAreStoredOnceItIsFree) {
+    TempFolder folder;
+    const std::string path = folder.File("prefs.db");
+    for (const bool freedBeforeClosing : {true, false}) {
+        SCOPED_TRACE(freedBeforeClosing ? "freed" : "held to the end");
+        fs::remove(path);
+        auto store = engine::SqliteKeyValueStore::Open(path);
+        store->SetInt("gamesTotal", 1);
+        store->SetString("gone", "soon");
+        auto other = engine::SqliteDatabase::Open(path, "");
+        ASSERT_TRUE(other->Execute("BEGIN IMMEDIATE"));
+        LogCapture log;
+        for (int i = 2; i <= 16; ++i) store->SetInt("gamesTotal", i);
+        store->SetFloat("rating", 0.5f);
+        store->DeleteKey("gone");
+        EXPECT_EQ(store->GetInt("gamesTotal", 0), 16);
+        EXPECT_EQ(store->GetFloat("rating", 0), 0.5f);
+        EXPECT_EQ(store->GetString("gamesTotal", "other type"), "other type");
+        EXPECT_FALSE(store->HasKey("gone"));
+        ASSERT_EQ(log.lines.size(), 1u) << "said once";
+        EXPECT_NE(log.lines[0].find("prefs.db is held by another program"), std::string::npos) << log.lines[0];
+        if (freedBeforeClosing) other->Execute("COMMIT");
+        store.reset();
+        if (!freedBeforeClosing) {
+            ASSERT_EQ(log.lines.size(), 2u);
+            EXPECT_NE(log.lines[1].find("not stored: gamesTotal, gone, rating"), std::string::npos) << log.lines[1];
+            other->Execute("COMMIT");
+        }
+        other.reset();
+        auto reopened = engine::SqliteKeyValueStore::Open(path);
+        EXPECT_EQ(reopened->GetInt("gamesTotal", 0), freedBeforeClosing ? 16 : 1);
+        EXPECT_EQ(reopened->HasKey("gone"), !freedBeforeClosing);
+    }
+}
+
+// SQLite followed a link: it wrote outside the data folder, created a dangling link's target, and
+// left a journal beside a device.
+TEST(SqliteKeyValueStore, ALinkWhereTheFileGoesIsNeverFollowed) {
+    TempFolder folder;
+    const std::string other = folder.File("other.db"), missing = folder.File("missing.db");
+    std::ofstream(other, std::ios::binary) << "not yours";
+    for (const std::string& target : {other, missing, std::string("/dev/null")}) {
+        SCOPED_TRACE(target);
+        const fs::path link = folder.path / "prefs.db";
+        fs::remove(link);
+        fs::create_symlink(target, link);
+        LogCapture log;
+        auto store = engine::SqliteKeyValueStore::Open(link.string());
+        ASSERT_NE(store, nullptr);
+        store->SetInt("totalWins", 3);
+        EXPECT_EQ(store->GetInt("totalWins", 1), 3) << "kept in memory for the run";
+        ASSERT_FALSE(log.lines.empty());
+        EXPECT_NE(log.lines[0].find("a link, not a regular file"), std::string::npos) << log.lines[0];
+        EXPECT_TRUE(fs::is_symlink(link));
+        EXPECT_EQ(ReadBytes(other), "not yours");
+        EXPECT_FALSE(fs::exists(missing));
+        for (const char* side : {"-journal", "-wal", "-shm"}) {
+            EXPECT_FALSE(fs::exists(target + side)) << side;
+            EXPECT_FALSE(fs::exists(link.string() + side)) << side;
+        }
+    }
+}
+
+// A valid SQLite file whose table is not the store's: every write was dropped for good after one
+// error line.
+TEST(SqliteKeyValueStore, AFileWithATableOfAnotherShapeIsKeptAsideLikeADamagedOne) {
+    TempFolder folder;
+    const std::string path = folder.File("prefs.db");
+    const char* shapes[] = {
+        "CREATE TABLE KeyValues (Key TEXT, Value);",  // no primary key: the write's upsert has no conflict target
+        "CREATE TABLE Other (Key TEXT PRIMARY KEY, Value); CREATE VIEW KeyValues AS SELECT Key, Value FROM Other;",
+        "CREATE TABLE KeyValues (Name TEXT PRIMARY KEY, Data);",
+    };
+    for (const char* shape : shapes) {
+        SCOPED_TRACE(shape);
+        fs::remove_all(folder.path);
+        fs::create_directories(folder.path);
+        ASSERT_TRUE(engine::SqliteDatabase::Open(path, shape, {.checkEveryPage = false, .statements = {}}));
+        LogCapture log;
+        auto store = engine::SqliteKeyValueStore::Open(path);
+        ASSERT_EQ(log.lines.size(), 1u);
+        EXPECT_NE(log.lines[0].find("kept as " + path + ".corrupt-1"), std::string::npos) << log.lines[0];
+        EXPECT_TRUE(fs::exists(path + ".corrupt-1"));
+        store->SetInt("gamesTotal", 4);
+        store.reset();
+        EXPECT_EQ(engine::SqliteKeyValueStore::Open(path)->GetInt("gamesTotal", 0), 4);
+        EXPECT_EQ(log.lines.size(), 1u) << "the new file is the store's";
+    }
+}
+
 TEST(SqliteKeyValueStore, WhereNoFileCanBeMadeTheRunKeepsItsValuesInMemory) {
     TempFolder folder;
     fs::create_directories(folder.path / "prefs.db");  // a folder where the file should be

@@ -68,7 +68,9 @@ TEST_F(LocalRemoteConfigTest, TheFileGivesTheValuesOfItsMembersAndTheRestKeepThe
 }
 
 TEST_F(LocalRemoteConfigTest, AFileThatIsNoObjectIsAFailedFetch) {
-    for (const char* text : {"{\"IR\": ", "[1, 2]", "\"IR\"", ""}) {
+    // Nested 80,000 levels, the value was written back as text recursively, on the worker.
+    const std::string deep = R"({"IR": "x", "RateGameDialog": )" + std::string(80000, '[') + std::string(80000, ']') + "}";
+    for (const std::string& text : {std::string("{\"IR\": "), std::string("[1, 2]"), std::string("\"IR\""), std::string(), deep}) {
         SCOPED_TRACE(text);
         Write(text);
         EXPECT_EQ(FetchAndActivate(0).first, FetchStatus::Failure);

@@ -119,16 +119,45 @@ TEST(RatingRecords, IntegersBeyondTheirRangeAreRefusedNotWrapped) {
         EXPECT_FALSE(IRData::FromJson(text, why)) << text;
         EXPECT_NE(why.find("out of range"), std::string::npos) << text;
     }
-    std::string why;
-    const auto edge = IRData::FromJson(R"({"Min":-2147483648,"Max":2147483647})", why);
-    ASSERT_TRUE(edge) << why;
-    EXPECT_EQ(edge->Min, INT_MIN);
-    EXPECT_EQ(edge->Max, INT_MAX);
+}
+
+// Values an int holds but the game cannot use: a rating default near the int's limit overflowed
+// the difficulty's sum, and wrapped to a negative rating in a release build.
+TEST(RatingRecords, ValuesOutsideWhatTheGameUsesAreRefused) {
+    struct Case {
+        const char* text;
+        bool accepted;
+    };
+    const Case ir[] = {
+        {R"({"Default":2147483000})", false},
+        {R"({"Min":-2147483648,"Max":2147483647})", false},
+        {R"({"Min":-1})", false},
+        {R"({"WinGame":10001})", false},
+        {R"({"Min":900,"Max":800})", false},
+        {R"({"Default":0,"Min":0,"Max":1000000,"WinGame":-10000,"TakeHint":10000})", true},
+    };
+    for (const Case& c : ir) {
+        std::string why;
+        EXPECT_EQ(IRData::FromJson(c.text, why).has_value(), c.accepted) << c.text << ": " << why;
+    }
+    const Case mst[] = {{R"({"Stage5":-3.4028234e38})", false}, {R"({"range":101})", false},
+                        {R"({"Stage1":-0.5})", false},          {R"({"Stage1":0,"range":100})", true}};
+    for (const Case& c : mst) {
+        std::string why;
+        EXPECT_EQ(MSTData::FromJson(c.text, why).has_value(), c.accepted) << c.text << ": " << why;
+    }
+    const Case rate[] = {{R"({"ShowChancePercentage":100.5})", false}, {R"({"MaximumRejections":-1})", false},
+                         {R"({"DisableAdsGamesAmount":2000000})", false},
+                         {R"({"ShowChancePercentage":100,"MaximumRejections":0})", true}};
+    for (const Case& c : rate) {
+        std::string why;
+        EXPECT_EQ(RateGameDialogData::FromJson(c.text, why).has_value(), c.accepted) << c.text << ": " << why;
+    }
 }
 
 TEST(RatingRecords, AFloatRecordWrittenOutReadsBackToTheSameText) {
     for (const char* text :
-         {R"({"Stage2":-0.0})", R"({"Stage2":-0})", R"({"range":1e-45})", R"({"Stage5":-3.4028234e38})", R"({"Stage1":0.1})"}) {
+         {R"({"Stage2":-0.0})", R"({"Stage2":-0})", R"({"range":1e-45})", R"({"Stage5":99.99999})", R"({"Stage1":0.1})"}) {
         std::string why;
         const auto record = MSTData::FromJson(text, why);
         ASSERT_TRUE(record) << text << ": " << why;

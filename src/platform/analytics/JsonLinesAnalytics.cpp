@@ -117,9 +117,12 @@ void JsonLinesAnalytics::Append(const std::string& lines) {
             Log::Warning("analytics: cannot rotate " + _path);
         }
     }
-    // Never through a link: the events file is ours alone.
-    const int fd = ::open(_path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
-    const bool ok = fd >= 0 && WriteWhole(fd, lines) && ::fdatasync(fd) == 0;
+    // Never through a link, and only into a regular file: the events file is ours alone, and a
+    // pipe put in its place would hold the worker in `open` (or in `write`) and the quit with it.
+    const int fd = ::open(_path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+    struct stat opened {};
+    const bool ok = fd >= 0 && ::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && WriteWhole(fd, lines) &&
+                    ::fdatasync(fd) == 0;
     if (fd >= 0) ::close(fd);
     if (!ok && !_warned) {
         _warned = true;

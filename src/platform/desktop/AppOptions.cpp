@@ -88,6 +88,11 @@ bool AppOptions::PrepareDataDir(std::string& error) {
             return false;
         }
         dataDir = DefaultDataDir(dataFolderName);
+        if (dataDir.empty()) {
+            error = "no data folder: HOME is not set and XDG_DATA_HOME is not an absolute path; give one with "
+                    "--data-dir";
+            return false;
+        }
     }
     // Every check reports instead of throwing: a folder behind a symlink loop, a missing
     // permission or an unreadable home is the player's situation, not a crash.
@@ -105,9 +110,15 @@ bool AppOptions::PrepareDataDir(std::string& error) {
 }
 
 std::string AppOptions::DefaultDataDir(const std::string& name) {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/" + name;
-    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/" + name;
-    return name + "-data";
+    // A relative folder would depend on where the game was started from: such a value is ignored,
+    // as the XDG rule says for XDG_DATA_HOME.
+    auto absolute = [](const char* variable) -> const char* {
+        const char* value = std::getenv(variable);
+        return value && value[0] == '/' ? value : nullptr;
+    };
+    if (const char* xdg = absolute("XDG_DATA_HOME")) return std::string(xdg) + "/" + name;
+    if (const char* home = absolute("HOME")) return std::string(home) + "/.local/share/" + name;
+    return "";
 }
 
 }  // namespace engine

@@ -45,7 +45,8 @@ struct AppOptions {
     // Fills in the default data folder, creates it if missing and checks that it can be written;
     // false with the reason in `error` otherwise.
     bool PrepareDataDir(std::string& error);
-    // $XDG_DATA_HOME/NAME, else ~/.local/share/NAME (else NAME-data in the working folder).
+    // $XDG_DATA_HOME/NAME, else ~/.local/share/NAME, each only from an absolute path; empty when
+    // neither is one.
     static std::string DefaultDataDir(const std::string& name);
 };
 

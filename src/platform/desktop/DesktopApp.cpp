@@ -3,11 +3,13 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <sys/stat.h>
+
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <iostream>
+#include <sstream>
 
 #include "platform/system/Application.h"
 #include "platform/files/Files.h"
@@ -15,6 +17,7 @@
 #include "platform/system/Platform.h"
 #include "platform/scene/Scene.h"
 #include "platform/system/Screen.h"
+#include "platform/desktop/KeyNames.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/OpenALDevice.h"
 #include "platform/audio/SoundLibraryLog.h"
@@ -29,8 +32,9 @@ namespace {
 constexpr float FixedFrameSeconds = 1.0f / 60.0f;
 DesktopApp* current = nullptr;
 
-// Set by SIGTERM and SIGINT; the frame loop sees it and leaves through the quit path, so that a
-// session ending or Ctrl+C saves the game like closing the window does.
+// Set by SIGTERM, SIGINT, SIGHUP and SIGQUIT; the frame loop sees it and leaves through the quit
+// path, so that a session ending, Ctrl+C, a closed terminal or Ctrl+\ saves the game like
+// closing the window does.
 volatile std::sig_atomic_t terminationRequested = 0;
 extern "C" void OnTerminationSignal(int) { terminationRequested = 1; }
 
@@ -39,8 +43,16 @@ void CatchTerminationSignals() {
     struct sigaction action {};
     action.sa_handler = OnTerminationSignal;
     sigemptyset(&action.sa_mask);
-    ::sigaction(SIGTERM, &action, nullptr);
-    ::sigaction(SIGINT, &action, nullptr);
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP, SIGQUIT}) ::sigaction(signal, &action, nullptr);
+}
+
+// A picture or a dump goes to a regular file or a new one: written over a device node it would
+// replace the node, into a pipe it would wait for a reader, and a folder cannot take it.
+bool IsOutputPath(const std::string& path, const char* what) {
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0 || S_ISREG(info.st_mode)) return true;
+    Log::Error(std::string(what) + " not written to " + path + ": not a regular file");
+    return false;
 }
 
 bool NoDisplayWanted() {
@@ -88,18 +100,20 @@ DesktopApp::~DesktopApp() {
 int DesktopApp::Open() {
     Application::ResetQuitRequest();
     if (!_options.script.empty()) {
-        std::ifstream in(_options.script);
-        if (!in) {
-            std::cerr << "cannot read the script " << _options.script << "\n";
+        // A regular file of a bounded size: a folder, a pipe or /dev/zero would never end.
+        std::string why;
+        const auto text = Files::ReadAll(_options.script, Script::MaxFileBytes, &why);
+        if (!text) {
+            std::cerr << "cannot read the script " << _options.script << ": " << why << "\n";
             return 2;
         }
+        std::istringstream in(*text);
         ScriptError error;
-        auto steps = Script::Parse(in, error);
-        if (!steps) {
+        _script = Script::Parse(in, error);
+        if (!_script) {
             std::cerr << _options.script << ":" << error.line << ": malformed line: " << error.text << "\n";
             return 2;
         }
-        _script = std::move(*steps);
     }
 
     // A window was asked for: without a display the game has nothing to show on, and a run that
@@ -181,7 +195,7 @@ int DesktopApp::Run(Scene& scene) {
     // A window left alone is neither drawn nor presented again: the frame cap alone would still
     // redraw an unchanged table sixty times a second. Scripted and off-screen runs draw every
     // frame, as what they take pictures of must be on the surface.
-    _drawOnlyChanges = !_headless && _script.empty() && _options.script.empty() && _options.screenshot.empty();
+    _drawOnlyChanges = !_headless && !_script && _options.screenshot.empty();
     scene.renderHook = [this, &scene, gameHook] {
         if (gameHook) gameHook();
         if (_drawOnlyChanges)
@@ -190,7 +204,7 @@ int DesktopApp::Run(Scene& scene) {
             _device->Draw(scene);
     };
 
-    if (!_script.empty() || !_options.script.empty()) {
+    if (_script) {
         PlayScript(scene);
         if (!_options.screenshot.empty() && !SaveScreenshot(scene, _options.screenshot)) _failed = true;
     } else if (!_options.screenshot.empty()) {
@@ -293,7 +307,10 @@ void DesktopApp::HandleEvent(Scene& scene, const SDL_Event& event) {
             _touches.Wheel(event.wheel.preciseY);
             break;
         case SDL_KEYDOWN:
-            if (!event.key.repeat) Input::onKey.Raise(SDL_GetKeyName(event.key.keysym.sym));
+            if (!event.key.repeat || KeyRepeats(event.key.keysym)) Input::onKey.Raise(KeyName(event.key.keysym));
+            break;
+        case SDL_TEXTINPUT:
+            Input::onText.Raise(event.text.text);
             break;
         case SDL_DROPFILE:
             if (event.drop.file) {
@@ -324,7 +341,10 @@ void DesktopApp::Pace(unsigned long long frameStart, int targetFrameRate) {
 
 void DesktopApp::PlayScript(Scene& scene) {
     using Kind = ScriptStep::Kind;
-    for (const ScriptStep& step : _script) {
+    std::vector<ScriptStep> steps;
+    // One line's steps at a time (the block below stays as it was when the steps came at once).
+    while (!_quit && _script->NextSteps(steps))
+    for (const ScriptStep& step : steps) {
         if (_quit) break;
         switch (step.kind) {
             case Kind::Down:
@@ -341,6 +361,9 @@ void DesktopApp::PlayScript(Scene& scene) {
                 break;
             case Kind::Key:
                 Input::onKey.Raise(step.text);
+                break;
+            case Kind::Type:
+                Input::onText.Raise(step.text);
                 break;
             case Kind::Resize:
                 _device->Resize(step.width, step.height);
@@ -371,6 +394,7 @@ void DesktopApp::PlayScript(Scene& scene) {
 }
 
 bool DesktopApp::SaveScreenshot(const Scene& scene, const std::string& path) {
+    if (!IsOutputPath(path, "screenshot")) return false;
     // Drawn again rather than read back after Present, which leaves a window's buffer undefined.
     _device->Draw(scene);
     return _device->SavePng(path);
@@ -390,6 +414,7 @@ nlohmann::json DesktopApp::Dump(const Scene& scene) const {
 }
 
 bool DesktopApp::WriteDump(const Scene& scene, const std::string& path) const {
+    if (!IsOutputPath(path, "dump")) return false;
     const bool written = Files::WriteAll(path, Dump(scene).dump(2) + "\n");
     if (!written) Log::Error("dump not written to " + path);
     return written;

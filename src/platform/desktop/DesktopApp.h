@@ -85,7 +85,7 @@ private:
     bool _frameDrawn = true;
     long long _frames = 0;
     long long _framesDrawn = 0;
-    std::vector<ScriptStep> _script;
+    std::optional<Script> _script;
     std::unique_ptr<FontCache> _fonts;
     std::unique_ptr<RenderDevice> _device;
     TouchTracker _touches;

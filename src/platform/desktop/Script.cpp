@@ -1,13 +1,12 @@
 #include "platform/desktop/Script.h"
 
-#include <SDL_keyboard.h>
-
 #include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <sstream>
 
 #include "platform/desktop/AppOptions.h"
+#include "platform/desktop/KeyNames.h"
 
 namespace engine {
 namespace {
@@ -98,9 +97,9 @@ bool ParseLine(const std::string& line, std::vector<ScriptStep>& steps) {
         ScriptStep s;
         s.kind = Kind::Key;
         if (!Rest(in, s.text)) return false;
-        const SDL_Keycode code = SDL_GetKeyFromName(s.text.c_str());
-        if (code == SDLK_UNKNOWN) return false;
-        s.text = SDL_GetKeyName(code);  // "escape" and "Escape" reach the game alike
+        const auto name = ScriptKeyName(s.text);
+        if (!name) return false;
+        s.text = *name;
         steps.push_back(s);
         steps.push_back(Frames(1));
     } else if (command == "resize") {
@@ -121,9 +120,9 @@ bool ParseLine(const std::string& line, std::vector<ScriptStep>& steps) {
         s.steps = v[0];
         steps.push_back(s);
         steps.push_back(Frames(1));
-    } else if (command == "drop") {
+    } else if (command == "drop" || command == "type") {
         ScriptStep s;
-        s.kind = Kind::Drop;
+        s.kind = command == "drop" ? Kind::Drop : Kind::Type;
         if (!Rest(in, s.text)) return false;
         steps.push_back(s);
         steps.push_back(Frames(1));
@@ -148,7 +147,8 @@ bool ParseLine(const std::string& line, std::vector<ScriptStep>& steps) {
 
 int Script::FramesFor(float seconds) { return static_cast<int>(std::lround(seconds / FrameSeconds)); }
 
-std::optional<std::vector<ScriptStep>> Script::Parse(std::istream& in, ScriptError& error) {
+std::optional<Script> Script::Parse(std::istream& in, ScriptError& error) {
+    Script script;
     std::vector<ScriptStep> steps;
     std::string line;
     int number = 0;
@@ -156,13 +156,22 @@ std::optional<std::vector<ScriptStep>> Script::Parse(std::istream& in, ScriptErr
         ++number;
         std::string content = line.substr(0, line.find('#'));
         if (content.find_first_not_of(" \t\r") == std::string::npos) continue;
+        steps.clear();
         if (!ParseLine(content, steps)) {
             error.line = number;
             error.text = line;
             return std::nullopt;
         }
+        script._lines.push_back(std::move(content));
     }
-    return steps;
+    return script;
+}
+
+bool Script::NextSteps(std::vector<ScriptStep>& steps) {
+    if (_next >= _lines.size()) return false;
+    steps.clear();
+    ParseLine(_lines[_next++], steps);  // checked when the script was read
+    return true;
 }
 
 }  // namespace engine

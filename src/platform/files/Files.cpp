@@ -151,19 +151,25 @@ std::optional<std::string> Files::ReadAll(const std::string& path, std::size_t m
     return bytes;
 }
 
-bool Files::WriteAll(const std::string& path, const std::string& bytes) {
+bool Files::WriteAll(const std::string& path, const std::string& bytes, std::string* why) {
+    auto fail = [why] {
+        if (why) *why = std::strerror(errno);
+        return false;
+    };
     const std::string temp = TemporaryName(path);
     // Created here and now, never an existing file or a link someone left under that name.
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-    if (fd < 0) return false;
+    if (fd < 0) return fail();
     // The data and the size are what a reader after a power cut needs; the rest of the inode's
     // times are not worth a second flush.
     bool ok = WriteFully(fd, bytes) && ::fdatasync(fd) == 0;
     ok = ::close(fd) == 0 && ok;
     if (ok) ok = ::rename(temp.c_str(), path.c_str()) == 0;
     if (!ok) {
+        const int error = errno;
         ::unlink(temp.c_str());
-        return false;
+        errno = error;
+        return fail();
     }
     SyncFolder(path);
     return true;

@@ -27,8 +27,9 @@ public:
                                               std::string* why = nullptr);
     // Atomic: the bytes go to a new temporary file in the same folder, which is flushed to disk
     // and renamed over `path`, and the folder is flushed. A crash or power cut at any moment
-    // leaves either the old file or the new one whole, never a torn one.
-    static bool WriteAll(const std::string& path, const std::string& bytes);
+    // leaves either the old file or the new one whole, never a torn one. On failure `why` says
+    // what the system answered.
+    static bool WriteAll(const std::string& path, const std::string& bytes, std::string* why = nullptr);
     // Renames `from` to `to`, replacing it; false when `from` is not there or the rename fails.
     static bool Move(const std::string& from, const std::string& to);
     static bool Delete(const std::string& path);

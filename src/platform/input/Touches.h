@@ -18,6 +18,8 @@ public:
 
     // Raised with the key's name ("Escape", "Space", "A", ...) when a key goes down.
     static inline Event<std::string> onKey;
+    // Raised with the text keys typed, as the keyboard's layout and Shift make it ("a", "A").
+    static inline Event<std::string> onText;
     // Raised with the local path of a file the player dropped onto the window.
     static inline Event<std::string> onFileDropped;
 

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/files/Files.h"
+#include "platform/files/JsonText.h"
 #include "platform/system/Log.h"
 
 namespace engine {
@@ -27,12 +28,14 @@ std::optional<RemoteConfig::Values> LocalRemoteConfig::ReadFile(const std::strin
     }
     const auto text = Files::ReadAll(path);
     auto values = ParseValues(text ? *text : std::string());
-    if (!values) Log::Warning("remote configuration " + path + " is not a JSON object");
+    if (!values)
+        Log::Warning("remote configuration " + path + " is not a JSON object nested at most " +
+                     std::to_string(JsonDepthLimit) + " levels deep");
     return values;
 }
 
 std::optional<RemoteConfig::Values> LocalRemoteConfig::ParseValues(const std::string& text) {
-    const auto json = nlohmann::json::parse(text, nullptr, false);
+    const auto json = ParseJson(text);
     if (!json.is_object()) return std::nullopt;
     Values values;
     for (const auto& [key, value] : json.items())

@@ -2,7 +2,10 @@
 
 #include <sqlite3.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
+#include <optional>
 
 #include "platform/system/Log.h"
 
@@ -12,14 +15,18 @@ namespace fs = std::filesystem;
 
 bool IsDamage(int code) {
     const int primary = code & 0xff;
-    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+    // A file we cannot write is as useless to a store as one we cannot read.
+    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_READONLY ||
+           primary == SQLITE_ERROR;
 }
 
-// Opens and prepares one connection; on failure returns null and the SQLite result code.
-sqlite3* TryOpen(const std::string& path, std::string_view schema, const SqliteOptions& options, int& code) {
+// Opens and prepares one connection; on failure returns null, the SQLite result code and what
+// SQLite said.
+sqlite3* TryOpen(const std::string& path, std::string_view schema, const SqliteOptions& options, int& code,
+                 std::string& why) {
     sqlite3* db = nullptr;
-    code =
-        sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    code = sqlite3_open_v2(path.c_str(), &db,
+                           SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_NOFOLLOW, nullptr);
     auto exec = [&](const std::string& sql) {
         if (code == SQLITE_OK) code = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
     };
@@ -41,9 +48,30 @@ sqlite3* TryOpen(const std::string& path, std::string_view schema, const SqliteO
         sqlite3_finalize(check);
     }
     exec(std::string(schema));
+    if (code == SQLITE_OK && sqlite3_db_readonly(db, "main") == 1) code = SQLITE_READONLY;
+    for (const std::string_view sql : options.statements) {
+        if (code != SQLITE_OK) break;
+        sqlite3_stmt* statement = nullptr;
+        code = sqlite3_prepare_v2(db, sql.data(), static_cast<int>(sql.size()), &statement, nullptr);
+        sqlite3_finalize(statement);
+    }
     if (code == SQLITE_OK) return db;
+    // A statement's own failure says the most ("cannot modify KeyValues because it is a view").
+    why = code == SQLITE_READONLY ? "it opens read-only"
+          : code == SQLITE_ERROR && db ? sqlite3_errmsg(db)
+                                       : sqlite3_errstr(code);
     sqlite3_close_v2(db);
     return nullptr;
+}
+
+// What stands at `path` when it is not a regular file (nothing there is fine: the file is made).
+std::optional<std::string> NotAFile(const std::string& path) {
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0) return std::nullopt;
+    if (S_ISREG(info.st_mode)) return std::nullopt;
+    if (S_ISLNK(info.st_mode)) return "a link";
+    if (S_ISDIR(info.st_mode)) return "a folder";
+    return "a device or a pipe";
 }
 
 // The first free "<path>.corrupt-N".
@@ -72,18 +100,26 @@ bool MoveAside(const std::string& path, std::string& aside) {
 
 std::unique_ptr<SqliteDatabase> SqliteDatabase::Open(const std::string& path, std::string_view schema,
                                                      const SqliteOptions& options) {
+    // SQLite would follow a link out of the data folder, create its target, and leave a journal
+    // beside a device; the game's files are its own regular files.
+    if (path != ":memory:")
+        if (const auto what = NotAFile(path)) {
+            Log::Error("database " + path + " is " + *what + ", not a regular file; it is left alone");
+            return nullptr;
+        }
     int code = SQLITE_OK;
-    sqlite3* db = TryOpen(path, schema, options, code);
+    std::string why;
+    sqlite3* db = TryOpen(path, schema, options, code, why);
     if (!db && IsDamage(code) && path != ":memory:") {
         std::string aside;
         if (MoveAside(path, aside)) {
-            Log::Warning("database " + path + " could not be read (" + sqlite3_errstr(code) + "); kept as " + aside +
+            Log::Warning("database " + path + " could not be used (" + why + "); kept as " + aside +
                          ", starting with a fresh one");
-            db = TryOpen(path, schema, options, code);
+            db = TryOpen(path, schema, options, code, why);
         }
     }
     if (!db) {
-        Log::Error("database " + path + " could not be opened: " + sqlite3_errstr(code));
+        Log::Error("database " + path + " could not be opened: " + why);
         return nullptr;
     }
     return std::unique_ptr<SqliteDatabase>(new SqliteDatabase(db, path));
@@ -102,6 +138,10 @@ SqliteStatement SqliteDatabase::Prepare(std::string_view sql) {
 }
 
 bool SqliteDatabase::Execute(std::string_view sql) { return Prepare(sql).Run(); }
+
+void SqliteDatabase::SetBusyTimeout(std::chrono::milliseconds wait) {
+    sqlite3_busy_timeout(_db, static_cast<int>(wait.count()));
+}
 
 SqliteStatement::SqliteStatement(SqliteStatement&& other) noexcept : _db(other._db), _statement(other._statement) {
     other._statement = nullptr;
@@ -139,12 +179,20 @@ bool SqliteStatement::Step() {
 }
 
 bool SqliteStatement::Run() {
-    if (!_statement) return false;
+    const Outcome outcome = TryRun();
+    if (outcome == Outcome::Busy) Log::Error(std::string("database: ") + sqlite3_errmsg(_db));
+    return outcome == Outcome::Done;
+}
+
+SqliteStatement::Outcome SqliteStatement::TryRun() {
+    if (!_statement) return Outcome::Failed;
     const int code = sqlite3_step(_statement);
     sqlite3_reset(_statement);
-    if (code == SQLITE_DONE || code == SQLITE_ROW) return true;
+    if (code == SQLITE_DONE || code == SQLITE_ROW) return Outcome::Done;
+    const int primary = code & 0xff;
+    if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED) return Outcome::Busy;
     Log::Error(std::string("database: ") + sqlite3_errmsg(_db));
-    return false;
+    return Outcome::Failed;
 }
 
 void SqliteStatement::Reset() {

@@ -5,6 +5,7 @@
 //
 // A file that SQLite cannot read as a database is never deleted: it is moved aside next to
 // itself (".corrupt-1", ".corrupt-2", ...) and a fresh one takes its place, with one log line.
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -34,6 +35,10 @@ public:
     bool Step();
     // Runs a statement that returns no rows; false (logged) when it failed.
     bool Run();
+    // The same, for a caller that deals with a file another program holds: Busy (not logged)
+    // when the busy timeout ran out, Failed (logged) for any other failure.
+    enum class Outcome { Done, Busy, Failed };
+    Outcome TryRun();
     // Ready to run again with new parameters.
     void Reset();
 
@@ -58,14 +63,19 @@ struct SqliteOptions {
     // Read every page at opening, so that a damaged page is found then rather than in play.
     // Costs a read of the whole file: for small files.
     bool checkEveryPage = true;
+    // Statements the store runs, which must prepare on the file's tables: a table of another
+    // shape under the store's name (another key, a view) fails here, and the file is then
+    // handled as a damaged one.
+    std::vector<std::string_view> statements;
 };
 
 class SqliteDatabase {
 public:
     // Opens (or creates) the file and runs `schema` (CREATE ... IF NOT EXISTS statements). A file
-    // that is not a readable database, or whose schema cannot be made, is moved aside and
-    // replaced. ":memory:" gives a database that lives as long as the object. Null only when no
-    // database could be made at the path at all (the folder is not writable), which is logged.
+    // that is not a readable database, whose schema cannot be made, whose tables do not take
+    // the store's statements, or that opens read-only, is moved aside and replaced. ":memory:" gives a database that lives as long as the object. Null (logged) when no
+    // database could be made at the path at all (the folder is not writable), or when something
+    // other than a regular file is there: a link, even a dangling one, is never followed.
     static std::unique_ptr<SqliteDatabase> Open(const std::string& path, std::string_view schema,
                                                 const SqliteOptions& options = {});
     ~SqliteDatabase();
@@ -77,6 +87,8 @@ public:
     SqliteStatement Prepare(std::string_view sql);
     // Statements without parameters, such as BEGIN and COMMIT.
     bool Execute(std::string_view sql);
+    // How long a statement waits for a file another connection holds before it gives up.
+    void SetBusyTimeout(std::chrono::milliseconds wait);
 
     const std::string& Path() const { return _path; }
 

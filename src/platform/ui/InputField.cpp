@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "platform/input/Touches.h"
 #include "platform/ui/Text.h"
 
 namespace engine {
@@ -27,10 +28,34 @@ bool InputField::OnKey(const std::string& key) {
     if (typed.rfind("Keypad ", 0) == 0) typed = typed.substr(7);
     if (typed == "Space") typed = " ";
     if (typed.size() != 1 || !std::isprint(static_cast<unsigned char>(typed[0]))) return false;
+    if (typesText) return true;  // its text comes from onText
     if (digitsOnly && !std::isdigit(static_cast<unsigned char>(typed[0]))) return false;
-    if (static_cast<int>(_text.size()) < characterLimit) _text += typed;
-    Show();
+    Type(typed);
     return true;
+}
+
+void InputField::Awake() {
+    Input::onText.Subscribe(
+        [this](const std::string& typed) {
+            if (typesText && IsFocused() && IsActiveAndEnabled() && IsInteractable()) Type(typed);
+        },
+        this);
+}
+
+void InputField::OnDestroy() {
+    Input::onText.UnsubscribeOwner(this);
+    Selectable::OnDestroy();
+}
+
+// Printable characters only, up to the limit: typed text may hold anything a keyboard makes.
+void InputField::Type(const std::string& typed) {
+    for (char c : typed) {
+        if (static_cast<int>(_text.size()) >= characterLimit) break;
+        if (!std::isprint(static_cast<unsigned char>(c))) continue;
+        if (digitsOnly && !std::isdigit(static_cast<unsigned char>(c))) continue;
+        _text += c;
+    }
+    Show();
 }
 
 void InputField::Show() {

@@ -28,10 +28,17 @@ std::vector<Selectable*> Usable(const Scene& scene, const GameObject* scope) {
     return out;
 }
 
-bool MoveFocus(const std::vector<Selectable*>& usable, int step) {
+// With `stopAtNone` the round passes through no control at all between the last and the first.
+bool MoveFocus(const std::vector<Selectable*>& usable, int step, bool stopAtNone) {
     if (usable.empty()) return false;
     const auto at = std::find(usable.begin(), usable.end(), Selectable::Focused());
     const int count = static_cast<int>(usable.size());
+    if (stopAtNone) {
+        const int from = at == usable.end() ? count : static_cast<int>(at - usable.begin());
+        const int next = (from + step + count + 1) % (count + 1);
+        Selectable::SetFocused(next == count ? nullptr : usable[static_cast<std::size_t>(next)]);
+        return true;
+    }
     int next = 0;
     if (at != usable.end())
         next = (static_cast<int>(at - usable.begin()) + step + count) % count;
@@ -50,15 +57,16 @@ NavigationScope* KeyboardNavigator::TopScope(const Scene& scene) {
     return top;
 }
 
-bool KeyboardNavigator::HandleKey(const Scene& scene, const std::string& key) {
+bool KeyboardNavigator::HandleKey(const Scene& scene, const std::string& key, bool stopOutsideWindows) {
     NavigationScope* scope = TopScope(scene);
     const std::vector<Selectable*> usable = Usable(scene, scope ? &scope->Object() : nullptr);
     // A control that went away, was greyed out or lies behind the window loses the focus.
     if (std::find(usable.begin(), usable.end(), Selectable::Focused()) == usable.end()) Selectable::SetFocused(nullptr);
     Selectable* focused = Selectable::Focused();
     if (focused && focused->OnKey(key)) return true;
-    if (key == "Tab" || key == "Down") return MoveFocus(usable, 1);
-    if (key == "Up") return MoveFocus(usable, -1);
+    const bool stopAtNone = stopOutsideWindows && !scope;
+    if (key == "Tab" || key == "Down") return MoveFocus(usable, 1, stopAtNone);
+    if (key == "Up") return MoveFocus(usable, -1, stopAtNone);
     if ((key == "Return" || key == "Space" || key == "Keypad Enter") && focused) {
         focused->OnSubmit();
         return true;

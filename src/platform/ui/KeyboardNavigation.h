@@ -21,8 +21,10 @@ public:
 
 class KeyboardNavigator {
 public:
-    // True when the key was used on the canvas.
-    static bool HandleKey(const Scene& scene, const std::string& key);
+    // True when the key was used on the canvas. With `stopOutsideWindows`, while no window is
+    // shown the focus goes from the last control to none (the owner's own place, such as a
+    // table played from the keys) before the first.
+    static bool HandleKey(const Scene& scene, const std::string& key, bool stopOutsideWindows = false);
     // The window on top, or null when none is shown.
     static NavigationScope* TopScope(const Scene& scene);
 };
