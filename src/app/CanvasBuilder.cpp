@@ -1,5 +1,6 @@
 #include "app/CanvasBuilder.h"
 
+#include "app/ControlLooks.h"
 #include "lang/Translatable.h"
 #include "platform/files/ResourceStore.h"
 
@@ -48,14 +49,21 @@ engine::Text& Caption(engine::Scene& scene, engine::GameObject& parent, const st
     return text;
 }
 
+void SetButtonPicture(engine::Image& image) {
+    image.sprite = engine::ResourceStore::Instance().LoadSprite("ui/button", 100);
+    // The picture's rounded ends and lower edge keep their size on a long or tall button.
+    image.sliceBorder = 22;
+}
+
 namespace {
 engine::Button& ButtonWith(engine::Scene& scene, engine::GameObject& parent, const std::string& name, const Place& place,
                            const std::function<void(engine::GameObject&, const Place&)>& makeLabel,
                            std::function<void()> onClick) {
     auto& object = Panel(scene, parent, name, place, {1, 1, 1, 1});
-    object.GetComponent<engine::Image>()->sprite = engine::ResourceStore::Instance().LoadSprite("ui/button", 100);
+    SetButtonPicture(*object.GetComponent<engine::Image>());
     auto& button = object.AddComponent<engine::Button>();
     if (onClick) button.onClick.Subscribe(std::move(onClick));
+    AddControlLooks(scene, object, button);
     Place inside;
     inside.anchorMin = {0, 0};
     inside.anchorMax = {1, 1};
@@ -84,6 +92,9 @@ engine::Button& IconButton(engine::Scene& scene, engine::GameObject& parent, con
     auto& object = Panel(scene, parent, name, place, {1, 1, 1, 0});
     auto& button = object.AddComponent<engine::Button>();
     if (onClick) button.onClick.Subscribe(std::move(onClick));
+    // On the bar's dark ground a press lights the control up more than the mouse does.
+    AddControlLooks(scene, object, button, 4, 3);
+    button.pressedHighlight = {1, 1, 1, 0.34f};
     auto& picture = Panel(scene, object, "Icon", {{0, 0.36f}, {1, 1}, {0.5f, 0.5f}, {0, -2}, {0, -8}}, {1, 1, 1, 1});
     auto& image = *picture.GetComponent<engine::Image>();
     image.sprite = engine::ResourceStore::Instance().LoadSprite(icon, 100);
@@ -92,6 +103,7 @@ engine::Button& IconButton(engine::Scene& scene, engine::GameObject& parent, con
     auto& caption = Caption(scene, object, "Label", {{0, 0}, {1, 0.38f}, {0.5f, 0.5f}, {0, 4}, {-8, 0}}, key, fallback, 40,
                             engine::TextAnchor::MiddleCenter, true);
     caption.wrap = false;
+    // The bar drops its captions when they come out too small to read (see BarCaptions).
     caption.resizeTextMinSize = 12;
     caption.sizeGroup = captionSize;
     return button;

@@ -39,6 +39,9 @@ engine::Button& IconButton(engine::Scene& scene, engine::GameObject& parent, con
 engine::Button& Button(engine::Scene& scene, engine::GameObject& parent, const std::string& name, const Place& place,
                        const std::string& caption, std::function<void()> onClick);
 
+// The raised face of the game's buttons on `image`.
+void SetButtonPicture(engine::Image& image);
+
 constexpr engine::Color ShadeColor{0, 0, 0, 0.55f};
 constexpr engine::Color BoxColor{0.1f, 0.27f, 0.16f, 1};
 

@@ -10,6 +10,18 @@
 #include "platform/ui/Text.h"
 
 namespace klondike {
+namespace {
+const char* LookName(engine::Selectable::Look look) {
+    switch (look) {
+        case engine::Selectable::Look::Hovered: return "hovered";
+        case engine::Selectable::Look::Pressed: return "pressed";
+        case engine::Selectable::Look::Focused: return "focused";
+        case engine::Selectable::Look::Disabled: return "disabled";
+        case engine::Selectable::Look::Normal: break;
+    }
+    return "normal";
+}
+}  // namespace
 
 nlohmann::json DumpCanvas(const engine::Scene& scene, engine::EventSystem& events) {
     std::vector<engine::Graphic*> graphics;
@@ -28,10 +40,12 @@ nlohmann::json DumpCanvas(const engine::Scene& scene, engine::EventSystem& event
         if (control)
             if (const auto* label = object.GetComponentInChildren<engine::Text>()) caption = label->text;
         const engine::Rect r = g->Rect()->ScreenRect();
-        out.push_back({{"name", object.Name()},
-                       {"text", caption},
-                       {"rect", {r.x, r.y, r.width, r.height}},
-                       {"interactable", control && events.CanPress(*control)}});
+        nlohmann::json entry = {{"name", object.Name()},
+                                {"text", caption},
+                                {"rect", {r.x, r.y, r.width, r.height}},
+                                {"interactable", control && events.CanPress(*control)}};
+        if (control) entry["look"] = LookName(control->CurrentLook());
+        out.push_back(std::move(entry));
     }
     return out;
 }

@@ -78,7 +78,7 @@ const char* CommandLine::Usage() {
            "                [--no-ads] [--verbose] [--version] [--help]\n"
            "  --data-dir DIR     folder for settings, saved game and statistics\n"
            "  --headless         draw off-screen with the software renderer (1080x1920 by default)\n"
-           "  --size WxH         window or picture size in pixels (720x1280 by default)\n"
+           "  --size WxH         window or picture size in pixels (a window fitted to the display by default)\n"
            "  --seed N           seed of the random generator, for a repeatable run\n"
            "  --screenshot FILE  run about 90 frames, save the picture as PNG and quit\n"
            "  --script FILE      drive the app with the commands of FILE, one frame at 1/60 s\n"

@@ -1,6 +1,7 @@
 #include "app/ControlBuilder.h"
 
-#include "platform/files/ResourceStore.h"
+#include "app/ControlLooks.h"
+
 #include "platform/ui/KeyboardNavigation.h"
 #include "platform/ui/ScrollList.h"
 #include "screens/ButtonSwitch.h"
@@ -16,7 +17,7 @@ Place Fill(engine::Vec2 inset = {0, 0}) { return {{0, 0}, {1, 1}, {0.5f, 0.5f}, 
 engine::GameObject& Face(engine::Scene& scene, engine::GameObject& parent, const std::string& name, const Place& place,
                          engine::Color tint) {
     auto& object = Panel(scene, parent, name, place, tint);
-    object.GetComponent<engine::Image>()->sprite = engine::ResourceStore::Instance().LoadSprite("ui/button", 100);
+    SetButtonPicture(*object.GetComponent<engine::Image>());
     return object;
 }
 
@@ -35,10 +36,15 @@ engine::Toggle& Toggle(engine::Scene& scene, engine::GameObject& parent, const s
                        const std::string& key, const std::string& fallback, engine::ToggleGroup& group) {
     auto& object = Face(scene, parent, name, place, {1, 1, 1, 1});
     auto& toggle = object.AddComponent<engine::Toggle>();
+    AddControlLooks(scene, object, toggle);
     auto& mark = Face(scene, object, "Checkmark", Fill({-10, -10}), Gold);
     mark.GetComponent<engine::Image>()->raycastTarget = false;
     toggle.graphic = mark.GetComponent<engine::Image>();
-    Caption(scene, object, "Label", Fill({-20, -8}), key, fallback, 40, engine::TextAnchor::MiddleCenter, true).color = Ink;
+    // One line, shrunk to fit, when it can: broken over two, a caption can leave a lone word
+    // against the edge.
+    auto& caption = Caption(scene, object, "Label", Fill({-20, -16}), key, fallback, 40, engine::TextAnchor::MiddleCenter, true);
+    caption.color = Ink;
+    caption.wrapOnlyWhenNeeded = true;
     toggle.SetGroup(&group);
     return toggle;
 }
@@ -46,6 +52,7 @@ engine::Toggle& Toggle(engine::Scene& scene, engine::GameObject& parent, const s
 ButtonSwitch& Switch(engine::Scene& scene, engine::GameObject& parent, const std::string& name, const Place& place) {
     auto& object = Face(scene, parent, name, place, {1, 1, 1, 1});
     auto& button = object.AddComponent<engine::Button>();
+    AddControlLooks(scene, object, button);
     auto& control = object.AddComponent<ButtonSwitch>();
     // One picture for both states; the colour tells them apart.
     control.onImage = control.offImage = object.GetComponent<engine::Image>()->sprite;
@@ -71,6 +78,7 @@ engine::Slider& Slider(engine::Scene& scene, engine::GameObject& parent, const s
     slider.fillRect = fill.GetComponent<engine::RectTransform>();
     slider.handleRect = handle.GetComponent<engine::RectTransform>();
     slider.targetGraphic = handle.GetComponent<engine::Image>();
+    AddControlLooks(scene, object, slider);
     return slider;
 }
 
@@ -78,6 +86,7 @@ engine::Dropdown& Dropdown(engine::Scene& scene, engine::GameObject& parent, eng
                            const std::string& name, const Place& place) {
     auto& object = Face(scene, parent, name, place, {1, 1, 1, 1});
     auto& dropdown = object.AddComponent<engine::Dropdown>();
+    AddControlLooks(scene, object, dropdown);
     dropdown.captionText = &Label(scene, object, "Label", {{0, 0}, {1, 1}, {0, 0.5f}, {24, 0}, {-100, -8}}, "", 40,
                                   engine::TextAnchor::MiddleLeft, true);
     dropdown.captionText->color = Ink;
@@ -91,7 +100,7 @@ engine::Dropdown& Dropdown(engine::Scene& scene, engine::GameObject& parent, eng
     shade.AddComponent<engine::NavigationScope>().onCancel.Subscribe([&dropdown] { dropdown.Hide(); });
     auto& box = Panel(scene, shade, "Box", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {720, 960}}, BoxColor);
     auto& rows = scene.CreateObject("Rows", &box);
-    Rect(rows, Fill({-40, -40}));
+    Rect(rows, Fill({-64, -64}));
     auto& list = rows.AddComponent<engine::ScrollList>();
     list.rowHeight = 80;
     list.spacing = 8;

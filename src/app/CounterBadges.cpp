@@ -25,8 +25,9 @@ engine::Sprite Picture(const std::string& path) { return engine::ResourceStore::
 
 Badge AddBadge(engine::Scene& scene, engine::GameObject& button) {
     // On the top right corner of the icon, which sits centred in the control: placed from the
-    // middle, so that a narrow control (the landscape bar) does not push it over the icon.
-    auto& badge = canvas::Panel(scene, button, "Counter", {{0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {50, -26}, {50, 50}},
+    // middle, so that a narrow control (the landscape bar) does not push it over the icon, and
+    // close enough to it to stay on its own control in the narrowest bar.
+    auto& badge = canvas::Panel(scene, button, "Counter", {{0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {38, -28}, {48, 46}},
                                 {0.78f, 0.16f, 0.14f, 1});
     badge.GetComponent<engine::Image>()->raycastTarget = false;
     auto& text = canvas::Label(scene, badge, "Count", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-6, -6}}, "", 32,

@@ -1,6 +1,7 @@
 // The developer panel: what the running game is made of, and a field for the Id of a deal of the
 // base to play next.
 #include "app/CanvasBuilder.h"
+#include "app/ControlLooks.h"
 #include "app/DialogBuilder.h"
 #include "app/ScreenBuilders.h"
 #include "app/TableWindow.h"
@@ -42,7 +43,7 @@ void BuildDebugPanel(engine::Scene& scene, const TableScene& table) {
                           {"Rating rules", &debug.irDataText},
                           {"Stages", &debug.mSTDataText},
                           {"App", &debug.txtAppVersion}};
-    float top = 130;
+    float top = 135;
     for (const Line& l : lines) {
         canvas::Label(scene, *w.box, std::string(l.caption) + "Caption", {{0, 1}, {0, 1}, {0, 0.5f}, {50, -top}, {260, 44}},
                       l.caption, 28, TextAnchor::MiddleLeft);
@@ -63,6 +64,7 @@ void BuildDebugPanel(engine::Scene& scene, const TableScene& table) {
     auto& field = canvas::Panel(scene, *w.box, "ShuffleNumber", {{0, 0}, {0, 0}, {0, 0}, {250, 55}, {230, 90}},
                                 {0.96f, 0.93f, 0.82f, 1});
     debug.shuffleNumber = &field.AddComponent<engine::InputField>();
+    canvas::AddControlLooks(scene, field, *debug.shuffleNumber);
     debug.shuffleNumber->digitsOnly = true;
     debug.shuffleNumber->characterLimit = 9;
     debug.shuffleNumber->textComponent = &canvas::Label(scene, field, "Text", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-30, -10}},

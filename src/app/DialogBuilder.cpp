@@ -3,10 +3,10 @@
 #include "app/CanvasBuilder.h"
 #include "platform/files/ResourceStore.h"
 #include "platform/ui/KeyboardNavigation.h"
+#include "platform/ui/ScaleToFit.h"
 #include "ui/AddPanelController.h"
 #include "ui/DialogController.h"
 #include "ui/FinishWindowController.h"
-#include "platform/files/ResourceStore.h"
 #include "ui/SandwatchController.h"
 #include "ui/UILayout.h"
 #include "ui/UI_LabeledDialog.h"
@@ -19,19 +19,33 @@ using engine::TextAnchor;
 
 namespace {
 constexpr engine::Color Shade = canvas::ShadeColor;
-// The panel pictures keep a margin for their shadow around the window's face.
-constexpr float PanelMargin = 32;
+// The panel pictures keep this many of their pixels around the window's face for its shadow,
+// and their rounded corners end this far in from the picture's edge.
+constexpr float PanelArtMargin = 16;
+constexpr float PanelArtCorner = 46;
+// Kept free between a window and the edges of the screen when the window has to be drawn smaller.
+constexpr float ScreenMargin = 16;
 }  // namespace
 
 Window MakeWindow(engine::Scene& scene, engine::GameObject& root, const std::string& name, engine::Vec2 size,
                   const std::string& panel) {
     auto& shade = canvas::Panel(scene, root, name, {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}}, Shade);
-    auto& box = scene.CreateObject("Box", &shade);
-    canvas::Rect(box, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, size});
+    // The window is laid out for a roomy screen; on a smaller one it is drawn smaller as a whole.
+    auto& fit = scene.CreateObject("Fit", &shade);
+    canvas::Rect(fit, {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}});
+    auto& box = scene.CreateObject("Box", &fit);
+    auto& boxRect = canvas::Rect(box, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, size});
+    auto& scaler = fit.AddComponent<engine::ScaleToFit>();
+    scaler.content = &boxRect;
+    scaler.margin = {ScreenMargin, ScreenMargin};
     // An opaque face, so the cards do not show through; made first, so it lies under the contents.
-    auto& face = canvas::Panel(scene, box, "Panel", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {2 * PanelMargin, 2 * PanelMargin}},
+    // Its picture is sliced: the rounded corners and the rim keep their size on any window, and
+    // the face inside the shadow covers the box exactly.
+    auto& face = canvas::Panel(scene, box, "Panel", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {2 * PanelArtMargin, 2 * PanelArtMargin}},
                                {1, 1, 1, 1});
-    face.GetComponent<engine::Image>()->sprite = engine::ResourceStore::Instance().LoadSprite(panel, 100);
+    auto& image = *face.GetComponent<engine::Image>();
+    image.sprite = engine::ResourceStore::Instance().LoadSprite(panel, 100);
+    image.sliceBorder = PanelArtCorner;
     auto& animation = box.AddComponent<WindowAnimation>();
     auto& scope = shade.AddComponent<engine::NavigationScope>();
     return {&shade, &box, &animation, &scope};

@@ -17,10 +17,12 @@
 #include "platform/scene/BoxCollider2D.h"
 #include "platform/scene/Camera.h"
 #include "platform/files/Files.h"
+#include "platform/files/ResourceStore.h"
 #include "platform/system/Log.h"
 #include "platform/remote/LocalRemoteConfig.h"
 #include "platform/store/SqliteKeyValueStore.h"
 #include "platform/scene/Scene.h"
+#include "platform/system/Screen.h"
 #include "platform/desktop/DesktopApp.h"
 #include "platform/desktop/HouseAds.h"
 #include "platform/desktop/HouseConsent.h"
@@ -36,6 +38,7 @@
 #include "services/HintCountForAds.h"
 #include "progress/PlayerController.h"
 #include "ui/BackgroundSpriteResizer.h"
+#include "ui/BarCaptions.h"
 #include "ui/MovingElement.h"
 #include "lang/LocalizationManager.h"
 #include "ui/OrientationHandler.h"
@@ -55,8 +58,10 @@ using engine::Vec2;
 namespace {
 constexpr float TopBarHeight = 140;
 constexpr float BottomBarHeight = 150;
-// The time at the left of the top bar and the score at its right each keep this much of it.
-constexpr float TopBarSideWidth = 500;
+// Portrait: the time at the left of the top bar and the score at its right, caption beside
+// figure. Landscape: the table's controls take the middle of the bar, and the time and score,
+// caption above figure, keep only this much on either side.
+constexpr float LandscapeSideWidth = 270;
 
 engine::Camera& BuildCamera(engine::Scene& scene, BackgroundSpriteResizer*& background) {
     auto& object = scene.CreateObject("Main Camera");
@@ -89,21 +94,39 @@ struct Canvas {
     engine::GameObject* bottomBar;
 };
 
+// Placed for portrait; in landscape at `anchorMin`..`anchorMax` of the bar, `size` wide.
+void LandscapePlace(engine::GameObject& object, Vec2 anchorMin, Vec2 anchorMax, Vec2 pivot, engine::Vec3 position,
+                    Vec2 size) {
+    auto& v = object.AddComponent<UIVariant>();
+    v.originalLayout = CardLayout::Vertical;
+    v.minAnchor = anchorMin;
+    v.maxAnchor = anchorMax;
+    v.pivot = pivot;
+    v.pos1 = position;
+    v.pos2 = size;
+}
+
 void BuildTopBar(engine::Scene& scene, engine::GameObject& root, UILayout& layout, WinnableCheck& winnable) {
     auto& bar = canvas::Panel(scene, root, "TopPanel",
                               {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, TopBarHeight}}, {0, 0, 0, 0.35f});
     bar.GetComponent<engine::Image>()->raycastTarget = false;
     layout.topPanel = bar.GetComponent<engine::RectTransform>();
+    const float side = LandscapeSideWidth - 40;
     layout.txtTimeLabel = &canvas::Caption(scene, bar, "TimeLabel", {{0, 0}, {0, 1}, {0, 0.5f}, {40, 0}, {220, 0}},
                                            "timeLabel", "Time", 52, TextAnchor::MiddleLeft);
+    LandscapePlace(layout.txtTimeLabel->Object(), {0, 0.64f}, {0, 1}, {0, 0.5f}, {30, -2, 0}, {side, -4});
     layout.txtTime = &canvas::Label(scene, bar, "Time", {{0, 0}, {0, 1}, {0, 0.5f}, {260, 0}, {220, 0}}, "00:00", 52,
                                     TextAnchor::MiddleLeft, true);
+    LandscapePlace(layout.txtTime->Object(), {0, 0.3f}, {0, 0.66f}, {0, 0.5f}, {30, 0, 0}, {side, -4});
     layout.txtScoreLabel = &canvas::Caption(scene, bar, "ScoreLabel", {{1, 0}, {1, 1}, {1, 0.5f}, {-260, 0}, {240, 0}},
                                             "scoreLabel", "Score", 52, TextAnchor::MiddleRight);
+    LandscapePlace(layout.txtScoreLabel->Object(), {1, 0.5f}, {1, 1}, {1, 0.5f}, {-30, 0, 0}, {side, -8});
     layout.txtScore = &canvas::Label(scene, bar, "Score", {{1, 0}, {1, 1}, {1, 0.5f}, {-40, 0}, {200, 0}}, "0", 52,
                                      TextAnchor::MiddleRight, true);
+    LandscapePlace(layout.txtScore->Object(), {1, 0}, {1, 0.5f}, {1, 0.5f}, {-30, 4, 0}, {side, -8});
     // The indicator's line along the bar's lower edge, empty while the setting is off; in
-    // landscape, where the controls take the bar's middle, under the time.
+    // landscape, where the controls take the bar's middle, the lowest of three rows under the
+    // time's caption and figure.
     auto& indicator = canvas::Label(scene, bar, "WinnableIndicator", {{0, 0}, {1, 0}, {0.5f, 0}, {0, 4}, {0, 40}}, "", 30,
                                     TextAnchor::MiddleCenter, true);
     auto& variant = indicator.Object().AddComponent<UIVariant>();
@@ -111,8 +134,8 @@ void BuildTopBar(engine::Scene& scene, engine::GameObject& root, UILayout& layou
     variant.minAnchor = {0, 0};
     variant.maxAnchor = {0, 0};
     variant.pivot = {0, 0};
-    variant.pos1 = {40, 4, 0};
-    variant.pos2 = {TopBarSideWidth - 80, 40};
+    variant.pos1 = {30, 2, 0};
+    variant.pos2 = {LandscapeSideWidth - 40, 40};
     bar.AddComponent<WinnableIndicator>(winnable, indicator);
 }
 
@@ -128,7 +151,7 @@ MovingElement& BuildControls(engine::Scene& scene, engine::GameObject& root, UIL
     variant.maxAnchor = {1, 1};
     variant.pivot = {0.5f, 1};
     variant.pos1 = {0, 0, 0};
-    variant.pos2 = {-2 * TopBarSideWidth, TopBarHeight};
+    variant.pos2 = {-2 * LandscapeSideWidth, TopBarHeight};
 
     struct Control {
         const char* name;
@@ -147,12 +170,16 @@ MovingElement& BuildControls(engine::Scene& scene, engine::GameObject& root, UIL
         {"ThemeButton", "themes", "Themes", "icons/themes", [&layout] { layout.OnThemeClicked(); }},
     };
     const auto captionSize = std::make_shared<engine::TextSizeGroup>();
+    auto& captions = bar.AddComponent<BarCaptions>();
+    captions.group = captionSize;
     constexpr int Count = static_cast<int>(std::size(controls));
     const float width = 1.0f / Count;
     for (int i = 0; i < Count; ++i) {
         const Control& c = controls[i];
         Place place{{width * i, 0}, {width * (i + 1), 1}, {0.5f, 0.5f}, {0, 0}, {-12, -12}};
         auto& button = canvas::IconButton(scene, bar, c.name, place, c.icon, c.key, c.fallback, captionSize, c.action);
+        captions.controls.push_back({button.Object().FindChild("Label")->GetComponent<engine::Text>(),
+                                     button.Object().FindChild("Icon")->GetComponent<engine::RectTransform>()});
         const std::string name = c.name;
         if (name == "HintButton") layout.btnHint = keys.hint = &button;
         if (name == "NewGameButton") keys.newGame = &button;
@@ -201,11 +228,29 @@ engine::GameObject& BuildExpandIcon(engine::Scene& scene, engine::GameObject& ro
     return text.Object();
 }
 
+// What the player sees while the game starts: the table's green, the game's icon, its name and
+// a line saying that it loads.
 engine::GameObject& BuildLoadingScreen(engine::Scene& scene, engine::GameObject& root) {
     auto& screen = canvas::Panel(scene, root, "LoadingScreen", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}},
                                  {0.04f, 0.22f, 0.12f, 1});
-    canvas::Caption(scene, screen, "Text", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}}, "loading", "Loading...", 64,
-                    TextAnchor::MiddleCenter, true);
+    // The table's felt, lighter in the middle, under everything else.
+    auto& felt = canvas::Panel(scene, screen, "Felt", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}}, {1, 1, 1, 1});
+    auto& feltImage = *felt.GetComponent<engine::Image>();
+    // The felt of the shape the window opens in; the start-up is over in a moment.
+    feltImage.sprite = engine::ResourceStore::Instance().LoadSprite(
+        engine::Screen::IsPortrait() ? "background/bg0Vert" : "background/bg0Hor", 100);
+    feltImage.raycastTarget = false;
+    auto& icon = canvas::Panel(scene, screen, "Icon", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 130}, {300, 300}},
+                               {1, 1, 1, 1});
+    auto& iconImage = *icon.GetComponent<engine::Image>();
+    iconImage.sprite = engine::ResourceStore::Instance().LoadSprite("icon/klondike", 100);
+    iconImage.preserveAspect = true;
+    iconImage.raycastTarget = false;
+    canvas::Caption(scene, screen, "Title", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -90}, {900, 110}}, "gameTitle",
+                    "Klondike Solitaire", 80, TextAnchor::MiddleCenter, true);
+    canvas::Caption(scene, screen, "Text", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -190}, {700, 70}}, "loading",
+                    "Loading...", 44, TextAnchor::MiddleCenter)
+        .color = {1, 1, 1, 0.8f};
     return screen;
 }
 }  // namespace

@@ -55,10 +55,10 @@ void Heading(engine::Scene& scene, engine::GameObject& parent, const char* key, 
 
 // A caption on the left of a row and the place of its control on the right.
 Place LabelledRow(engine::Scene& scene, engine::GameObject& parent, const char* key, const char* fallback, float top,
-                  float controlWidth) {
-    canvas::Caption(scene, parent, std::string(key) + "Caption", {{0, 1}, {1, 1}, {0, 1}, {0, -top}, {-controlWidth - 30, 80}},
+                  float controlWidth, float height = 80) {
+    canvas::Caption(scene, parent, std::string(key) + "Caption", {{0, 1}, {1, 1}, {0, 1}, {0, -top}, {-controlWidth - 30, height}},
                     key, fallback, 42, TextAnchor::MiddleLeft);
-    return {{1, 1}, {1, 1}, {1, 1}, {0, -top}, {controlWidth, 80}};
+    return {{1, 1}, {1, 1}, {1, 1}, {0, -top}, {controlWidth, height}};
 }
 
 void BuildRules(engine::Scene& scene, engine::GameObject& group, engine::GameObject& overlay, GameSettings& settings) {
@@ -124,7 +124,7 @@ void BuildSwitches(engine::Scene& scene, engine::GameObject& group, GameSettings
         ButtonSwitch** control;
     };
     const Line lines[] = {{"settingTimer", "Timer", &settings.btnTimerSwitch},
-                          {"settingTapMove", "Tap to move", &settings.btnTapMoveSwitch},
+                          {"settingTapMove", "Click to move", &settings.btnTapMoveSwitch},
                           {"settingHints", "Hints", &settings.btnHintSwitch},
                           {"settingWinAnimation", "Win animation", &settings.btnFinalAnimSwitch},
                           {"settingAnimations", "Card animations", &settings.btnBgAnimSwitch},
@@ -137,7 +137,7 @@ void BuildSwitches(engine::Scene& scene, engine::GameObject& group, GameSettings
         // A run without advertisements (--no-ads) has nothing for the switch to turn on.
         if (line.control == &settings.btnAdsSwitch && !adsAllowed) continue;
         *line.control = &canvas::Switch(scene, group, std::string(line.key) + "Switch",
-                                        LabelledRow(scene, group, line.key, line.fallback, top, 220));
+                                        LabelledRow(scene, group, line.key, line.fallback, top, 220, RowPitch - 8));
         top += RowPitch;
     }
 }
@@ -147,16 +147,16 @@ void BuildSettingsScreen(engine::Scene& scene, const TableScene& table) {
     GameSettings& settings = *table.settings;
     UILayout& layout = *table.layout;
     Window w = MakeWindow(scene, *table.canvasRoot, "SettingsScreen", {1000, 1630});
-    Landscape(*w.box, {0, 0, 0}, {1600, 1040});
+    Landscape(*w.box, {0, 0, 0}, {1680, 1040});
     canvas::Caption(scene, *w.box, "Title", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -60}, {-120, 90}}, "settings", "Settings", 60,
                     TextAnchor::MiddleCenter, true);
 
     auto& rules = Group(scene, *w.box, "Rules", {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -150}, {900, 660}});
-    Landscape(rules, {-390, -160, 0}, {740, 660});
+    Landscape(rules, {-405, -160, 0}, {720, 660});
     BuildRules(scene, rules, *w.shade, settings);
     BuildDealCodeRow(scene, rules, table);
     auto& switches = Group(scene, *w.box, "Switches", {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -812}, {900, 9 * RowPitch}});
-    Landscape(switches, {390, -160, 0}, {740, 9 * RowPitch});
+    Landscape(switches, {405, -160, 0}, {720, 9 * RowPitch});
     BuildSwitches(scene, switches, settings, table.adsAllowed);
 
     // Side by side at the bottom; in landscape each under its half of the window.

@@ -3,11 +3,13 @@
 #include <cstdlib>
 
 #include "app/CanvasBuilder.h"
+#include "app/ControlLooks.h"
 #include "app/DialogBuilder.h"
 #include "effects/SoundManager.h"
 #include "lang/LocalizationManager.h"
 #include "platform/desktop/DesktopGalleryPicker.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/ScaleToFit.h"
 #include "platform/ui/ScrollList.h"
 #include "platform/ui/Toggle.h"
 #include "play/KlondikeController.h"
@@ -66,6 +68,7 @@ std::array<engine::Toggle*, 4> ToggleRow(engine::Scene& scene, engine::GameObjec
         preview.GetComponent<engine::Image>()->preserveAspect = true;
         auto& toggle = object.AddComponent<engine::Toggle>();
         toggle.graphic = object.GetComponent<engine::Image>();
+        canvas::AddControlLooks(scene, object, toggle, 8);
         toggle.SetGroup(&group);
         toggles[static_cast<std::size_t>(i)] = &toggle;
     }
@@ -98,7 +101,20 @@ ThemeSettings& BuildPicker(engine::Scene& scene, engine::GameObject& root) {
     boxRect->anchorMax = {1, 1};
     boxRect->sizeDelta = {-50, -50};
     auto& picker = w.shade->AddComponent<ThemeSettings>();
-    canvas::Caption(scene, *w.box, "Title", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -20}, {-80, 90}}, "themes", "Themes", 60,
+    // The sections are laid out on a sheet of one size per screen shape, drawn as large as the
+    // window allows: the previews keep their shapes and never spill over the frame or the Close.
+    auto& fit = scene.CreateObject("Fit", w.box);
+    canvas::Rect(fit, {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}});
+    auto& sheet = scene.CreateObject("Sheet", &fit);
+    canvas::Rect(sheet, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {1000, 1700}});
+    auto& sheetVariant = sheet.AddComponent<UIVariant>();
+    sheetVariant.originalLayout = CardLayout::Vertical;
+    sheetVariant.minAnchor = sheetVariant.maxAnchor = sheetVariant.pivot = {0.5f, 0.5f};
+    sheetVariant.pos2 = {1840, 1020};
+    auto& scaler = fit.AddComponent<engine::ScaleToFit>();
+    scaler.content = sheet.GetComponent<engine::RectTransform>();
+    scaler.margin = {20, 20};
+    canvas::Caption(scene, sheet, "Title", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -20}, {-80, 90}}, "themes", "Themes", 60,
                     TextAnchor::MiddleCenter, true)
         .color = Caption;
 
@@ -106,19 +122,19 @@ ThemeSettings& BuildPicker(engine::Scene& scene, engine::GameObject& root) {
     auto& styles = scene.CreateObject("StyleGroup", w.shade).AddComponent<engine::ToggleGroup>();
     auto& tables = scene.CreateObject("BackgroundGroup", w.shade).AddComponent<engine::ToggleGroup>();
     const Vec2 table{150, 267}, card{170, 260};
-    auto& bg = Section(scene, *w.box, "Backgrounds", "themeBackgrounds", "Background", 350, 120, 0, 120);
+    auto& bg = Section(scene, sheet, "Backgrounds", "themeBackgrounds", "Background", 350, 120, 0, 120);
     picker.bgTypeToggles = ToggleRow(scene, bg, "Background", table, tables, -70);
-    auto& faces = Section(scene, *w.box, "CardFaces", "themeCardFaces", "Cards", 340, 480, 0, 480);
+    auto& faces = Section(scene, sheet, "CardFaces", "themeCardFaces", "Cards", 340, 480, 0, 480);
     picker.cardStyleToggles = ToggleRow(scene, faces, "Style", card, styles, -70);
-    auto& simple = Section(scene, *w.box, "CardBacks", "themeCardBacks", "Card backs", 340, 830, 1, 120);
+    auto& simple = Section(scene, sheet, "CardBacks", "themeCardBacks", "Card backs", 340, 830, 1, 120);
     picker.simpleBackToggles = ToggleRow(scene, simple, "Back", card, backs, -70);
-    auto& custom = Section(scene, *w.box, "CustomBacks", "themeCustomBacks", "Custom backs", 340, 1180, 1, 480);
+    auto& custom = Section(scene, sheet, "CustomBacks", "themeCustomBacks", "Custom backs", 340, 1180, 1, 480);
     picker.customBackToggles = ToggleRow(scene, custom, "CustomBack", card, backs, -70);
     const engine::Sprite add = AddSignSprite();
     for (engine::Toggle* t : picker.customBackToggles)
         t->Object().Children().front()->GetComponent<engine::Image>()->sprite = add;
 
-    canvas::Button(scene, *w.box, "Close", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 30}, {420, 120}}, "close", "Close",
+    canvas::Button(scene, sheet, "Close", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 30}, {420, 120}}, "close", "Close",
                    [&picker] { picker.Hide(); });
     picker.playShow = [animation = w.animation] { animation->Show(); };
     picker.playHide = [animation = w.animation, shade = w.shade, &picker] {
@@ -174,7 +190,7 @@ BackPreviewController& BuildPreview(engine::Scene& scene, engine::GameObject& ro
     maker.preview = &framing;
 
     canvas::Caption(scene, screen, "Hint", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -30}, {-80, 80}}, "previewHint",
-                    "Drag to move, pinch to zoom", 44, TextAnchor::MiddleCenter, true)
+                    "Drag to move, scroll to zoom", 44, TextAnchor::MiddleCenter, true)
         .color = Caption;
     canvas::Button(scene, screen, "Cancel", {{0, 0}, {0, 0}, {0, 0}, {60, 40}, {400, 120}}, "cancel", "Cancel",
                    [&maker] { maker.Cancel(true); });

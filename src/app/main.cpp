@@ -6,6 +6,7 @@
 #include "app/GameScene.h"
 #include "app/KeyList.h"
 #include "app/Version.h"
+#include "app/WindowSettings.h"
 #include "platform/files/InstallFolders.h"
 #include "platform/analytics/JsonLinesAnalytics.h"
 #include "platform/system/Log.h"
@@ -44,6 +45,8 @@ int main(int argc, char** argv) {
     engine::Random::InitState(options->seed.value_or(clockSeed));
 
     engine::DesktopApp desktop(*options);
+    desktop.keptPlacement = klondike::KeptWindowPlacement(options->dataDir);
+    desktop.onWindowPlacement = klondike::KeepWindowPlacement;
     if (const int code = desktop.Open(); code != 0) return code;
     if (const auto folder = engine::InstallFolders::FolderWith("icon/klondike.png"))
         desktop.SetWindowIcon(*folder + "/icon/klondike.png");

@@ -80,6 +80,12 @@ SettingsData FromJson(const nlohmann::json& j) {
     ReadEnum(j, "ScoreType", d.ScoreType);
     Read(j, "AdsEnabled", d.AdsEnabled);
     Read(j, "WinnableIndicator", d.WinnableIndicator);
+    Read(j, "WindowX", d.WindowX);
+    Read(j, "WindowY", d.WindowY);
+    Read(j, "WindowWidth", d.WindowWidth);
+    Read(j, "WindowHeight", d.WindowHeight);
+    Read(j, "WindowMaximized", d.WindowMaximized);
+    Read(j, "WindowFullscreen", d.WindowFullscreen);
     // Out-of-range picture indexes (only an edited file has them) would name pictures that do
     // not exist and leave the table without card faces or background; they go back to the first.
     if (d.CardStyle < 0 || d.CardStyle > 3) d.CardStyle = 0;
@@ -115,6 +121,12 @@ std::string GameSettings::Serialise(const SettingsData& d) {
     j["ScoreType"] = static_cast<int>(d.ScoreType);
     j["AdsEnabled"] = d.AdsEnabled;
     j["WinnableIndicator"] = d.WinnableIndicator;
+    j["WindowX"] = d.WindowX;
+    j["WindowY"] = d.WindowY;
+    j["WindowWidth"] = d.WindowWidth;
+    j["WindowHeight"] = d.WindowHeight;
+    j["WindowMaximized"] = d.WindowMaximized;
+    j["WindowFullscreen"] = d.WindowFullscreen;
     return j.dump();
 }
 
@@ -135,6 +147,7 @@ engine::Task GameSettings::Load() {
             engine::Log::Warning("packaged settings not copied to " + path);
     }
     ParseSettings(path);
+    _loaded = true;
     Loaded.Raise();
 }
 

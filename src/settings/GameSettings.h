@@ -54,6 +54,8 @@ public:
     SettingsChanged AdsEnabledChanged;
     // After Load has read the file (or fallen back to the defaults).
     SettingsChanged Loaded;
+    // Load has run: before that a save would write the defaults over the player's choices.
+    bool IsLoaded() const { return _loaded; }
     // After SetConfig: what the scene allows may have changed (the counters follow the ads).
     SettingsChanged ConfigChanged;
 
@@ -165,6 +167,7 @@ private:
     int _screenRotationCounter = 0;
     int _finalAnimationCounter = 0;
     int _moveByTappingCounter = 0;
+    bool _loaded = false;
     static inline GameSettings* _instance = nullptr;
 };
 

@@ -29,6 +29,14 @@ struct SettingsData {
     bool AdsEnabled = true;
     // The top bar says whether the table can still be won, asked again after every move.
     bool WinnableIndicator = false;
+    // The desktop window as it was left: its size and position while neither maximised nor
+    // fullscreen (a width of 0: never placed), and whether it was maximised or fullscreen.
+    int WindowX = 0;
+    int WindowY = 0;
+    int WindowWidth = 0;
+    int WindowHeight = 0;
+    bool WindowMaximized = false;
+    bool WindowFullscreen = false;
 };
 
 }  // namespace klondike

@@ -68,7 +68,9 @@ TEST(DealCodes, DecodeToABaseIdOrAWholeDeckAndNothingElse) {
         ASSERT_EQ(parsed.has_value(), c.baseId || c.cards);
         if (!parsed) continue;
         EXPECT_EQ(parsed->baseId, c.baseId);
-        if (c.cards) EXPECT_EQ(parsed->cards, *c.cards);
+        if (c.cards) {
+            EXPECT_EQ(parsed->cards, *c.cards);
+        }
     }
 }
 

@@ -18,7 +18,7 @@ struct SettingsTest : TableFixture {
 
 TEST_F(SettingsTest, DefaultRecordIsWrittenCompactlyInItsOrder) {
     EXPECT_EQ(GameSettings::Serialise(SettingsData{}),
-              R"({"SoundEnabled":true,"TimerEnabled":true,"TapMoveEnabled":true,"HintsEnabled":true,"FinalAnimEnabled":true,"BgAnimEnabled":true,"ThreeFlips":false,"ChangeOrient":true,"Background":0,"CardStyle":0,"CardBack":0,"Effect":0,"Volume":1.0,"Language":"English","DeckType":0,"ScoreType":0,"AdsEnabled":true,"WinnableIndicator":false})");
+              R"({"SoundEnabled":true,"TimerEnabled":true,"TapMoveEnabled":true,"HintsEnabled":true,"FinalAnimEnabled":true,"BgAnimEnabled":true,"ThreeFlips":false,"ChangeOrient":true,"Background":0,"CardStyle":0,"CardBack":0,"Effect":0,"Volume":1.0,"Language":"English","DeckType":0,"ScoreType":0,"AdsEnabled":true,"WinnableIndicator":false,"WindowX":0,"WindowY":0,"WindowWidth":0,"WindowHeight":0,"WindowMaximized":false,"WindowFullscreen":false})");
 }
 
 TEST_F(SettingsTest, MissingMembersKeepTheirDefaultsAndAnIntegerVolumeReads) {

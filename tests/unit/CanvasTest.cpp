@@ -310,6 +310,74 @@ TEST(CanvasTextTest, TextsOfASizeGroupShareTheLargestSizeAtWhichEveryOneFits) {
     EXPECT_EQ(texts[0]->DrawnFontPixels(), shortAlone);
 }
 
+TEST(CanvasTextTest, ACaptionThatMayWrapOnlyWhenNeededStaysOnOneLineWhileItFitsThere) {
+    ScreenSize screen(400, 400);
+    Scene scene;
+    auto& canvas = MakeCanvas(scene);
+    struct Case {
+        const char* text;
+        float height;
+        int smallest;
+        bool oneLine;
+    };
+    // In a low box one line comes out nearly as large as two would: one line. In a tall one two
+    // lines are far larger: broken. The last fits only when broken over lines.
+    for (const Case c : {Case{"Draw 1, show 3", 72, 10, true}, Case{"Draw 1, show 3", 90, 10, false},
+                         Case{"one two three four five six seven", 90, 24, false}}) {
+        auto& rect = MakeElement(scene, canvas);
+        rect.sizeDelta = {200, c.height};
+        auto& text = rect.Object().AddComponent<Text>();
+        text.text = c.text;
+        text.fontSize = 40;
+        text.resizeTextForBestFit = true;
+        text.resizeTextMinSize = c.smallest;
+        Surface surface(400, 400);
+        surface.Draw(scene);
+        std::vector<std::string> lines;
+        int w = 0, h = 0;
+        surface.Painter().LayoutLines(text.text, false, text.DrawnFontPixels(), 0, lines, w, h);
+        const int lineHeight = h;
+        ASSERT_GT(text.DrawnBox().height, lineHeight * 1.5f) << c.text << " in " << c.height << ": the fixture wraps by default";
+
+        text.wrapOnlyWhenNeeded = true;
+        surface.Draw(scene);
+        EXPECT_EQ(text.DrawnBox().height < text.DrawnFontPixels() * 2.0f, c.oneLine) << c.text << " in " << c.height;
+        EXPECT_LE(text.DrawnBox().width, 200.5f) << c.text;
+        EXPECT_TRUE(text.FitsItsRect()) << c.text;
+        rect.Object().SetActive(false);
+    }
+}
+
+TEST(CanvasTextTest, ASizeGroupSaysWhenOneOfItsTextsSpillsEvenAtItsSmallestSize) {
+    ScreenSize screen(400, 400);
+    Scene scene;
+    auto& canvas = MakeCanvas(scene);
+    auto group = std::make_shared<TextSizeGroup>();
+    std::vector<RectTransform*> rects;
+    for (const char* caption : {"Hint", "Einstellungen"}) {
+        auto& rect = MakeElement(scene, canvas);
+        rect.sizeDelta = {60, 40};
+        auto& text = rect.Object().AddComponent<Text>();
+        text.text = caption;
+        text.fontSize = 40;
+        text.wrap = false;
+        text.resizeTextForBestFit = true;
+        text.resizeTextMinSize = 20;
+        text.sizeGroup = group;
+        rects.push_back(&rect);
+    }
+    Surface surface(400, 400);
+    surface.Draw(scene);
+    EXPECT_FALSE(group->fits) << "the long word cannot fit 60 pixels at 20";
+    // Drawn see-through (its owner hid it), it is still measured: the group does not flip back.
+    rects[1]->Object().GetComponent<Text>()->color.a = 0;
+    surface.Draw(scene);
+    EXPECT_FALSE(group->fits);
+    for (RectTransform* r : rects) r->sizeDelta = {300, 40};
+    surface.Draw(scene);
+    EXPECT_TRUE(group->fits);
+}
+
 TEST(CanvasTextTest, TheRenderedTextIsKeptUntilWhatItShowsChanges) {
     ScreenSize screen(200, 100);
     Scene scene;

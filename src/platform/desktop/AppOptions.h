@@ -16,7 +16,7 @@ struct AppOptions {
 
     std::string dataDir;  // the user's data folder unless given; created if missing
     bool headless = false;
-    int width = 0, height = 0;  // 0: the default for the mode (720x1280 windowed, 1080x1920 headless)
+    int width = 0, height = 0;  // 0: the default for the mode (fitted to the display, 1080x1920 headless)
     std::optional<std::uint32_t> seed;
     std::string screenshot;
     std::string script;

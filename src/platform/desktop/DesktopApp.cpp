@@ -147,8 +147,7 @@ int DesktopApp::Open() {
     OpenSound(_options.verbose);
 
     if (!_headless) {
-        const int w = _options.SizeGiven() ? _options.width : 720, h = _options.SizeGiven() ? _options.height : 1280;
-        _device = RenderDevice::CreateWindowed(_options.title, w, h, *_fonts);
+        PlaceWindow();
         if (!_device) {
             std::cerr << "klondike: no window on this display: " << SDL_GetError() << "\n";
             return 1;
@@ -177,6 +176,85 @@ int DesktopApp::Open() {
 }
 
 void DesktopApp::RequestQuit() { Application::Quit(); }
+
+void DesktopApp::PlayFrames(Scene& scene, int count) {
+    for (int i = 0; i < count && !_quit; ++i) RunFrame(scene, FixedFrameSeconds);
+}
+
+namespace {
+std::vector<DisplayArea> UsableDisplayAreas() {
+    std::vector<DisplayArea> out;
+    const int count = SDL_GetNumVideoDisplays();
+    for (int i = 0; i < count; ++i) {
+        SDL_Rect r{};
+        if (SDL_GetDisplayUsableBounds(i, &r) != 0 && SDL_GetDisplayBounds(i, &r) != 0) continue;
+        if (r.w > 0 && r.h > 0) out.push_back({r.x, r.y, r.w, r.h});
+    }
+    return out;
+}
+}  // namespace
+
+void DesktopApp::PlaceWindow() {
+    const std::vector<DisplayArea> displays = UsableDisplayAreas();
+    WindowPlacement p;
+    if (_options.SizeGiven()) {
+        // A size asked for on the command line is kept exactly, centred on the first display.
+        const DisplayArea d = displays.empty() ? DisplayArea{0, 0, _options.width, _options.height} : displays.front();
+        p = {d.x + (d.width - _options.width) / 2, d.y + (d.height - _options.height) / 2, _options.width, _options.height};
+    } else {
+        p = WindowPlacer::Restore(keptPlacement, displays);
+    }
+    _device = RenderDevice::CreateWindowed(_options.title, p.width, p.height, *_fonts);
+    if (!_device) return;
+    SDL_Window* window = _device->Window();
+    SDL_SetWindowMinimumSize(window, std::min(WindowPlacer::MinimumWidth, p.width),
+                             std::min(WindowPlacer::MinimumHeight, p.height));
+    SDL_SetWindowPosition(window, p.x, p.y);
+    _normal = p;
+    _normal.maximized = _normal.fullscreen = false;
+    if (p.maximized) SDL_MaximizeWindow(window);
+    if (p.fullscreen) SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    // The window manager may have moved or sized it on the way; what it is now is what counts.
+    SDL_PumpEvents();
+    NoteNormalPlacement();
+}
+
+void DesktopApp::NoteNormalPlacement() {
+    SDL_Window* window = _device ? _device->Window() : nullptr;
+    if (!window) return;
+    const Uint32 flags = SDL_GetWindowFlags(window);
+    if (flags & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_MINIMIZED))
+        return;
+    SDL_GetWindowPosition(window, &_normal.x, &_normal.y);
+    SDL_GetWindowSize(window, &_normal.width, &_normal.height);
+}
+
+WindowPlacement DesktopApp::Placement() const {
+    SDL_Window* window = _device ? _device->Window() : nullptr;
+    if (!window) return {};
+    WindowPlacement p = _normal;
+    const Uint32 flags = SDL_GetWindowFlags(window);
+    p.maximized = (flags & SDL_WINDOW_MAXIMIZED) != 0;
+    p.fullscreen = (flags & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP)) != 0;
+    return p;
+}
+
+void DesktopApp::ToggleFullscreen() {
+    SDL_Window* window = _device ? _device->Window() : nullptr;
+    if (!window) return;
+    const bool full = (SDL_GetWindowFlags(window) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP)) != 0;
+    if (!full) NoteNormalPlacement();
+    SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    _device->Invalidate();
+}
+
+void DesktopApp::Key(const std::string& name, bool alt) {
+    if (name == "F11" || (alt && (name == "Return" || name == "Keypad Enter"))) {
+        ToggleFullscreen();
+        return;
+    }
+    Input::onKey.Raise(name);
+}
 
 void DesktopApp::SetWindowIcon(const std::string& pngFile) {
     if (!_device || !_device->Window()) return;
@@ -230,6 +308,7 @@ int DesktopApp::Run(Scene& scene) {
 void DesktopApp::QuitPath(Scene& scene) {
     // The game saves when it is paused; a quit is the last pause it gets. An app already in the
     // background saved when it went there and nothing has changed since.
+    if (onWindowPlacement && _device && _device->Window()) onWindowPlacement(Placement());
     scene.SetApplicationPaused(true);
     _quit = true;
 }
@@ -285,8 +364,15 @@ void DesktopApp::HandleEvent(Scene& scene, const SDL_Event& event) {
                     scene.SetApplicationPaused(false);
                     _device->Invalidate();
                     break;
-                case SDL_WINDOWEVENT_EXPOSED:
+                case SDL_WINDOWEVENT_LEAVE:
+                    _touches.PointerLeft();
+                    break;
+                case SDL_WINDOWEVENT_MOVED:
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    NoteNormalPlacement();
+                    _device->Invalidate();
+                    break;
+                case SDL_WINDOWEVENT_EXPOSED:
                     // What was on screen may be gone: draw the next frame whatever it shows.
                     _device->Invalidate();
                     break;
@@ -307,7 +393,8 @@ void DesktopApp::HandleEvent(Scene& scene, const SDL_Event& event) {
             _touches.Wheel(event.wheel.preciseY);
             break;
         case SDL_KEYDOWN:
-            if (!event.key.repeat || KeyRepeats(event.key.keysym)) Input::onKey.Raise(KeyName(event.key.keysym));
+            if (!event.key.repeat || KeyRepeats(event.key.keysym))
+                Key(KeyName(event.key.keysym), (event.key.keysym.mod & KMOD_ALT) != 0);
             break;
         case SDL_TEXTINPUT:
             Input::onText.Raise(event.text.text);
@@ -360,13 +447,18 @@ void DesktopApp::PlayScript(Scene& scene) {
                 for (int i = 0; i < step.frames && !_quit; ++i) RunFrame(scene, FixedFrameSeconds);
                 break;
             case Kind::Key:
-                Input::onKey.Raise(step.text);
+                Key(step.text, false);
                 break;
             case Kind::Type:
                 Input::onText.Raise(step.text);
                 break;
             case Kind::Resize:
                 _device->Resize(step.width, step.height);
+                break;
+            case Kind::MoveWindow:
+                if (_device->Window())
+                    SDL_SetWindowPosition(_device->Window(), static_cast<int>(step.position.x),
+                                          static_cast<int>(step.position.y));
                 break;
             case Kind::Wheel:
                 _touches.Wheel(step.steps);
@@ -393,6 +485,8 @@ void DesktopApp::PlayScript(Scene& scene) {
     }
 }
 
+void DesktopApp::Draw(const Scene& scene) { _device->Draw(scene); }
+
 bool DesktopApp::SaveScreenshot(const Scene& scene, const std::string& path) {
     if (!IsOutputPath(path, "screenshot")) return false;
     // Drawn again rather than read back after Present, which leaves a window's buffer undefined.
@@ -409,6 +503,14 @@ nlohmann::json DesktopApp::Dump(const Scene& scene) const {
     }
     dump["canvasTexts"] = CanvasRenderer::VisibleTexts(scene);
     dump["screen"] = {{"width", Screen::Width()}, {"height", Screen::Height()}};
+    if (const WindowPlacement p = Placement(); p.Known()) {
+        SDL_Window* window = _device->Window();
+        int x = 0, y = 0, w = 0, h = 0;
+        SDL_GetWindowPosition(window, &x, &y);
+        SDL_GetWindowSize(window, &w, &h);
+        dump["window"] = {{"x", x}, {"y", y}, {"width", w}, {"height", h}, {"maximized", p.maximized},
+                          {"fullscreen", p.fullscreen}};
+    }
     dump["frame"] = scene.Time().frameCount;
     return dump;
 }

@@ -15,6 +15,10 @@
 // sleeping out the rest of each frame, and skips drawing and presenting a frame that would show
 // the same picture as the last one. Closing the window or Application::Quit pauses the
 // scene (the game saves on pause) and ends the run.
+//
+// A window opens where `keptPlacement` says (brought back onto a display that exists), or, the
+// first time, fitted to the display; F11 and Alt+Enter switch it to fullscreen and back, and
+// when the run ends `onWindowPlacement` hears where it was, to keep for the next start.
 #include <functional>
 #include <memory>
 #include <string>
@@ -24,6 +28,7 @@
 
 #include "platform/desktop/AppOptions.h"
 #include "platform/desktop/Script.h"
+#include "platform/desktop/WindowPlacement.h"
 #include "platform/input/TouchTracker.h"
 
 union SDL_Event;
@@ -49,6 +54,9 @@ public:
     int Open();
     // Plays the scene until the app quits; returns the exit code.
     int Run(Scene& scene);
+    // Plays `count` frames of 1/60 s, as a script's wait does (for a caller that drives the
+    // scene itself, frame by frame).
+    void PlayFrames(Scene& scene, int count);
     // Ends the run after the current frame, through the app's quit path.
     void RequestQuit();
     // The picture the desktop shows for the window (title bar, task switcher); nothing headless.
@@ -60,11 +68,21 @@ public:
     // Frames drawn and presented; a window skips those that would look like the last one.
     long long FramesDrawn() const { return _framesDrawn; }
 
+    // Set before Open: where the window was at the end of the last run (unknown: fitted anew).
+    WindowPlacement keptPlacement;
+    // Hears the window's placement as the run ends (a window only).
+    std::function<void(const WindowPlacement&)> onWindowPlacement;
+    // The window's placement now; unknown when headless.
+    WindowPlacement Placement() const;
+    void ToggleFullscreen();
+
     // The game's part of `dump FILE`: a JSON object merged into the platform's.
     std::function<nlohmann::json()> dumpHook;
     nlohmann::json Dump(const Scene& scene) const;
     bool WriteDump(const Scene& scene, const std::string& path) const;
     bool SaveScreenshot(const Scene& scene, const std::string& path);
+    // Draws the frame once without showing it: what a screenshot would hold.
+    void Draw(const Scene& scene);
 
 private:
     void RunFrame(Scene& scene, float dt);
@@ -74,6 +92,10 @@ private:
     void Pace(unsigned long long frameStart, int targetFrameRate);
     void PlayScript(Scene& scene);
     void QuitPath(Scene& scene);
+    void PlaceWindow();
+    void NoteNormalPlacement();
+    // A key from the keyboard or a script: the window's own keys, else the game's.
+    void Key(const std::string& name, bool alt);
     Vec2 ToPixels(int x, int y) const;
 
     AppOptions _options;
@@ -89,6 +111,7 @@ private:
     std::unique_ptr<FontCache> _fonts;
     std::unique_ptr<RenderDevice> _device;
     TouchTracker _touches;
+    WindowPlacement _normal;  // the window's last size and position while neither maximised nor fullscreen
 };
 
 }  // namespace engine

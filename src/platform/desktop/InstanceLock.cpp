@@ -6,11 +6,17 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
+#include <thread>
 
 #include "platform/files/Files.h"
 
 namespace engine {
+namespace {
+constexpr auto GraceStep = std::chrono::milliseconds(50);
+constexpr int GraceTries = 40;  // two seconds
+}  // namespace
 
 std::unique_ptr<InstanceLock> InstanceLock::Acquire(const std::string& folder, std::string& why) {
     const std::string path = Files::Join(folder, FileName);
@@ -26,8 +32,15 @@ std::unique_ptr<InstanceLock> InstanceLock::Acquire(const std::string& folder, s
         why = path + " is not a regular file";
         return nullptr;
     }
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    // A copy that is just ending (quit, killed, its session closed) still holds the lock while the
+    // system tears it down; a start right after it waits for that, briefly, before it gives up.
+    int tries = 0;
+    while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         const int error = errno;
+        if (error == EWOULDBLOCK && ++tries < GraceTries) {
+            std::this_thread::sleep_for(GraceStep);
+            continue;
+        }
         ::close(fd);
         why = error == EWOULDBLOCK ? "the game is already running on the data folder " + folder
                                    : "cannot lock " + path + ": " + std::strerror(error);

@@ -12,8 +12,8 @@ class InstanceLock {
 public:
     static constexpr const char* FileName = "klondike.lock";
 
-    // The lock on `folder`, or null when another process holds it or the lock file cannot be
-    // used (`why` says which).
+    // The lock on `folder`, or null when another process holds it (for two seconds: one that is
+    // ending lets go meanwhile) or the lock file cannot be used (`why` says which).
     static std::unique_ptr<InstanceLock> Acquire(const std::string& folder, std::string& why);
     ~InstanceLock();
     InstanceLock(const InstanceLock&) = delete;

@@ -113,6 +113,16 @@ bool ParseLine(const std::string& line, std::vector<ScriptStep>& steps) {
         s.height = static_cast<int>(v[1]);
         steps.push_back(s);
         steps.push_back(Frames(1));
+    } else if (command == "window") {
+        const float side = static_cast<float>(AppOptions::MaxSide);
+        if (!Numbers(in, v, 2) || !InRange(v[0], -side, side) || !InRange(v[1], -side, side) ||
+            v[0] != std::floor(v[0]) || v[1] != std::floor(v[1]))
+            return false;
+        ScriptStep s;
+        s.kind = Kind::MoveWindow;
+        s.position = {v[0], v[1]};
+        steps.push_back(s);
+        steps.push_back(Frames(1));
     } else if (command == "wheel") {
         if (!Numbers(in, v, 1) || !InRange(v[0], -MaxWheelSteps, MaxWheelSteps)) return false;
         ScriptStep s;

@@ -8,6 +8,7 @@
 //                                    the Control key held); one frame
 //   type TEXT                        the keyboard typing TEXT (case kept); one frame
 //   resize W H                       a new screen size (the desktop's rotation); one frame
+//   window X Y                       the window moved to X Y on the desktop (nothing headless); one frame
 //   drop FILE                        a file dropped onto the window; one frame
 //   wheel STEPS                      the mouse wheel turned (up is positive); one frame
 //   screenshot FILE | dump FILE      the picture or the state of the last frame
@@ -27,7 +28,7 @@
 namespace engine {
 
 struct ScriptStep {
-    enum class Kind { Down, Move, Up, Frames, Key, Type, Resize, Drop, Wheel, Screenshot, Dump, Pause, Resume, Quit };
+    enum class Kind { Down, Move, Up, Frames, Key, Type, Resize, MoveWindow, Drop, Wheel, Screenshot, Dump, Pause, Resume, Quit };
     Kind kind = Kind::Frames;
     Vec2 position;
     int frames = 0;              // Frames: how many

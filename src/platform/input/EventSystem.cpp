@@ -37,8 +37,22 @@ bool EventSystem::CanPress(const Selectable& control) {
     return rect && Raycast(rect->ScreenRect().Center()).target == &control.Object();
 }
 
+void EventSystem::OnDisable() {
+    _presses.clear();
+    Selectable::SetHovered(nullptr);
+}
+
+void EventSystem::FindHovered(const InputState& input) {
+    Selectable* hovered = nullptr;
+    if (input.pointerOver && !input.pointerHeld)
+        for (GameObject* o = Raycast(input.pointerPosition).target; o && !hovered; o = o->Parent())
+            hovered = o->GetComponent<Selectable>();
+    Selectable::SetHovered(hovered);
+}
+
 void EventSystem::Update() {
     const InputState& input = source ? *source : Input::State();
+    FindHovered(input);
     for (const Touch& touch : input.touches) {
         if (touch.phase == TouchPhase::Began) Begin(touch);
         if (touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled) End(touch);

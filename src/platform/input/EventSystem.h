@@ -19,7 +19,7 @@ public:
     const InputState* source = nullptr;
 
     void Update() override;
-    void OnDisable() override { _presses.clear(); }
+    void OnDisable() override;
 
     // The object pressed by `pointerId` and not yet released, or null.
     GameObject* PressedObject(int pointerId) const;
@@ -37,6 +37,8 @@ private:
     void Begin(const Touch& touch);
     void End(const Touch& touch);
     bool Alive(const GameObject* object) const;
+    // The control under a mouse that is not pressed, for its hover look.
+    void FindHovered(const InputState& input);
 
     PointerRaycaster _raycaster;
     std::vector<Press> _presses;

@@ -20,7 +20,8 @@ struct InputState {
     std::vector<Touch> touches;
     Vec2 pointerPosition;  // last known pointer place, pressed or not
     bool pointerHeld = false;
-    float pinchDelta = 0;  // wheel steps this frame
+    bool pointerOver = false;   // a mouse is over the window (it has moved there and not left)
+    float pinchDelta = 0;       // wheel steps this frame
     int TouchCount() const { return static_cast<int>(touches.size()); }
     const Touch& GetTouch(int i) const { return touches.at(static_cast<std::size_t>(i)); }
 };

@@ -7,11 +7,12 @@ void TouchTracker::BuildFrame(InputState& state) {
     bool began = false, ended = false;
     while (!_pending.empty()) {
         const Happening h = _pending.front();
-        const bool changesPhase = h.kind != Kind::Move;
+        const bool changesPhase = h.kind == Kind::Down || h.kind == Kind::Up;
         // One phase change a frame: the next one waits for the next frame.
         if (changesPhase && (began || ended)) break;
         _pending.pop_front();
         _position = h.position;
+        _over = h.kind != Kind::Leave;
         if (h.kind == Kind::Down && !_held) {
             _held = true;
             began = true;
@@ -24,6 +25,7 @@ void TouchTracker::BuildFrame(InputState& state) {
     state.touches.clear();
     state.pointerPosition = _position;
     state.pointerHeld = _held;
+    state.pointerOver = _over;
     state.pinchDelta = _wheel;
     _wheel = 0;
     if (began || wasHeld) {

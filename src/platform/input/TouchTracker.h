@@ -14,13 +14,15 @@ public:
     void PointerMove(Vec2 position) { _pending.push_back({Kind::Move, position}); }
     void PointerUp(Vec2 position) { _pending.push_back({Kind::Up, position}); }
     void Wheel(float steps) { _wheel += steps; }
+    // The mouse left the window: nothing is under it until it comes back.
+    void PointerLeft() { _pending.push_back({Kind::Leave, _position}); }
 
     // Consumes what happened since the last frame and writes this frame's state.
     void BuildFrame(InputState& state);
     bool Held() const { return _held; }
 
 private:
-    enum class Kind { Down, Move, Up };
+    enum class Kind { Down, Move, Up, Leave };
     struct Happening {
         Kind kind;
         Vec2 position;
@@ -30,6 +32,7 @@ private:
     Vec2 _position;
     Vec2 _lastFramePosition;
     bool _held = false;
+    bool _over = false;
     float _wheel = 0;
 };
 

@@ -21,6 +21,10 @@ int LineWidth(TTF_Font* font, const std::string& line) {
     return w;
 }
 
+// A text that may wrap only when needed stays on one line while it comes out at least this share
+// of the size it would have broken over lines.
+constexpr float OneLineShare = 0.75f;
+
 // Pixels per canvas unit of an element along each axis, signed.
 Vec2 PixelScale(const RectTransform& rt) { return rt.PlacementOf(Rect(0, 0, 1, 1)).size; }
 }  // namespace
@@ -75,19 +79,22 @@ bool CanvasPainter::LayoutLines(const std::string& text, bool bold, int pixels, 
     return true;
 }
 
-int CanvasPainter::FitPixels(const Text& text, int largest, Vec2 rectPixels) {
+int CanvasPainter::FitPixels(const Text& text, int largest, Vec2 rectPixels, bool wrap, bool& fits) {
     const float unit = largest / static_cast<float>(std::max(text.fontSize, 1));
     int low = std::max(1, static_cast<int>(std::lround(text.resizeTextMinSize * unit)));
     int high = largest;
+    fits = true;
     if (low >= high) return high;
     int best = low;
+    fits = false;
     std::vector<std::string> lines;
     while (low <= high) {
         const int mid = (low + high) / 2;
         int w = 0, h = 0;
-        const bool laidOut = LayoutLines(text.text, text.bold, mid, text.wrap ? rectPixels.x : 0, lines, w, h);
+        const bool laidOut = LayoutLines(text.text, text.bold, mid, wrap ? rectPixels.x : 0, lines, w, h);
         if (laidOut && w <= rectPixels.x + 0.5f && h <= rectPixels.y + 0.5f) {
             best = mid;
+            fits = true;
             low = mid + 1;
         } else {
             high = mid - 1;
@@ -131,15 +138,32 @@ int CanvasPainter::OwnPixels(Text& text) {
     const float sx = std::abs(scale.x), sy = std::abs(scale.y);
     const int pixels = static_cast<int>(std::lround(text.fontSize * sy));
     if (sx <= 0 || sy <= 0 || pixels <= 0) return 0;
-    if (!text.resizeTextForBestFit) return pixels;
+    if (!text.resizeTextForBestFit) {
+        text.Cache().fits = true;
+        text.Cache().oneLine = !text.wrap;
+        return pixels;
+    }
     const Vec2 rectPixels{std::abs(r.width) * sx, std::abs(r.height) * sy};
     // The search measures the text a dozen times; a text that did not change keeps its answer.
     Text::Rendered& cache = text.Cache();
     const std::string key = text.text + '\x1f' + std::to_string(pixels) + (text.bold ? "b" : "r") +
                             std::to_string(std::lround(rectPixels.x)) + "x" + std::to_string(std::lround(rectPixels.y)) +
-                            (text.wrap ? "w" : "") + std::to_string(text.resizeTextMinSize);
+                            (text.wrap ? "w" : "") + (text.wrapOnlyWhenNeeded ? "n" : "") +
+                            std::to_string(text.resizeTextMinSize);
     if (cache.fitKey != key) {
-        cache.fitPixels = FitPixels(text, pixels, rectPixels);
+        cache.oneLine = !text.wrap;
+        cache.fitPixels = FitPixels(text, pixels, rectPixels, text.wrap, cache.fits);
+        if (text.wrap && text.wrapOnlyWhenNeeded) {
+            // One line when it fits there nearly as large; broken over lines when that is the
+            // only way, or a much larger one.
+            bool fitsOneLine = false;
+            const int oneLine = FitPixels(text, pixels, rectPixels, false, fitsOneLine);
+            if (fitsOneLine && (!cache.fits || oneLine >= cache.fitPixels * OneLineShare)) {
+                cache.oneLine = true;
+                cache.fitPixels = oneLine;
+                cache.fits = true;
+            }
+        }
         cache.fitKey = key;
     }
     return cache.fitPixels;
@@ -155,7 +179,7 @@ void CanvasPainter::DrawText(Text& text, Color color) {
     int pixels = OwnPixels(text);
     if (text.sizeGroup && text.sizeGroup->pixels > 0) pixels = std::min(pixels, text.sizeGroup->pixels);
     if (pixels <= 0) return;
-    const float wrapWidth = text.wrap ? std::abs(r.width) * sx : 0;
+    const float wrapWidth = text.wrap && !text.Cache().oneLine ? std::abs(r.width) * sx : 0;
 
     Text::Rendered& cache = text.Cache();
     const std::string key = text.text + '\x1f' + std::to_string(pixels) + (text.bold ? "b" : "r") +
@@ -174,6 +198,8 @@ void CanvasPainter::DrawText(Text& text, Color color) {
     const float x = column == 0 ? r.x : column == 1 ? r.x + (r.width - w) / 2 : r.XMax() - w;
     const float y = row == 0 ? r.YMax() - h : row == 1 ? r.y + (r.height - h) / 2 : r.y;
     const ScreenPlacement where = rt->PlacementOf(Rect(x, y, w, h));
+    const float boxW = std::abs(where.size.x), boxH = std::abs(where.size.y);
+    cache.drawnBox = engine::Rect(where.center.x - boxW / 2, where.center.y - boxH / 2, boxW, boxH);
     _context.Blit(texture, nullptr, where.center, where.size, where.angle, color);
 }
 

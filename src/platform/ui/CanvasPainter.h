@@ -32,7 +32,7 @@ public:
                      int& blockWidth, int& blockHeight);
 
 private:
-    int FitPixels(const Text& text, int largest, Vec2 rectPixels);
+    int FitPixels(const Text& text, int largest, Vec2 rectPixels, bool wrap, bool& fits);
     void Render(Text& text, int pixels, float wrapWidth);
 
     DrawContext& _context;

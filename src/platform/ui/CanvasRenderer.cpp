@@ -13,17 +13,21 @@ namespace engine {
 
 void CanvasRenderer::Draw(const Scene& scene, CanvasPainter& painter) {
     CollectCanvasGraphics(scene, _graphics);
-    // A size group's size is known only once every visible member has been measured.
+    // A size group's size is known only once every member has been measured. Members drawn
+    // see-through are measured too: their owner may have made them so because they did not fit.
     _groups.clear();
     for (Graphic* g : _graphics) {
         auto* text = dynamic_cast<Text*>(g);
-        if (!text || !text->sizeGroup || text->text.empty() || CanvasGroup::EffectiveAlpha(g->Object()) <= 0) continue;
+        if (!text || !text->sizeGroup || text->text.empty()) continue;
         const int own = painter.OwnPixels(*text);
         if (own <= 0) continue;
-        auto [it, added] = _groups.emplace(text->sizeGroup.get(), own);
-        if (!added) it->second = std::min(it->second, own);
+        auto [it, added] = _groups.emplace(text->sizeGroup.get(), std::pair{own, text->FitsItsRect()});
+        if (!added) it->second = {std::min(it->second.first, own), it->second.second && text->FitsItsRect()};
     }
-    for (auto [group, pixels] : _groups) group->pixels = pixels;
+    for (auto& [group, measure] : _groups) {
+        group->pixels = measure.first;
+        group->fits = measure.second;
+    }
     for (Graphic* g : _graphics) {
         const float alpha = CanvasGroup::EffectiveAlpha(g->Object());
         if (alpha > 0) g->Draw(painter, alpha);

@@ -20,7 +20,7 @@ public:
 
 private:
     std::vector<Graphic*> _graphics;  // reused each frame
-    std::map<TextSizeGroup*, int> _groups;
+    std::map<TextSizeGroup*, std::pair<int, bool>> _groups;  // size and whether every member fits
 };
 
 }  // namespace engine

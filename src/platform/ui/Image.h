@@ -10,8 +10,15 @@ public:
     Sprite sprite;
     // Keep the sprite's proportions: the picture fits inside the rectangle, centred.
     bool preserveAspect = false;
+    // Sliced in nine: this many of the sprite's pixels along each edge (its rounded corners and
+    // rim) are drawn at their own size, one canvas unit a pixel at 100 pixels a unit; only the
+    // middle stretches. 0 stretches the whole picture.
+    float sliceBorder = 0;
 
     void Draw(CanvasPainter& painter, float groupAlpha) override;
+
+private:
+    void DrawSliced(CanvasPainter& painter, const RectTransform& rt, const engine::Rect& r, Color color) const;
 };
 
 }  // namespace engine

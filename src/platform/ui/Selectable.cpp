@@ -17,6 +17,7 @@ void Selectable::OnDisable() {
 
 void Selectable::OnDestroy() {
     if (_focused == this) _focused = nullptr;
+    if (_hovered == this) _hovered = nullptr;
 }
 
 void Selectable::OnPointerDown(const PointerEventData&) {
@@ -29,16 +30,46 @@ void Selectable::OnPointerUp(const PointerEventData&) {
     ApplyTint();
 }
 
+Selectable::Look Selectable::CurrentLook() const {
+    // A switched-off control looks the same as one that is not interactable: neither takes a press.
+    if (!IsInteractable() || !Enabled()) return Look::Disabled;
+    if (_pressed) return Look::Pressed;
+    if (IsHovered()) return Look::Hovered;
+    return IsFocused() ? Look::Focused : Look::Normal;
+}
+
 void Selectable::ApplyTint() {
     if (!targetGraphic) targetGraphic = Object().GetComponent<Graphic>();
-    if (!targetGraphic) return;
-    // A switched-off control looks the same as one that is not interactable: neither takes a press.
-    if (!IsInteractable() || !Enabled())
-        targetGraphic->stateTint = disabledColor;
-    else if (_pressed)
-        targetGraphic->stateTint = pressedColor;
-    else
-        targetGraphic->stateTint = IsFocused() ? focusedColor : normalColor;
+    const Look look = CurrentLook();
+    const bool usable = look != Look::Disabled;
+    // The pieces the control holds grey out with it; they are lit up by the highlight instead.
+    TintContent(Object(), usable ? Color{1, 1, 1, 1} : disabledColor);
+    if (targetGraphic) {
+        switch (look) {
+            case Look::Disabled: targetGraphic->stateTint = disabledColor; break;
+            case Look::Pressed: targetGraphic->stateTint = pressedColor; break;
+            default: targetGraphic->stateTint = IsFocused() ? focusedColor : normalColor; break;
+        }
+    }
+    if (highlight) {
+        highlight->color = look == Look::Pressed ? pressedHighlight : look == Look::Hovered ? hoverHighlight : Color{1, 1, 1, 0};
+        highlight->stateTint = {1, 1, 1, 1};
+    }
+    if (focusRing) {
+        focusRing->SetEnabled(usable && IsFocused());
+        focusRing->stateTint = {1, 1, 1, 1};
+    }
+}
+
+void Selectable::TintContent(GameObject& object, Color tint) {
+    for (auto& child : object.Children()) {
+        // A control inside this one keeps its own looks.
+        if (child->GetComponent<Selectable>()) continue;
+        for (auto& c : child->Components())
+            if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g != highlight && g != focusRing && g != targetGraphic)
+                g->stateTint = tint;
+        TintContent(*child, tint);
+    }
 }
 
 }  // namespace engine

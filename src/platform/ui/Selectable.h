@@ -4,7 +4,14 @@
 // OnPointerClick (or down/up) after checking IsInteractable().
 //
 // One control at a time holds the keyboard focus (see KeyboardNavigator): it shows the focused
-// tint, Enter or Space submit it, and it may take further keys of its own (arrows on a slider).
+// tint and its focus ring, Enter or Space submit it, and it may take further keys of its own
+// (arrows on a slider). The control under a mouse that is not pressed is the hovered one (the
+// event system finds it each frame).
+//
+// How a control looks in each state: the target graphic takes the tint of the state; the
+// optional `highlight`, drawn over the control, takes the colour of hover or press; the optional
+// `focusRing` shows while the control holds the focus; and a control that cannot be used is
+// greyed out as a whole, its target and every graphic it holds (its picture, caption, badge).
 #include <string>
 
 #include "platform/scene/Component.h"
@@ -22,6 +29,14 @@ public:
     Color pressedColor{0.78f, 0.78f, 0.78f, 1};
     Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
     Color focusedColor{1, 0.86f, 0.5f, 1};
+    Graphic* highlight = nullptr;
+    Graphic* focusRing = nullptr;
+    Color hoverHighlight{1, 1, 1, 0.2f};
+    Color pressedHighlight{0, 0, 0, 0.22f};
+
+    enum class Look { Normal, Hovered, Pressed, Focused, Disabled };
+    // What the control shows now.
+    Look CurrentLook() const;
 
     // Interactable here and in every canvas group above.
     bool IsInteractable() const;
@@ -43,13 +58,19 @@ public:
     // Null takes the focus away from every control.
     static void SetFocused(Selectable* selectable) { _focused = selectable; }
     bool IsFocused() const { return _focused == this; }
+    static Selectable* Hovered() { return _hovered; }
+    static void SetHovered(Selectable* selectable) { _hovered = selectable; }
+    bool IsHovered() const { return _hovered == this; }
 
 protected:
     void ApplyTint();
 
 private:
+    void TintContent(GameObject& object, Color tint);
+
     bool _pressed = false;
     static inline Selectable* _focused = nullptr;
+    static inline Selectable* _hovered = nullptr;
 };
 
 }  // namespace engine
