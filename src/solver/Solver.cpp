@@ -75,6 +75,7 @@ struct Solver::Impl {
     // One card turned and no pass limit: every stock card is in reach whenever it is
     // wanted, which several prunings rest on.
     bool allInReach = false;
+    bool sweepStock = false;  // safe cards go up from anywhere in the stock (see AutoPlay)
     HashSet seen;
     std::vector<Frame> frames;
     std::vector<Step> path;
@@ -156,6 +157,13 @@ struct Solver::Impl {
     }
     static constexpr double LooserShare = 0.9;
     static constexpr double StreamlinedShare = 0.5;
+    bool streamlinedLeft = false;  // the streamlined try is still to come
+    // States before the streamlined try, at the first restart from then on. With one
+    // card turned, within three passes, the search's own restarts win most of the deals
+    // that the try would miss, soon after the first; spending half the budget on the
+    // try before them made those deals late. With three cards the try wins more of
+    // them and comes at the first restart.
+    uint64_t StreamlinedAfter() const { return step == 1 ? 250'000 : 0; }
 
     // ---- state helpers -------------------------------------------------------
 
@@ -250,6 +258,16 @@ struct Solver::Impl {
         }
     }
 
+    // Taps, one card at a time, until the card makes the active waste card.
+    void MakeActive(State& s, int card) {
+        int position = 0;
+        while (s.talon[position] != card) ++position;
+        int taps = 0, t = s.turned;
+        for (; t != position + 1; ++taps) t = t == s.talonSize ? 0 : t + 1;
+        RecordTaps(s, taps);
+        s.turned = static_cast<uint8_t>(t);
+    }
+
     // Plays every card that is safe to put up; repeats until nothing more goes.
     void AutoPlay(State& s) {
         bool moved = true;
@@ -268,7 +286,12 @@ struct Solver::Impl {
             // the triples of the stock still to turn, so there it stays a choice,
             // unless the stock is used up: the active card is then the last of the
             // list, no card lies after it, and the one under it becomes the last,
-            // which every pass ends on.
+            // which every pass ends on. With one card turned and no pass limit every
+            // stock card is in reach and the cursor is no part of the state, so a safe
+            // card goes up from wherever it lies, after the taps that make it active:
+            // otherwise every table would be searched once with it up and once without.
+            if (sweepStock && (s.talonMask & safe) && !(s.turned > 0 && (safe >> s.talon[s.turned - 1] & 1)))
+                MakeActive(s, __builtin_ctzll(s.talonMask & safe));
             if ((step == 1 || s.turned == s.talonSize) && s.turned > 0 && (safe >> s.talon[s.turned - 1] & 1)) {
                 int card = s.talon[s.turned - 1];
                 uint8_t slot = FoundationSlotFor(s, Suit(card));
@@ -737,6 +760,8 @@ struct Solver::Impl {
     }
 
     Verdict Search(const GameModel& position) {
+        sweepStock = allInReach && limits.pruning;
+        streamlinedLeft = streamlined && limits.pruning;
         seen.Clear();
         path.clear();
         states = 0;
@@ -793,9 +818,11 @@ struct Solver::Impl {
             if (!halfway && OutOfBudget()) return Verdict::Undecided;
             if (!halfway && states >= runEnd) {
                 // A deal that needs this long is worth two quicker tries, once: the
-                // looser game for a loss, then the streamlined search for a win.
-                if (run == 0 && looser && limits.pruning) {
-                    if (LooserGameLost(position)) return Verdict::NotWinnable;
+                // looser game for a loss, then (see StreamlinedAfter) the streamlined
+                // search for a win.
+                if (run == 0 && looser && limits.pruning && LooserGameLost(position)) return Verdict::NotWinnable;
+                if (streamlinedLeft && states >= StreamlinedAfter()) {
+                    streamlinedLeft = false;
                     if (StreamlinedWin(position)) return Verdict::Winnable;
                 }
                 if (OutOfBudget()) return Verdict::Undecided;

@@ -10,7 +10,9 @@
 // keyed by a hash that ignores the order of the columns (and, with unlimited passes,
 // the cursor positions that taps alone lead back to); a state seen before is never
 // searched again, which also rules out undoing the move just made. Cards that no
-// tableau card can ever need go up to the foundations at once. The stock is not
+// tableau card can ever need go up to the foundations at once (with one card turned and
+// no pass limit also from anywhere in the stock, as every stock card stays in reach
+// there and the cursor is no part of the state). The stock is not
 // searched tap by tap but as "play the card that n taps make active". Moves that can
 // wait without loss are not tried until they help: a King that already lies on an
 // empty column does not move to another, a run is split only to free a card for the
@@ -58,7 +60,8 @@ struct SolveLimits {
     // States of the first run before the search starts again from the root with the
     // move order shuffled (each run 1.3 times longer than the last); 0 for one run only.
     // The quicker tries come at the first restart: the looser game on 90 % of the
-    // budget left, then the streamlined search on half of what is left after it.
+    // budget left, then the streamlined search on half of what is left after it (with
+    // one card turned, at the first restart past 250,000 states).
     uint64_t firstRunStates = 50'000;
     // Set from another thread to end the search early, as Undecided (a player who moved on).
     const std::atomic<bool>* stop = nullptr;
