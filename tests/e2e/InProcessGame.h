@@ -37,7 +37,7 @@ public:
             << R"({"Language":")" << language << R"(","BgAnimEnabled":false,"FinalAnimEnabled":false)" << settings << "}";
         options.dataDir = (dir / "data").string();
         options.headless = true;
-        game.noAds = true;
+        game.noAds = noAds;
         options.width = width;
         options.height = height;
         options.seed = 7;
@@ -60,6 +60,8 @@ public:
     // A window's show animation lasts a second.
     void Settle() { Frames(75); }
 
+    // The house advertisements and the consent question are off unless a test asks for them.
+    bool noAds = true;
     std::filesystem::path dir;
     engine::AppOptions options;
     app::GameOptions game;

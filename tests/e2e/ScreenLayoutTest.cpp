@@ -25,6 +25,9 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
+#include "platform/ads/AdsSdk.h"
+#include "platform/ads/ConsentService.h"
+#include "services/AdsManager.h"
 #include "lang/LocalizationManager.h"
 #include "play/KlondikeController.h"
 #include "screens/DebugController.h"
@@ -108,6 +111,8 @@ class ScreenLayoutTest : public ::testing::TestWithParam<LayoutCase> {
 protected:
     void SetUp() override {
         const LayoutCase& c = GetParam();
+        // With advertisements on, so that the consent question and the house cards are laid out too.
+        _game.noAds = false;
         _game.Start(c.shape.width * c.scale, c.shape.height * c.scale, c.scale, c.language);
         if (HasFatalFailure()) return;
         _desktop = _game.desktop.get();
@@ -194,6 +199,17 @@ protected:
         ASSERT_TRUE(window->ActiveInHierarchy()) << name << " did not open";
         Check(screen, window, PanelOf(*window));
     }
+    // A house card (the consent question, an advertisement): its texts within its panel's rim.
+    void CheckHouseCard(const std::string& screen, const char* name) {
+        engine::GameObject* card = _scene->Find(name);
+        ASSERT_TRUE(card && card->ActiveInHierarchy()) << name << " did not open";
+        const engine::GameObject* backdrop = card->FindChild("Backdrop");
+        const engine::GameObject* panel = backdrop ? backdrop->FindChild("Panel") : nullptr;
+        ASSERT_TRUE(panel) << name << " has no panel";
+        const Rect r = panel->GetComponent<engine::RectTransform>()->ScreenRect();
+        const float rim = 0.03f * std::min(r.width, r.height);
+        Check(screen, card, {r.x + rim, r.y + rim, r.width - 2 * rim, r.height - 2 * rim});
+    }
     void CheckFullScreen(const std::string& screen, const char* name) {
         engine::GameObject* window = _scene->Find(name);
         ASSERT_TRUE(window && window->ActiveInHierarchy()) << name << " did not open";
@@ -223,6 +239,12 @@ TEST_P(ScreenLayoutTest, EveryScreenFitsItsWindow) {
     CheckFullScreen("Loading", "LoadingScreen");
     Frames(120);
     ASSERT_TRUE(KlondikeController::Instance().IsGamePlayable);
+    // A fresh data folder: the consent question stands over the table first.
+    AdsManager& ads = AdsManager::Instance();
+    ASSERT_TRUE(ads.Consent() && ads.Consent()->IsFormShown());
+    CheckHouseCard("Consent", "ConsentQuestion");
+    ads.Consent()->Answer(false);
+    Frames(2);
     UILayout& layout = UILayout::Instance();
     // The table with every control it can show: auto-finish, the developer's way in.
     layout.SetAutoPlayEnabled(true);
@@ -296,6 +318,17 @@ TEST_P(ScreenLayoutTest, EveryScreenFitsItsWindow) {
         CheckWindow(rate, rate);
         dialog->Hide();
         Settle();
+    }
+
+    // The house advertisements, each as it opens: an interstitial's news, a rewarded one's offer.
+    for (const auto type : {AdsManager::AdType::Interstitial, AdsManager::AdType::Rewarded}) {
+        Frames(90);  // past the network's warm-up
+        ads.ShowAd(type, type == AdsManager::AdType::Rewarded ? "hintAds" : "none", nullptr, 0);
+        Frames(2);
+        ASSERT_TRUE(ads.IsShowingAd());
+        CheckHouseCard(type == AdsManager::AdType::Rewarded ? "Rewarded" : "Interstitial", "HouseAd");
+        ads.Sdk()->Close();
+        Frames(2);
     }
 
 }
