@@ -16,6 +16,7 @@
 #include "platform/system/Log.h"
 #include "platform/system/Platform.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/TweenRunner.h"
 #include "platform/system/Screen.h"
 #include "platform/desktop/KeyNames.h"
 #include "platform/audio/AudioDevice.h"
@@ -305,7 +306,11 @@ int DesktopApp::Run(Scene& scene) {
                                  : static_cast<float>(start - last) / static_cast<float>(SDL_GetPerformanceFrequency());
             last = start;
             RunFrame(scene, dt);
-            if (!_options.FixedStep()) Pace(start, scene.Time().targetFrameRate);
+            if (_options.FixedStep()) continue;
+            if (Resting(scene))
+                SDL_WaitEventTimeout(nullptr, scene.ApplicationPaused() ? PausedWaitMs : RestingWaitMs);
+            else
+                Pace(start, scene.Time().targetFrameRate);
         }
     }
     QuitPath(scene);
@@ -434,6 +439,16 @@ void DesktopApp::SyncScreenSize(Scene& scene) {
     if (size.x != Screen::Width() || size.y != Screen::Height())
         Screen::SetSize(static_cast<int>(size.x), static_cast<int>(size.y));
     WorldRenderer::UpdateCameraAspects(scene, Screen::Size());
+}
+
+bool DesktopApp::Resting(Scene& scene) {
+    // A window in the background gets no frames at all; one whose picture stayed the same for a
+    // few frames, with no animation running, looks again only after a while or at the next event
+    // (SDL wakes the wait at once for one). What still goes on without a picture (the clock's next
+    // second, the idle hint, a task's wait) runs by game time, which the next frame's step brings.
+    if (scene.ApplicationPaused()) return true;
+    _unchangedFrames = _frameDrawn ? 0 : _unchangedFrames + 1;
+    return !_headless && _unchangedFrames >= RestAfterUnchangedFrames && scene.Tweens().ActiveCount() == 0;
 }
 
 void DesktopApp::Pace(unsigned long long frameStart, int targetFrameRate) {

@@ -13,7 +13,8 @@
 // steps (real time in a window; a fixed 1/60 s when headless, scripted or taking a screenshot)
 // and draws, and the frame is presented. A window runs at most at the scene's target frame rate,
 // sleeping out the rest of each frame, and skips drawing and presenting a frame that would show
-// the same picture as the last one. Off screen a frame is drawn only for a screenshot, or when a
+// the same picture as the last one. Once the picture has stayed the same for a few frames and no
+// animation runs, it rests until the next event or 50 ms (250 ms in the background) instead. Off screen a frame is drawn only for a screenshot, or when a
 // picture that keeps earlier frames needs every one of them. Fixed steps go as fast as the game
 // steps them, except with sound on or while the game's real-time work runs, when they keep to
 // the frame rate as the sound does. Closing the window or Application::Quit pauses the scene
@@ -95,6 +96,9 @@ private:
     void PollEvents(Scene& scene);
     void HandleEvent(Scene& scene, const SDL_Event& event);
     void SyncScreenSize(Scene& scene);
+    // Whether the window may rest until an event or a short while has passed, instead of
+    // pacing to the next frame.
+    bool Resting(Scene& scene);
     void Pace(unsigned long long frameStart, int targetFrameRate);
     void PlayScript(Scene& scene);
     void QuitPath(Scene& scene);
@@ -111,6 +115,10 @@ private:
     bool _failed = false;
     bool _soundPlays = false;
     bool _frameDrawn = true;
+    int _unchangedFrames = 0;
+    static constexpr int RestAfterUnchangedFrames = 3;
+    static constexpr int RestingWaitMs = 50;   // soon enough for the clock's next second
+    static constexpr int PausedWaitMs = 250;
     long long _frames = 0;
     long long _framesDrawn = 0;
     std::optional<Script> _script;
