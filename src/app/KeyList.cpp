@@ -18,6 +18,7 @@ const std::vector<KeyHelp>& GameKeys() {
         {"W", "winnableAsk", "Still winnable?"},
         {"N, F2", "newGame", "New game"},
         {"F1, ?", "keyHelp", "This list of keys"},
+        {"F11, Alt+Enter", "keyFullscreen", "Fullscreen and back"},
     };
     return keys;
 }
