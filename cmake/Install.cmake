@@ -26,9 +26,17 @@ add_custom_command(OUTPUT ${KLONDIKE_CHANGELOG}
   COMMAND gzip -n -9 -c ${PROJECT_SOURCE_DIR}/packaging/changelog > ${KLONDIKE_CHANGELOG}
   DEPENDS ${PROJECT_SOURCE_DIR}/packaging/changelog
   COMMENT "Compressing the package's changelog")
-add_custom_target(package_changelog DEPENDS ${KLONDIKE_CHANGELOG})
+# The manual page, compressed the same way.
+set(KLONDIKE_MANPAGE ${PROJECT_BINARY_DIR}/packaging/klondike.6.gz)
+add_custom_command(OUTPUT ${KLONDIKE_MANPAGE}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/packaging
+  COMMAND gzip -n -9 -c ${PROJECT_SOURCE_DIR}/packaging/klondike.6 > ${KLONDIKE_MANPAGE}
+  DEPENDS ${PROJECT_SOURCE_DIR}/packaging/klondike.6
+  COMMENT "Compressing the manual page")
+add_custom_target(package_changelog DEPENDS ${KLONDIKE_CHANGELOG} ${KLONDIKE_MANPAGE})
 add_dependencies(klondike package_changelog)
 install(FILES packaging/copyright ${KLONDIKE_CHANGELOG} DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/klondike)
+install(FILES ${KLONDIKE_MANPAGE} DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME klondike)

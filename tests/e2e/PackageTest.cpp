@@ -48,7 +48,7 @@ TEST_F(PackageTest, TheDebianPackageInstallsTheGameWhereADesktopLooksAndPassesTh
          {"usr/games/klondike", "usr/share/applications/org.klondike.solitaire.desktop",
           "usr/share/metainfo/org.klondike.solitaire.metainfo.xml", "usr/share/icons/hicolor/scalable/apps/klondike.svg",
           "usr/share/icons/hicolor/16x16/apps/klondike.png", "usr/share/icons/hicolor/512x512/apps/klondike.png",
-          "usr/share/doc/klondike/copyright", "usr/share/doc/klondike/changelog.gz",
+          "usr/share/doc/klondike/copyright", "usr/share/doc/klondike/changelog.gz", "usr/share/man/man6/klondike.6.gz",
           "usr/share/klondike/resources/languages.xml", "usr/share/klondike/resources/cards/European/00.png",
           "usr/share/klondike/resources/Shuffles/playable_ThreeOnThree_v1.json"})
         EXPECT_EQ(files.count(file), 1u) << file;
