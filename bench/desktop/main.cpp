@@ -3,8 +3,10 @@
 //   bench_desktop cpu [--size WxH]   the windowed loop: CPU time per second while nobody touches
 //                                    it, then while a card is dragged round (needs a display;
 //                                    run it under xvfb-run)
-//   bench_desktop memory [--windowed] peak resident memory of the real binary at start-up and
-//                                    over a whole won game, 1080 x 1920
+//   bench_desktop memory [--windowed] [--celebration NAME]
+//                                    resident memory of the real binary, 1080 x 1920: at start,
+//                                    after five won games, and at the peak of a won game with its
+//                                    celebration (Salute unless named)
 #include <SDL.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -18,12 +20,17 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "e2e/WonGame.h"
 #include "platform/system/Application.h"
 #include "platform/scene/Component.h"
 #include "platform/files/Files.h"
+#include "platform/system/Allocator.h"
 #include "platform/system/Log.h"
+#include "platform/ui/RectTransform.h"
 #include "solver/DealFile.h"
 
 namespace fs = std::filesystem;
@@ -146,22 +153,51 @@ int Cpu(const engine::AppOptions& options) {
     return code;
 }
 
-// Runs the binary and returns its peak resident memory in MB, or a negative number on failure.
-double PeakMegabytes(const std::string& arguments) {
+// What one run of the binary held: its peak resident memory, and its resident memory at the
+// moments its script wrote each marker (a dump), in MB; negative on failure.
+struct Run {
+    double peak = -1;
+    std::vector<double> at;
+};
+
+double ResidentMegabytes(pid_t pid) {
+    std::ifstream statm("/proc/" + std::to_string(pid) + "/statm");
+    long size = 0, resident = 0;
+    if (!(statm >> size >> resident)) return -1;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+Run RunBinary(const std::string& arguments, const std::vector<fs::path>& markers) {
+    Run run;
+    run.at.assign(markers.size(), -1);
     const pid_t child = fork();
     if (child == 0) {
-        const std::string command = std::string("exec '") + KLONDIKE_BINARY + "' " + arguments + " >/dev/null 2>&1";
+        // KLONDIKE_BENCH_BINARY: another build of the game (the commit before a change), measured by
+        // the same script in the same run.
+        const char* other = std::getenv("KLONDIKE_BENCH_BINARY");
+        const std::string command =
+            std::string("exec '") + (other && *other ? other : KLONDIKE_BINARY) + "' " + arguments + " >/dev/null 2>&1";
         execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
+    if (child < 0) return run;
     int status = 0;
     rusage usage{};
-    if (child < 0 || wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        return -1;
-    return usage.ru_maxrss / 1024.0;
+    std::size_t next = 0;
+    for (;;) {
+        const pid_t done = wait4(child, &status, WNOHANG, &usage);
+        if (done == child) break;
+        if (done < 0) return run;
+        // The marker is written by the game's own frame, so the figure is read right after it.
+        if (next < markers.size() && fs::exists(markers[next])) run.at[next++] = ResidentMegabytes(child);
+        usleep(5000);
+    }
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return run;
+    run.peak = usage.ru_maxrss / 1024.0;
+    return run;
 }
 
-int Memory(bool windowed) {
+int Memory(bool windowed, const std::string& celebration) {
     engine::Log::SetMinimumLevel(engine::LogLevel::Warning);
     const fs::path dir = fs::temp_directory_path() / ("klondike-bench-" + std::to_string(getpid()));
     fs::create_directories(dir / "twin");
@@ -174,7 +210,13 @@ int Memory(bool windowed) {
     std::string dealList;
     for (int c : deal.cards) dealList += (dealList.empty() ? "" : ",") + std::to_string(c);
     // Animations of the table off in the twin and the game alike, so cards rest where the twin says.
-    for (const char* folder : {"twin", "data"}) std::ofstream(dir / folder / "settings.json") << R"({"BgAnimEnabled":false})";
+    const auto settings = [&](bool celebrate) {
+        fs::remove_all(dir / "data");
+        fs::create_directories(dir / "data");
+        std::ofstream(dir / "data" / "settings.json")
+            << R"({"BgAnimEnabled":false,"FinalAnimEnabled":)" << (celebrate ? "true" : "false") << "}";
+    };
+    std::ofstream(dir / "twin" / "settings.json") << R"({"BgAnimEnabled":false,"FinalAnimEnabled":false})";
 
     engine::AppOptions options;
     options.headless = true;
@@ -184,40 +226,104 @@ int Memory(bool windowed) {
     options.script = "twin";
     app::GameOptions firstDeal;
     firstDeal.dealCards.assign(deal.cards.begin(), deal.cards.end());
-    std::string game = "wait 2\n";
+    firstDeal.noAds = true;
+    std::string moves, replay;
     {
         e2e::Twin twin(options, firstDeal);
-        for (const auto& move : result.solution) game += twin.Play(move);
+        for (const auto& move : result.solution) moves += twin.Play(move);
+        twin.Frames(90);
+        // The finish window's Replay deals the same cards again, so the same lines win it again.
+        if (auto* button = twin.scene.Find("Replay"); button && button->ActiveInHierarchy())
+            replay = "tap " + e2e::Point(button->GetComponent<engine::RectTransform>()->ScreenRect().Center()) + "\n";
     }
-    game += "wait 4\nquit\n";
-    std::ofstream(dir / "game.txt") << game;
-    std::ofstream(dir / "start.txt") << "wait 2\nquit\n";
+    if (replay.empty()) {
+        std::fprintf(stderr, "the twin's finish window has no Replay button\n");
+        return 1;
+    }
+    const auto marker = [&](const std::string& name) { return dir / (name + ".json"); };
+    const auto dump = [&](const std::string& name) { return "dump " + marker(name).string() + "\n"; };
+    // Start-up: the dealt table, then a second for what it does after the deal.
+    std::ofstream(dir / "start.txt") << "wait 2\n" << dump("start") << "wait 1\nquit\n";
+    // Five games: the deal won, the finish window's Replay, and again; the figure after the fifth.
+    {
+        std::ofstream five(dir / "five.txt");
+        five << "wait 2\n";
+        // After the first win the rate question comes up over the new deal; Escape puts it away.
+        for (int i = 0; i < 5; ++i) {
+            if (i > 0) five << replay << "wait 1\n" << (i == 1 ? "key Escape\n" : "") << "wait 1\n";
+            five << moves << "wait 2\n";
+        }
+        five << dump("five") << "wait 1\nquit\n";
+    }
+    // The celebration: the deal won with it on, the celebration played out to the finish window.
+    std::ofstream(dir / "celebration.txt") << "wait 2\n"
+                                           << moves << dump("won") << "wait 24\n"
+                                           << dump("finish") << "quit\n";
 
-    const std::string common = std::string(windowed ? "" : "--headless ") + "--size 1080x1920 --seed 3 --deal " +
-                               dealList + " --data-dir '" + (dir / "data").string() + "' --script ";
-    const double start = PeakMegabytes(common + "'" + (dir / "start.txt").string() + "'");
-    fs::remove_all(dir / "data");
-    fs::create_directories(dir / "data");
-    std::ofstream(dir / "data" / "settings.json") << R"({"BgAnimEnabled":false})";
-    const double whole = PeakMegabytes(common + "'" + (dir / "game.txt").string() + "'");
-    fs::remove_all(dir);
+    const std::string common = std::string(windowed ? "" : "--headless ") +
+                               "--size 1080x1920 --seed 3 --no-ads --deal " + dealList + " --data-dir '" +
+                               (dir / "data").string() + "' --script ";
+    if (std::getenv("KLONDIKE_BENCH_KEEP")) std::ofstream(dir / "arguments.txt") << common << "\n";
+    settings(false);
+    const Run start = RunBinary(common + "'" + (dir / "start.txt").string() + "'", {marker("start")});
+    settings(false);
+    const Run five = RunBinary(common + "'" + (dir / "five.txt").string() + "'", {marker("five")});
+    settings(true);
+    const Run party = RunBinary(common + "'" + (dir / "celebration.txt").string() + "' --celebration " + celebration,
+                                {marker("won"), marker("finish")});
     const char* mode = windowed ? "windowed" : "headless";
-    std::printf("| %s 1080x1920, start-up to the dealt table | %.0f MB |\n", mode, start);
-    std::printf("| %s 1080x1920, a whole won game (%zu moves) | %.0f MB |\n", mode, result.solution.size(), whole);
-    return start > 0 && whole > 0 ? 0 : 1;
+    std::printf("| what (%s 1080x1920) | resident | peak |\n| --- | --- | --- |\n", mode);
+    std::printf("| start: the dealt table | %.0f MB | %.0f MB |\n", start.at[0], start.peak);
+    std::printf("| after five won games (%zu moves each, Replay between) | %.0f MB | %.0f MB |\n",
+                result.solution.size(), five.at[0], five.peak);
+    std::printf("| a won game with the %s celebration: at the last move / in the finish window after it | "
+                "%.0f / %.0f MB | %.0f MB |\n",
+                celebration.c_str(), party.at[0], party.at[1], party.peak);
+    // The runs did what they are named for: five wins, and the celebration shown.
+    const auto read = [&](const std::string& name) {
+        const auto json = engine::Files::ReadAll(marker(name).string());
+        return json ? nlohmann::json::parse(*json, nullptr, false) : nlohmann::json();
+    };
+    if (const auto j = read("five"); !j.is_object() || j["statistics"]["winsToday"] != 5) {
+        std::fprintf(stderr, "the five games were not all won: %s\n",
+                     j.is_object() ? j["statistics"].dump().c_str() : "no dump");
+        return 1;
+    }
+    if (const auto j = read("won"); !j.is_object() || j["celebration"] != celebration) {
+        std::fprintf(stderr, "no %s celebration after the won game\n", celebration.c_str());
+        return 1;
+    }
+    if (!std::getenv("KLONDIKE_BENCH_KEEP")) fs::remove_all(dir);
+    const bool ok = start.peak > 0 && five.peak > 0 && party.peak > 0 && start.at[0] > 0 && five.at[0] > 0 &&
+                    party.at[0] > 0 && party.at[1] > 0;
+    return ok ? 0 : 1;
 }
 
 int Usage() {
-    std::fprintf(stderr, "usage: bench_desktop cpu [--size WxH] | memory [--windowed]\n");
+    std::fprintf(stderr, "usage: bench_desktop cpu [--size WxH] | memory [--windowed] [--celebration NAME]\n");
     return 2;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    engine::ReturnLargeBlocksWhenFreed();  // as the game does, for the loop measured here
     if (argc < 2) return Usage();
     const std::string mode = argv[1];
-    if (mode == "memory") return Memory(argc > 2 && std::string(argv[2]) == "--windowed");
+    if (mode == "memory") {
+        bool windowed = false;
+        std::string celebration = "Salute";
+        for (int i = 2; i < argc; ++i) {
+            const std::string arg = argv[i];
+            if (arg == "--windowed")
+                windowed = true;
+            else if (arg == "--celebration" && i + 1 < argc)
+                celebration = argv[++i];
+            else
+                return Usage();
+        }
+        return Memory(windowed, celebration);
+    }
     if (mode != "cpu") return Usage();
     engine::AppOptions options;
     options.dataDir = (fs::temp_directory_path() / ("klondike-bench-cpu-" + std::to_string(getpid()))).string();

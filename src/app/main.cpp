@@ -9,6 +9,7 @@
 #include "app/WindowSettings.h"
 #include "platform/files/InstallFolders.h"
 #include "platform/analytics/JsonLinesAnalytics.h"
+#include "platform/system/Allocator.h"
 #include "platform/system/Log.h"
 #include "platform/system/Random.h"
 #include "platform/scene/Scene.h"
@@ -17,6 +18,7 @@
 #include "services/AnalyticsController.h"
 
 int main(int argc, char** argv) {
+    engine::ReturnLargeBlocksWhenFreed();
     std::string error;
     const auto line = app::CommandLine::Parse(argc, argv, error);
     if (!line) {
