@@ -5,7 +5,7 @@
 #include <string>
 
 #include "lang/LocalizationManager.h"
-#include "lang/TextNumber.h"
+#include "platform/system/TextNumber.h"
 #include "platform/files/ResourceStore.h"
 #include "platform/desktop/HouseAds.h"
 #include "platform/desktop/HouseConsent.h"
@@ -63,10 +63,10 @@ void DressHouseAds(engine::HouseAds& ads, engine::HouseConsent& consent, const S
             const bool forUndo = AdsManager::HasInstance() && AdsManager::Instance().Placement() == "undoMoveAds";
             if (forUndo)
                 return engine::HouseAdPage{Text("houseAdUndosTitle", "More undos"),
-                                           WithNumber(Text("houseAdUndosText", "Watch to the end and you have {0} undos again."), undos),
+                                           engine::WithNumber(Text("houseAdUndosText", "Watch to the end and you have {0} undos again."), undos),
                                            store.LoadSprite("icons/undo", 100)};
             return engine::HouseAdPage{Text("houseAdHintsTitle", "More hints"),
-                                       WithNumber(Text("houseAdHintsText", "Watch to the end and you have {0} hints again."), hints),
+                                       engine::WithNumber(Text("houseAdHintsText", "Watch to the end and you have {0} hints again."), hints),
                                        store.LoadSprite("icons/hint", 100)};
         }
         const Promotion& p = Promotions[(*next)++ % std::size(Promotions)];

@@ -1,7 +1,7 @@
 #include "play/WinnableView.h"
 
 #include "lang/LocalizationManager.h"
-#include "lang/TextNumber.h"
+#include "platform/system/TextNumber.h"
 #include "platform/ui/Text.h"
 #include "play/KlondikeController.h"
 #include "settings/GameSettings.h"
@@ -27,7 +27,7 @@ std::string AnswerText(const WinnableAnswer& answer, const AnswerKeys& keys) {
         case Kind::Winnable: return LocalizationManager::GetText(keys.yes);
         case Kind::Lost:
             if (answer.undoMoves == 0) return LocalizationManager::GetText(keys.lost);
-            return WithNumber(LocalizationManager::GetText(answer.undoMoves == 1 ? keys.undoOne : keys.undoMany), answer.undoMoves);
+            return engine::WithNumber(LocalizationManager::GetText(answer.undoMoves == 1 ? keys.undoOne : keys.undoMany), answer.undoMoves);
         case Kind::Undecided: return LocalizationManager::GetText(keys.unknown);
         case Kind::Thinking: return LocalizationManager::GetText("winnableThinking");
         case Kind::None: break;

@@ -7,6 +7,7 @@
 #include "platform/files/Images.h"
 #include "platform/files/ResourceStore.h"
 #include "platform/system/Log.h"
+#include "platform/system/TextNumber.h"
 #include "settings/GameSettings.h"
 
 namespace klondike {
@@ -39,9 +40,7 @@ engine::Sprite At(const std::vector<engine::Sprite>& sprites, int index) {
 }  // namespace
 
 std::string ThemeManager::CustomBackFileName(int index) {
-    std::string name = CUSTOM_BACK_TEMPL;
-    name.replace(name.find("{0}"), 3, std::to_string(index));
-    return name;
+    return engine::WithNumber(CUSTOM_BACK_TEMPL, index);
 }
 
 ThemeManager& ThemeManager::Get() {

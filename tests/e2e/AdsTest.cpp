@@ -1,9 +1,10 @@
 // The house advertisements of the real game, from a fresh data folder with no advertising key:
 // the consent question at the first start, the interstitial of the second restart with its close
 // control after the countdown, a rewarded advertisement refilling the hints, and the settings'
-// switch that turns all of it off.
+// switch or --no-ads that turn all of it off.
 #include "e2e/GameRun.h"
 
+#include "CaseName.h"
 #include "platform/store/SqliteKeyValueStore.h"
 #include "services/HintCountForAds.h"
 
@@ -94,23 +95,40 @@ TEST_F(AdsTest, ARewardedAdvertisementWatchedToTheEndRefillsTheHints) {
     EXPECT_NE(Analytics().find("\"hintAds\""), std::string::npos);
 }
 
-TEST_F(AdsTest, TheSettingsSwitchTurnsOffTheQuestionTheAdvertisementsAndTheCounters) {
-    std::ofstream(Path("data") / "settings.json") << R"({"AdsEnabled":false})";
+// Both ways of turning advertisements off: the settings' switch and --no-ads.
+struct OffCase {
+    const char* name;
+    const char* settings;   // the settings file's text
+    const char* arguments;  // after the usual ones
+    bool switchOn;          // what the settings then say of the switch
+    friend void PrintTo(const OffCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class AdsOffTest : public AdsTest, public ::testing::WithParamInterface<OffCase> {};
+
+TEST_P(AdsOffTest, AsksNothingShowsNothingAndHidesTheCounters) {
+    const OffCase& c = GetParam();
+    std::ofstream(Path("data") / "settings.json") << c.settings;
     ASSERT_EQ(RunScript("wait 2\n" + Dump("start.json") + "key N\nwait 1.5\nkey N\nwait 1\n" + Dump("restarted.json") +
                             "quit\n",
-                        "--headless --size 1080x1920"),
+                        std::string("--headless --size 1080x1920") + c.arguments),
               0)
         << Stderr();
     const auto start = ReadJson(Path("start.json"));
     EXPECT_FALSE(start["consentQuestion"].get<bool>());
     EXPECT_FALSE(start["adsOn"].get<bool>());
     EXPECT_FALSE(start["countersShown"].get<bool>());
-    EXPECT_FALSE(start["settings"]["adsEnabled"].get<bool>());
+    EXPECT_EQ(start["settings"]["adsEnabled"].get<bool>(), c.switchOn);
     const auto restarted = ReadJson(Path("restarted.json"));
     EXPECT_TRUE(restarted["ad"].is_null());
     EXPECT_EQ(Badges(restarted), 0);
     EXPECT_EQ(Analytics().find("\"InterstitialAdCall\""), std::string::npos);
 }
+
+INSTANTIATE_TEST_SUITE_P(Ways, AdsOffTest,
+                         ::testing::Values(OffCase{"the settings switch", R"({"AdsEnabled":false})", "", false},
+                                           OffCase{"no ads on the command line", "{}", " --no-ads", true}),
+                         testcase::ReadableName());
 
 TEST_F(AdsTest, AnInvalidKeyOfAnotherNetworkLeavesAdvertisementsOffButTheAnswerIsKept) {
     WriteKey("short");
@@ -127,16 +145,4 @@ TEST_F(AdsTest, AnInvalidKeyOfAnotherNetworkLeavesAdvertisementsOffButTheAnswerI
     EXPECT_FALSE(ReadJson(Path("again.json"))["consentQuestion"].get<bool>());
     EXPECT_TRUE(ReadJson(Path("restarted.json"))["ad"].is_null());
     EXPECT_NE(Analytics().find("\"adNotLoaded\""), std::string::npos);
-}
-
-TEST_F(AdsTest, NoAdsAsksNothingShowsNothingAndHidesTheCounters) {
-    ASSERT_EQ(RunScript("wait 2\n" + Dump("start.json") + "key N\nwait 1.5\nkey N\nwait 1\n" + Dump("restarted.json") +
-                            "quit\n",
-                        "--headless --size 1080x1920 --no-ads"),
-              0)
-        << Stderr();
-    const auto start = ReadJson(Path("start.json"));
-    EXPECT_FALSE(start["consentQuestion"].get<bool>());
-    EXPECT_FALSE(start["countersShown"].get<bool>());
-    EXPECT_TRUE(ReadJson(Path("restarted.json"))["ad"].is_null());
 }

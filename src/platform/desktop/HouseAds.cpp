@@ -4,16 +4,11 @@
 
 #include "platform/scene/FrameTime.h"
 #include "platform/system/Log.h"
+#include "platform/system/TextNumber.h"
 
 namespace engine {
 namespace {
 std::size_t Slot(AdFormat format) { return format == AdFormat::Rewarded ? 0 : 1; }
-
-std::string WithSeconds(const std::string& words, int seconds) {
-    std::string text = words;
-    if (const auto at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, std::to_string(seconds));
-    return text;
-}
 
 HouseAdPage PlainPage(AdFormat format) {
     if (format == AdFormat::Rewarded) return {"Rewarded video", "Watch to the end to earn your reward.", {}};
@@ -71,7 +66,7 @@ void HouseAds::ShowCountdown() {
     const double left = (rewarded ? RewardedSeconds : InterstitialSeconds) - (Now() - _shownAt);
     if (left > 0) {
         const int seconds = static_cast<int>(std::ceil(left));
-        _card->SetStatus(WithSeconds(rewarded ? _words.rewardIn : _words.closeIn, seconds));
+        _card->SetStatus(WithNumber(rewarded ? _words.rewardIn : _words.closeIn, seconds));
         // A rewarded video may be left early, giving up its reward; an interstitial runs its time.
         _card->SetButtonShown(0, rewarded);
         _card->SetButton(0, _words.closeWithoutReward);
