@@ -161,8 +161,10 @@ void WinnableCheck::Ask(bool quiet) {
 }
 
 void WinnableCheck::Update() {
+    // Taken once a frame: nothing below moves a card or changes the rules.
+    const TableKey now = KeyNow();
     // A move, an undo or a new deal makes the question running moot: it stops at once.
-    if (_worker.joinable() && _askedAbout != KeyNow()) Cancel();
+    if (_worker.joinable() && _askedAbout != now) Cancel();
     if (_worker.joinable() && _done) {
         _worker.join();
         engine::Application::EndRealTimeWork();
@@ -171,8 +173,8 @@ void WinnableCheck::Update() {
         _askedAbout.reset();
         OnAnswer.Raise(_answer, _quiet);
     }
-    if (!_worker.joinable() && _answer.kind != WinnableAnswer::Kind::None && _answered != KeyNow()) _answer = {};
-    if (GameSettings::Instance().Data.WinnableIndicator && !_worker.joinable() && _answered != KeyNow()) Ask(true);
+    if (!_worker.joinable() && _answer.kind != WinnableAnswer::Kind::None && _answered != now) _answer = {};
+    if (GameSettings::Instance().Data.WinnableIndicator && !_worker.joinable() && _answered != now) Ask(true);
 }
 
 }  // namespace klondike
