@@ -100,7 +100,7 @@ void BackPreviewController::FitToLayout() {
     if (!rect || !sprite.texture) return;
     const float tw = static_cast<float>(sprite.texture->width), th = static_cast<float>(sprite.texture->height);
     const float sw = static_cast<float>(engine::Screen::Width()), sh = static_cast<float>(engine::Screen::Height());
-    scaleFactor = tw / sw > th / sh ? sw / tw : sh / th;
+    const float scaleFactor = tw / sw > th / sh ? sw / tw : sh / th;
     const float canvasScale = canvas && canvas->ScaleFactor() > 0 ? canvas->ScaleFactor() : 1;
     rect->sizeDelta = engine::Vec2{tw, th} * scaleFactor / canvasScale;
 }

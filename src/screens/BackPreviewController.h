@@ -42,7 +42,6 @@ public:
     // Rotation is held while a picture is framed; the scene says how (and what it returns to).
     std::function<void(bool allowed)> allowRotation;
 
-    float scaleFactor = 1;
     int textureWidth = 144;
     int textureHeight = 220;
 

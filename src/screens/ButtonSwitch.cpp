@@ -15,14 +15,14 @@ engine::Button* ButtonSwitch::SwitchButton() const { return Object().GetComponen
 void ButtonSwitch::ChangeState() {
     if (!active) return;
     state = !state;
-    ApplyStateSprite(state);
+    ApplyStateSprite();
     UpdateLabel();
     StateChanged.Raise(state);
 }
 
 void ButtonSwitch::SetState(bool value) {
     state = value;
-    ApplyStateSprite(state);
+    ApplyStateSprite();
     UpdateLabel();
 }
 
@@ -32,7 +32,7 @@ void ButtonSwitch::SetActive(bool value) {
     if (auto* button = SwitchButton()) button->interactable = value;
 }
 
-void ButtonSwitch::ApplyStateSprite(bool /*arg*/) {
+void ButtonSwitch::ApplyStateSprite() {
     if (auto* image = SwitchImage()) image->sprite = state ? onImage : offImage;
     if (auto* button = SwitchButton()) button->normalColor = state ? onTint : offTint;
 }

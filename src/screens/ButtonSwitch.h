@@ -37,11 +37,11 @@ public:
     bool Active() const { return active; }
     void SetActive(bool value);
 
-    // The picture of the current state; arg is not consulted.
-    void ApplyStateSprite(bool arg);
     void UpdateLabel();
 
 private:
+    // The picture (or the tint) of the current state.
+    void ApplyStateSprite();
     engine::Image* SwitchImage() const;
     engine::Button* SwitchButton() const;
 

@@ -43,7 +43,6 @@ public:
     engine::Vec2 GetTouchPosition() const;
     float ScaleFactor() const { return borderScale; }
     engine::Vec2 FramePosition() const;
-    bool IsPressed() const { return isPressed; }
 
     engine::Image& SourceImage() const;
 

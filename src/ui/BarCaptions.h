@@ -32,7 +32,6 @@ public:
     float minimumPixels = 11;
 
     void Update() override;
-    bool CaptionsShown() const { return _shown; }
 
 private:
     bool _shown = true;
