@@ -14,11 +14,6 @@ using namespace solver::testing;
 
 namespace {
 
-struct RulesCase {
-    const char* name;
-    GameRules rules;
-};
-
 class MidGameSolve : public ::testing::TestWithParam<RulesCase> {};
 
 // Halfway along a winning line the table is still won, and the new line wins from there.
@@ -73,12 +68,6 @@ TEST(MidGameSolveStop, AStopAlreadyAskedForEndsALongSearchUndecided) {
     FAIL() << "no deal needed a real search";
 }
 
-const RulesCase AllRules[] = {
-    {"TurnOne", {GameType::OneOnOne, false}},
-    {"TurnOneThreePasses", {GameType::OneOnOne, true}},
-    {"TurnThree", {GameType::ThreeOnThree, false}},
-    {"TurnThreeThreePasses", {GameType::ThreeOnThree, true}},
-};
 INSTANTIATE_TEST_SUITE_P(Variants, MidGameSolve, ::testing::ValuesIn(AllRules),
                          [](const auto& info) { return std::string(info.param.name); });
 

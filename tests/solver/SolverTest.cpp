@@ -20,19 +20,6 @@ inline void PrintTo(const SolutionMove& m, std::ostream* os) { *os << Describe(m
 
 namespace {
 
-struct RulesCase {
-    const char* name;
-    GameRules rules;
-};
-
-const RulesCase AllRules[] = {
-    {"TurnOne", {GameType::OneOnOne, false}},
-    {"TurnOneThreePasses", {GameType::OneOnOne, true}},
-    {"FanOfThree", {GameType::OneOnThree, false}},
-    {"TurnThree", {GameType::ThreeOnThree, false}},
-    {"TurnThreeThreePasses", {GameType::ThreeOnThree, true}},
-};
-
 class SolverRules : public ::testing::TestWithParam<RulesCase> {};
 
 TEST_P(SolverRules, WinsTheStraightUpDealWithAReplayableSolution) {

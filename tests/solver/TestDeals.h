@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "solver/Cards.h"
+#include "solver/GameRules.h"
 #include "solver/SearchState.h"
 
 namespace solver::testing {
@@ -126,6 +127,19 @@ inline search::State Table(const std::vector<std::pair<int, std::vector<int>>>& 
     }
     return s;
 }
+
+// Every rule variant, named for parameterised tests.
+struct RulesCase {
+    const char* name;
+    GameRules rules;
+};
+inline const RulesCase AllRules[] = {
+    {"TurnOne", {GameType::OneOnOne, false}},
+    {"TurnOneThreePasses", {GameType::OneOnOne, true}},
+    {"FanOfThree", {GameType::OneOnThree, false}},
+    {"TurnThree", {GameType::ThreeOnThree, false}},
+    {"TurnThreeThreePasses", {GameType::ThreeOnThree, true}},
+};
 
 inline bool IsPermutation(const Deal& d) {
     uint64_t seen = 0;
