@@ -22,12 +22,6 @@ std::vector<int> Reversed() {
     return deck;
 }
 
-solver::DealEntry FirstShippedDeal() {
-    const auto text = engine::Files::ReadAll(std::string(KLONDIKE_SOURCE_RESOURCES) + "/Shuffles/playable_OneOnOne_v1.json");
-    const auto parsed = solver::ParseDealFile(text.value_or(""));
-    return parsed.deals.empty() ? solver::DealEntry{} : parsed.deals.front();
-}
-
 TEST(DealCodes, DecodeToABaseIdOrAWholeDeckAndNothingElse) {
     const std::vector<int> deck = Reversed();
     const std::string encoded = CardManager::ShuffleToEncodedString(deck);
@@ -109,7 +103,7 @@ TEST_F(DealCodeTest, AnEncodedShuffleTypedIntoTheSettingsScreenIsDealtAndNamesIt
 }
 
 TEST_F(DealCodeTest, AnIdOfTheBaseDealsThatDealAndNamesItByItsId) {
-    const solver::DealEntry shipped = FirstShippedDeal();
+    const solver::DealEntry shipped = FirstShippedDeal("playable_OneOnOne_v1.json");
     PlayCode(std::to_string(shipped.id));
     ASSERT_TRUE(RunUntil([this] { return Controller().IsGamePlayable && !Controller().IsInitInProgress(); }));
     EXPECT_EQ(Dealt(), std::vector<int>(shipped.cards.begin(), shipped.cards.end()));

@@ -29,10 +29,18 @@
 #include "ui/UI_LabeledDialog.h"
 #include "effects/SoundManager.h"
 #include "progress/BasicLog.h"
+#include "solver/DealFile.h"
 
 namespace klondike::testing {
 
 constexpr float Frame = 1.0f / 60.0f;
+
+// The first deal of a shipped deal file (its name under Shuffles), or an empty entry without one.
+inline solver::DealEntry FirstShippedDeal(const std::string& file) {
+    const auto text = engine::Files::ReadAll(std::string(KLONDIKE_SOURCE_RESOURCES) + "/Shuffles/" + file);
+    const auto parsed = solver::ParseDealFile(text.value_or(""));
+    return parsed.deals.empty() ? solver::DealEntry{} : parsed.deals.front();
+}
 
 struct TableFixture : ::testing::Test {
     // The start-up messages are read from the message handler; the log need not repeat them.

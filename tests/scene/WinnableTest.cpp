@@ -23,12 +23,6 @@ using namespace klondike::testing;
 namespace {
 using Kind = WinnableAnswer::Kind;
 
-solver::DealEntry FirstShippedDeal() {
-    const auto text = engine::Files::ReadAll(std::string(KLONDIKE_SOURCE_RESOURCES) + "/Shuffles/playable_ThreeOnThree_v1.json");
-    const auto parsed = solver::ParseDealFile(text.value_or(""));
-    return parsed.deals.empty() ? solver::DealEntry{} : parsed.deals.front();
-}
-
 // A frame task counting the frames it is given.
 engine::Task CountFrames(int& frames) {
     for (;;) {
@@ -38,7 +32,7 @@ engine::Task CountFrames(int& frames) {
 }
 
 struct WinnableTest : TableFixture {
-    solver::DealEntry deal = FirstShippedDeal();
+    solver::DealEntry deal = FirstShippedDeal("playable_ThreeOnThree_v1.json");
     const solver::GameRules rules{solver::GameType::ThreeOnThree, true};
 
     void SetUp() override {
