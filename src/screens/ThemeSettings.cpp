@@ -36,10 +36,6 @@ GameSettings& Settings() { return GameSettings::Instance(); }
 
 }  // namespace
 
-std::string ThemeSettings::CustomBackPath(int i) {
-    return engine::Files::Join(engine::Files::PersistentDataPath(), ThemeManager::CustomBackFileName(i));
-}
-
 void ThemeSettings::Awake() {
     engine::Input::onFileDropped.Subscribe([this](const std::string& path) { TakeDroppedPicture(path); }, this);
 }
@@ -282,8 +278,8 @@ void ThemeSettings::ApplyCustomBackTexture(int i, engine::TexturePtr tex) {
     if (i < 0 || i >= ThemeManager::CustomBackCount || !tex) return;
     tex->name = ThemeManager::CustomBackFileName(i);  // as the file reads back at the next start
     const auto png = engine::Images::EncodePng(*tex);
-    if (!png || !engine::Files::WriteAll(CustomBackPath(i), *png))
-        engine::Log::Warning("custom back not saved, it lasts until the game closes: " + CustomBackPath(i));
+    if (!png || !engine::Files::WriteAll(ThemeManager::CustomBackPath(i), *png))
+        engine::Log::Warning("custom back not saved, it lasts until the game closes: " + ThemeManager::CustomBackPath(i));
     ThemeManager::SetCustomSprite(i,
                                   engine::Sprite::FromTexture(std::move(tex), ThemeManager::CustomBackPixelsPerUnit));
     RefreshCustomBackPreview(i);

@@ -80,9 +80,6 @@ public:
     void ApplyCardStyleSetting(int i);
     static bool RaiseEvent(ThemeChanged& e);
 
-    // The custom back file of slot i in the persistent data folder.
-    static std::string CustomBackPath(int i);
-
     void Awake() override;
     void OnDestroy() override;
 

@@ -43,6 +43,10 @@ std::string ThemeManager::CustomBackFileName(int index) {
     return engine::WithNumber(CUSTOM_BACK_TEMPL, index);
 }
 
+std::string ThemeManager::CustomBackPath(int index) {
+    return engine::Files::Join(engine::Files::PersistentDataPath(), CustomBackFileName(index));
+}
+
 ThemeManager& ThemeManager::Get() {
     assert(instance && "the scene has no ThemeManager");
     return *instance;
@@ -157,8 +161,7 @@ engine::Task ThemeManager::LoadSimpleCardBacks() {
 
 engine::Task ThemeManager::LoadCustomCardBacks() {
     for (int i = 0; i < CustomBackCount; ++i) {
-        const auto bytes = engine::Files::ReadAll(
-            engine::Files::Join(engine::Files::PersistentDataPath(), CustomBackFileName(i)));
+        const auto bytes = engine::Files::ReadAll(CustomBackPath(i));
         if (!bytes) continue;
         // A file that does not decode (cut short, not a picture, larger than a back we write)
         // counts as absent: the slot keeps what it had and the cards show the first built-in

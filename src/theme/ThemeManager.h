@@ -27,6 +27,8 @@ public:
     static constexpr int CustomBackCount = 4;
     // CUSTOM_BACK_TEMPL with the number in it.
     static std::string CustomBackFileName(int index);
+    // That file in the persistent data folder, where the picker writes it and the start reads it.
+    static std::string CustomBackPath(int index);
     // Faces are drawn at 288 x 440, so a card is 0.8 x 1.2222 world units; every card-sized
     // picture uses the same scale so slots, glows and shadows line up with the faces.
     static constexpr float CardPixelsPerUnit = 360;

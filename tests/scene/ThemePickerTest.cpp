@@ -93,7 +93,7 @@ TEST_F(ThemePickerTest, AnEmptyCustomSlotOpensTheGalleryAndLeavingItRestoresTheB
     EXPECT_TRUE(Picker().simpleBackToggles[0]->IsOn());
     EXPECT_FALSE(Picker().customBackToggles[2]->IsOn());
     EXPECT_FALSE(Maker().IsOpen());
-    EXPECT_FALSE(engine::Files::Exists(ThemeSettings::CustomBackPath(2)));
+    EXPECT_FALSE(engine::Files::Exists(ThemeManager::CustomBackPath(2)));
 }
 
 TEST_F(ThemePickerTest, TheAcceptedFrameIsWrittenSelectedAndWornByEveryFaceDownCard) {
@@ -107,7 +107,7 @@ TEST_F(ThemePickerTest, TheAcceptedFrameIsWrittenSelectedAndWornByEveryFaceDownC
     ASSERT_FALSE(FaceDown().empty());
     for (Card* c : FaceDown()) EXPECT_EQ(c->sr->sprite.texture, back.texture) << c->Object().Name();
 
-    const auto file = engine::Files::ReadAll(ThemeSettings::CustomBackPath(1));
+    const auto file = engine::Files::ReadAll(ThemeManager::CustomBackPath(1));
     ASSERT_TRUE(file);
     const engine::TexturePtr saved = engine::Images::Decode(*file);
     ASSERT_TRUE(saved);
@@ -130,7 +130,7 @@ TEST_F(ThemePickerTest, TheAcceptedFrameIsWrittenSelectedAndWornByEveryFaceDownC
 
 TEST_F(ThemePickerTest, AFilledCustomSlotNotInUseAsksBeforeReplacingIt) {
     MakeBack(0);
-    const auto before = engine::Files::ReadAll(ThemeSettings::CustomBackPath(0));
+    const auto before = engine::Files::ReadAll(ThemeManager::CustomBackPath(0));
     Click(Picker().simpleBackToggles[3]);
     ASSERT_EQ(CardBack(), 3);
 
@@ -140,7 +140,7 @@ TEST_F(ThemePickerTest, AFilledCustomSlotNotInUseAsksBeforeReplacingIt) {
     Answer(false);
     EXPECT_EQ(CardBack(), 4);
     EXPECT_EQ(gallery->shownCount, 1);
-    EXPECT_EQ(engine::Files::ReadAll(ThemeSettings::CustomBackPath(0)), before);
+    EXPECT_EQ(engine::Files::ReadAll(ThemeManager::CustomBackPath(0)), before);
     for (Card* c : FaceDown()) EXPECT_EQ(c->sr->sprite.texture, ThemeManager::GetCustomSprite(0).texture);
 
     // Picking it again while it is the back asks nothing; "yes" on another choice opens the gallery.
@@ -178,7 +178,7 @@ TEST_P(RefusedPictureTest, NothingIsWrittenAndTheBackStays) {
     EXPECT_EQ(CardBack(), 0);
     EXPECT_TRUE(Picker().simpleBackToggles[0]->IsOn());
     EXPECT_FALSE(ThemeManager::GetCustomSprite(3));
-    EXPECT_FALSE(engine::Files::Exists(ThemeSettings::CustomBackPath(3)));
+    EXPECT_FALSE(engine::Files::Exists(ThemeManager::CustomBackPath(3)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Pictures, RefusedPictureTest, ::testing::ValuesIn(RefusedPictures()),
