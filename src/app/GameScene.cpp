@@ -129,13 +129,7 @@ void BuildTopBar(engine::Scene& scene, engine::GameObject& root, UILayout& layou
     // time's caption and figure.
     auto& indicator = canvas::Label(scene, bar, "WinnableIndicator", {{0, 0}, {1, 0}, {0.5f, 0}, {0, 4}, {0, 40}}, "", 30,
                                     TextAnchor::MiddleCenter, true);
-    auto& variant = indicator.Object().AddComponent<UIVariant>();
-    variant.originalLayout = CardLayout::Vertical;
-    variant.minAnchor = {0, 0};
-    variant.maxAnchor = {0, 0};
-    variant.pivot = {0, 0};
-    variant.pos1 = {30, 2, 0};
-    variant.pos2 = {LandscapeSideWidth - 40, 40};
+    LandscapePlace(indicator.Object(), {0, 0}, {0, 0}, {0, 0}, {30, 2, 0}, {side, 40});
     bar.AddComponent<WinnableIndicator>(winnable, indicator);
 }
 
