@@ -356,6 +356,14 @@ struct Solver::Impl {
 
     uint64_t Hash(Frame& f) const { return StateKey(f.state, f.follow, f.followColumn, rules); }
 
+    // Passes the keys of the states that a state being searched makes needless (see
+    // ForEachKeyReachedByTaps): entered in the table as seen, they are never searched;
+    // they leave it with the state when a restart takes the state back out.
+    template <class KeyFn>
+    void MarkReachedByTaps(const Frame& f, KeyFn&& key) const {
+        ForEachKeyReachedByTaps(f.state, f.follow, f.followColumn, rules, key);
+    }
+
     // ---- move generation -----------------------------------------------------
 
     static void Add(Frame& f, Move m) {
@@ -828,7 +836,10 @@ struct Solver::Impl {
                 if (OutOfBudget()) return Verdict::Undecided;
                 // The states on the current line are not finished: they leave the table
                 // so that the next run searches them again.
-                for (size_t d = 0; d <= depth + 1; ++d) seen.Erase(frames[d].hash);
+                for (size_t d = 0; d <= depth + 1; ++d) {
+                    seen.Erase(frames[d].hash);
+                    if (limits.pruning) MarkReachedByTaps(frames[d], [&](uint64_t key) { seen.Erase(key); });
+                }
                 noise = Mix(0x9E3779B97F4A7C15ULL * uint64_t(++run));
                 runLength = std::max(runLength + 1, static_cast<uint64_t>(static_cast<double>(runLength) * RunGrowth));
                 runEnd = states + runLength;
@@ -847,6 +858,7 @@ struct Solver::Impl {
             bool covers = move.kind == Kind::ColumnToColumn || move.kind == Kind::TalonToColumn ||
                           (!recycleLeft && CanRecycle(parent.state, rules.threePasses));
             if (limits.pruning && covers && !halfway && HasHeldCard(child.state, step, recycleLeft)) continue;
+            if (limits.pruning) MarkReachedByTaps(child, [&](uint64_t key) { seen.Insert(key); });
             child.pathBase = static_cast<uint32_t>(path.size());
             Generate(child);
             ++depth;

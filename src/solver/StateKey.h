@@ -111,4 +111,25 @@ inline uint64_t StateKey(State& s, Follow follow, int followColumn, const GameRu
     return h ^ Mix(column ^ (0x51ED27ULL + uint64_t(follow)));
 }
 
+// With three cards turned and no pass limit, a cursor off the cycle of taps (see
+// TableKey) reaches by taps alone the places three, six, ... cards further on, and
+// then the cycle. A state that differs from this one only by such a cursor has no move
+// this one lacks: the moves of the columns and the foundations are the same, the waste
+// cards in its reach are in reach here too, and a card taken out leaves the same
+// table whichever cursor it was reached from. So that state wins only if this one
+// does, and once this one is searched it need not be. Calls `key` with the keys of
+// those states (none when the cursor is on the cycle).
+template <class KeyFn>
+void ForEachKeyReachedByTaps(const State& s, Follow follow, int followColumn, const GameRules& rules, KeyFn&& key) {
+    const int step = rules.TurnSize();
+    if (rules.threePasses || step == 1 || s.turned % step == 0 || s.turned == s.talonSize) return;
+    State later = s;
+    for (int t = s.turned + step; t < s.talonSize; t += step) {
+        later.turned = static_cast<uint8_t>(t);
+        key(StateKey(later, follow, followColumn, rules));
+    }
+    later.turned = 0;  // any place of the cycle
+    key(StateKey(later, follow, followColumn, rules));
+}
+
 }  // namespace solver::search
