@@ -356,12 +356,10 @@ struct Solver::Impl {
 
     uint64_t Hash(Frame& f) const { return StateKey(f.state, f.follow, f.followColumn, rules); }
 
-    // Passes the keys of the states that a state being searched makes needless (see
-    // ForEachKeyReachedByTaps): entered in the table as seen, they are never searched;
-    // they leave it with the state when a restart takes the state back out.
-    template <class KeyFn>
-    void MarkReachedByTaps(const Frame& f, KeyFn&& key) const {
-        ForEachKeyReachedByTaps(f.state, f.follow, f.followColumn, rules, key);
+    // Whether a state seen before reaches this one by taps alone (see
+    // AnyKeyReachingByTaps): this one then has nothing to add.
+    bool ReachedByTapsFromSeen(Frame& f) const {
+        return AnyKeyReachingByTaps(f.state, f.follow, f.followColumn, rules, [&](uint64_t key) { return seen.Contains(key); });
     }
 
     // ---- move generation -----------------------------------------------------
@@ -819,6 +817,12 @@ struct Solver::Impl {
             if (limits.pruning) child.follow = FollowUpOf(parent.state, move, child.state, child.followColumn);
             child.hash = Hash(child);
             if (!seen.Insert(child.hash)) continue;
+            if (limits.pruning && ReachedByTapsFromSeen(child)) {
+                // Not searched but covered by the other state, which a restart may take
+                // out of the table unfinished: it does not count as seen itself.
+                seen.Erase(child.hash);
+                continue;
+            }
             // A state waiting for its follow-up is half a step: it is not counted, and
             // the held-card check waits for the state after the follow-up.
             const bool halfway = child.follow != Follow::Any;
@@ -836,10 +840,7 @@ struct Solver::Impl {
                 if (OutOfBudget()) return Verdict::Undecided;
                 // The states on the current line are not finished: they leave the table
                 // so that the next run searches them again.
-                for (size_t d = 0; d <= depth + 1; ++d) {
-                    seen.Erase(frames[d].hash);
-                    if (limits.pruning) MarkReachedByTaps(frames[d], [&](uint64_t key) { seen.Erase(key); });
-                }
+                for (size_t d = 0; d <= depth + 1; ++d) seen.Erase(frames[d].hash);
                 noise = Mix(0x9E3779B97F4A7C15ULL * uint64_t(++run));
                 runLength = std::max(runLength + 1, static_cast<uint64_t>(static_cast<double>(runLength) * RunGrowth));
                 runEnd = states + runLength;
@@ -858,7 +859,6 @@ struct Solver::Impl {
             bool covers = move.kind == Kind::ColumnToColumn || move.kind == Kind::TalonToColumn ||
                           (!recycleLeft && CanRecycle(parent.state, rules.threePasses));
             if (limits.pruning && covers && !halfway && HasHeldCard(child.state, step, recycleLeft)) continue;
-            if (limits.pruning) MarkReachedByTaps(child, [&](uint64_t key) { seen.Insert(key); });
             child.pathBase = static_cast<uint32_t>(path.size());
             Generate(child);
             ++depth;
