@@ -50,6 +50,9 @@ public:
         }
     }
 
+    // Starts fetching the slot where a lookup of the key begins, so that several
+    // lookups wait for memory at once rather than one after another.
+    void Prefetch(uint64_t key) const { __builtin_prefetch(_slots + ((key | 1) & (_capacity - 1))); }
     bool Contains(uint64_t key) const {
         key |= 1;
         size_t mask = _capacity - 1;
