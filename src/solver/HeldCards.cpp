@@ -191,8 +191,8 @@ uint64_t NextInSuit(uint64_t cards) { return (cards & EachSuit(0x7FF)) << 1 | (c
 // The rules only ever add, so the order they are applied in does not change the
 // answer. Column cards are looked at again only when something they wait for has
 // grown: the card on them left, a base came within reach, the card under them in
-// their suit rose, or a column emptied for a King. Stock and waste cards are few and
-// looked at in rounds.
+// their suit rose, or a column emptied for a King. Stock and waste cards are looked at
+// in rounds between, all at once as sets of cards.
 bool SomeCardNeverFreed(const State& s, int turnSize, bool recycleLeft, uint64_t offTable, uint64_t inColumns) {
     const uint64_t upCards = offTable & ~s.talonMask;
     const int m = s.talonSize;
@@ -213,15 +213,26 @@ bool SomeCardNeverFreed(const State& s, int turnSize, bool recycleLeft, uint64_t
     const bool pins = PinnedBases(s, inColumns, banned);
     // With one card turned every stock card is in reach while a pass is to come.
     const bool allInReach = turnSize == 1 && recycleLeft;
-    const uint32_t allPlaces = (1u << m) - 1;
     uint64_t free = 0, laid = 0;
-    uint32_t active = allInReach ? allPlaces : ActiveByTaps(s, turnSize, recycleLeft);
-    uint32_t gone = 0, settled = 0;  // by place; settled: laid and risen, nothing left to learn
-    auto canLay = [&](int card) {
-        return Rank(card) == 13 ? emptyColumn : (Cards.bases[card] & (reached | laid)) != 0;
-    };
     uint64_t risen = upCards;
-    auto canRise = [&](int card) { return !(Cards.below[card] & ~risen); };
+    // Of `cards`, those with a base within reach: a card reached or laid, or for a King
+    // an empty column. The cards that may be laid on a card are those it is a base of.
+    auto layable = [&](uint64_t cards) {
+        return (cards & ~Kings & CardsFittingOn(reached | laid)) | (emptyColumn ? cards & Kings : 0);
+    };
+    // Risen cards run up from the Ace in each suit, so the cards that may rise next
+    // are the card above each suit's highest risen card, or its Ace.
+    auto nextToRise = [&] { return (NextInSuit(risen) | EachSuit(uint64_t(1) << 12)) & ~risen; };
+    // Places by their cards: what can happen to a card is known by card, and the places
+    // it opens follow from its place.
+    uint32_t active = allInReach ? (1u << m) - 1 : ActiveByTaps(s, turnSize, recycleLeft);
+    uint32_t gone = 0;
+    uint64_t activeCards = 0, goneCards = 0;
+    uint8_t placeOf[CardCount];
+    if (!allInReach) {
+        for (int i = 0; i < m; ++i) placeOf[s.talon[i]] = static_cast<uint8_t>(i);
+        for (uint32_t places = active; places; places &= places - 1) activeCards |= uint64_t(1) << s.talon[__builtin_ctz(places)];
+    }
 
     uint64_t work = inColumns;  // column cards to look at again
     // Applies the rules to one column card, and queues the cards its news may move.
@@ -229,7 +240,7 @@ bool SomeCardNeverFreed(const State& s, int turnSize, bool recycleLeft, uint64_t
         const uint64_t bit = uint64_t(1) << card;
         const bool onTop = reached & bit;
         if (!onTop && (faceDown & bit)) return;  // a face-down card waits to lie on top
-        if (onTop && !(risen & bit) && canRise(card)) {
+        if (onTop && !(risen & bit) && !(Cards.below[card] & ~risen)) {
             risen |= bit;
             work |= NextInSuit(bit) & inColumns & ~risen;
         }
@@ -267,58 +278,35 @@ bool SomeCardNeverFreed(const State& s, int turnSize, bool recycleLeft, uint64_t
         if (!(inColumns & ~free)) return false;
 
         const uint64_t laidBefore = laid, risenBefore = risen;
-        bool grew = false;
-        for (uint64_t rest = (allInReach ? offTable : upCards) & ~laid; rest; rest &= rest - 1) {
-            int card = __builtin_ctzll(rest);
-            if (canLay(card)) {
-                laid |= uint64_t(1) << card;
-                grew = true;
-            }
-        }
         if (allInReach) {
-            for (uint64_t rest = s.talonMask & ~risen; rest; rest &= rest - 1) {
-                int card = __builtin_ctzll(rest);
-                if (canRise(card)) {
-                    risen |= uint64_t(1) << card;
-                    grew = true;
-                }
-            }
+            for (uint64_t more; (more = layable(offTable & ~laid));) laid |= more;
+            for (uint64_t more; (more = nextToRise() & s.talonMask);) risen |= more;
         } else {
-            if (gone) {
-                uint32_t more = gone >> 1;
+            for (bool grew = true; grew;) {
+                grew = false;
+                uint64_t more;
+                while ((more = layable((upCards | activeCards) & ~laid))) laid |= more;
+                while ((more = nextToRise() & activeCards)) risen |= more;
+                for (uint64_t left = activeCards & (laid | risen) & ~goneCards; left; left &= left - 1)
+                    gone |= 1u << placeOf[__builtin_ctzll(left)];
+                goneCards = activeCards & (laid | risen);
+                uint32_t opened = gone >> 1;
                 if (recycleLeft) {
                     // The s-th card taken out below a place moves it s steps back in
                     // the triples of the passes to come.
                     uint32_t below = gone;
                     for (int shift = 1; shift < turnSize && below; ++shift, below &= below - 1)
-                        more |= EveryTurnEnd(m, turnSize, shift) & ~((2u << __builtin_ctz(below)) - 1);
+                        opened |= EveryTurnEnd(m, turnSize, shift) & ~((2u << __builtin_ctz(below)) - 1);
                 }
-                more &= ~active;
-                if (more) {
-                    active |= more;
+                opened &= ~active;
+                active |= opened;
+                for (; opened; opened &= opened - 1) {
+                    activeCards |= uint64_t(1) << s.talon[__builtin_ctz(opened)];
                     grew = true;
                 }
-            }
-            for (uint32_t places = active & ~settled; places; places &= places - 1) {
-                const int i = __builtin_ctz(places);
-                const int card = s.talon[i];
-                const uint64_t bit = uint64_t(1) << card;
-                if (!(laid & bit) && canLay(card)) {
-                    laid |= bit;
-                    grew = true;
-                }
-                if (!(risen & bit) && canRise(card)) {
-                    risen |= bit;
-                    grew = true;
-                }
-                if (!(gone >> i & 1) && ((laid | risen) & bit)) {
-                    gone |= 1u << i;
-                    grew = true;
-                }
-                if ((laid & bit) && (risen & bit)) settled |= 1u << i;
             }
         }
-        if (!grew) return true;
+        if (laid == laidBefore && risen == risenBefore) return true;
         work = ((CardsFittingOn(laid & ~laidBefore) & ~free) | NextInSuit(risen & ~risenBefore)) & inColumns & ~risen;
     }
 }
