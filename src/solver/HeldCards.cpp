@@ -26,19 +26,46 @@ uint32_t ActiveByTaps(const State& s, int turnSize, bool recycleLeft) {
     return places;
 }
 
+// The columns read once for all the checks below.
+struct Piles {
+    uint8_t under[CardCount];       // per column card above another: that card
+    uint64_t cards[ColumnCount] = {};  // per column, its cards
+    uint64_t faceDown = 0, bottoms = 0, tops = 0;
+    bool emptyColumn = false;
+
+    explicit Piles(const State& s) {
+        for (int i = 0; i < ColumnCount; ++i) {
+            const Column& c = s.col[i];
+            if (c.size == 0) {
+                emptyColumn = true;
+                continue;
+            }
+            bottoms |= uint64_t(1) << c.cards[0];
+            tops |= uint64_t(1) << c.Top();
+            uint64_t column = uint64_t(1) << c.cards[0];
+            for (int p = 1; p < c.size; ++p) {
+                column |= uint64_t(1) << c.cards[p];
+                under[c.cards[p]] = c.cards[p - 1];
+            }
+            for (int p = 0; p < c.down; ++p) faceDown |= uint64_t(1) << c.cards[p];
+            cards[i] = column;
+        }
+    }
+};
+
 // Bases a card can never use, one mask per card, set for a pair of same-colour cards
 // of one rank (twins) in one column when the upper twin X must leave first and its
 // only way out before the lower twin Y has left is its base P that does not lie under
 // Y: its other base and a lower card of its suit lie under Y, and no face-up card under
 // X could carry it away. X then covers P until Y has gone, so Y cannot use P. Returns
 // false when no column holds such a pair.
-bool PinnedBases(const State& s, uint64_t inColumns, uint64_t banned[CardCount]) {
+bool PinnedBases(const State& s, const Piles& piles, uint64_t inColumns, uint64_t banned[CardCount]) {
     constexpr uint64_t LowerTwins = (uint64_t(0x1FFF) << 0) | (uint64_t(0x1FFF) << 26);  // Diamonds, Clubs
     bool any = false;
-    for (const Column& c : s.col) {
+    for (int i = 0; i < ColumnCount; ++i) {
+        const Column& c = s.col[i];
         if (c.size < 4) continue;  // X, Y, P's rival base and a lower card of X's suit
-        uint64_t cards = 0;
-        for (int p = 0; p < c.size; ++p) cards |= uint64_t(1) << c.cards[p];
+        const uint64_t cards = piles.cards[i];
         if (!(cards & (cards >> 13) & LowerTwins)) continue;
         int place[CardCount];
         for (int p = 0; p < c.size; ++p) place[c.cards[p]] = p;
@@ -85,22 +112,21 @@ uint64_t FromLowestInSuit(uint64_t cards) {
 // and a card covered for good by one that cannot go up, is no King, and has no base
 // left but the card it lies on, as the others are covered for good too (the cards of
 // `under` are).
-uint64_t StuckWhileStaying(const State& s, uint64_t under) {
+uint64_t StuckWhileStaying(const Piles& piles, uint64_t inColumns, uint64_t under) {
+    const uint64_t onAnother = inColumns & ~piles.bottoms & ~Kings;  // cards that lie on one
     uint64_t stuck = under, covered = under;
     for (bool grew = true; grew;) {
         grew = false;
         stuck = FromLowestInSuit(stuck);
-        for (const Column& c : s.col)
-            for (int p = 0; p + 1 < c.size; ++p) {
-                const int lying = c.cards[p], on = c.cards[p + 1];
-                const uint64_t bit = uint64_t(1) << lying;
-                if ((covered & bit) || !(stuck >> on & 1) || Rank(on) == 13) continue;
-                if (!(Cards.bases[on] & ~covered & ~bit)) {
-                    covered |= bit;
-                    stuck |= bit;
-                    grew = true;
-                }
+        for (uint64_t on = stuck & onAnother; on; on &= on - 1) {
+            const int card = __builtin_ctzll(on);
+            const uint64_t bit = uint64_t(1) << piles.under[card];
+            if (!(covered & bit) && !(Cards.bases[card] & ~covered & ~bit)) {
+                covered |= bit;
+                stuck |= bit;
+                grew = true;
             }
+        }
     }
     return stuck;
 }
@@ -139,17 +165,17 @@ bool BasesFound(uint64_t mustMove, uint64_t under, uint64_t inPlace) {
 // Jacks, which need both red Queens, one of which lies under Y. Asked of every
 // face-down card with the cards that have a lower card of their suit under Y, and of
 // the top face-down card with the fuller answer of StuckWhileStaying.
-bool DisplacedCardsLackBases(const State& s, uint64_t inColumns) {
-    for (const Column& c : s.col) {
+bool DisplacedCardsLackBases(const State& s, const Piles& piles, uint64_t inColumns) {
+    for (int i = 0; i < ColumnCount; ++i) {
+        const Column& c = s.col[i];
         if (c.down < 2) continue;  // Y and a card under it face down
-        uint64_t column = 0;
-        for (int p = 0; p < c.size; ++p) column |= uint64_t(1) << c.cards[p];
+        const uint64_t column = piles.cards[i];
         const uint64_t inPlace = inColumns & ~column;  // column cards that need not move
         uint64_t under = uint64_t(1) << c.cards[0];    // the cards under Y
         for (int py = 1; py < c.down; under |= uint64_t(1) << c.cards[py++]) {
             const uint64_t leaving = column & ~under;  // Y and the cards above it
             uint64_t stuck = leaving & FromLowestInSuit(under);
-            if (py == c.down - 1 && stuck && stuck != leaving) stuck = StuckWhileStaying(s, under) & leaving;
+            if (py == c.down - 1 && stuck && stuck != leaving) stuck = StuckWhileStaying(piles, inColumns, under) & leaving;
             const bool several = stuck & (stuck - 1);
             if (several && !BasesFound(stuck, under, inPlace)) return true;
         }
@@ -193,24 +219,16 @@ uint64_t NextInSuit(uint64_t cards) { return (cards & EachSuit(0x7FF)) << 1 | (c
 // grown: the card on them left, a base came within reach, the card under them in
 // their suit rose, or a column emptied for a King. Stock and waste cards are looked at
 // in rounds between, all at once as sets of cards.
-bool SomeCardNeverFreed(const State& s, int turnSize, bool recycleLeft, uint64_t offTable, uint64_t inColumns) {
+bool SomeCardNeverFreed(const State& s, const Piles& piles, int turnSize, bool recycleLeft, uint64_t offTable,
+                        uint64_t inColumns) {
     const uint64_t upCards = offTable & ~s.talonMask;
     const int m = s.talonSize;
-    uint8_t under[CardCount];  // per column card above another: that card
-    uint64_t faceDown = 0, bottoms = 0, reached = 0;
-    bool emptyColumn = false;
-    for (const Column& c : s.col) {
-        if (c.size == 0) {
-            emptyColumn = true;
-            continue;
-        }
-        bottoms |= uint64_t(1) << c.cards[0];
-        reached |= uint64_t(1) << c.Top();
-        for (int p = 0; p < c.down; ++p) faceDown |= uint64_t(1) << c.cards[p];
-        for (int p = 1; p < c.size; ++p) under[c.cards[p]] = c.cards[p - 1];
-    }
+    const uint8_t* under = piles.under;
+    const uint64_t faceDown = piles.faceDown, bottoms = piles.bottoms;
+    uint64_t reached = piles.tops;
+    bool emptyColumn = piles.emptyColumn;
     uint64_t banned[CardCount];
-    const bool pins = PinnedBases(s, inColumns, banned);
+    const bool pins = PinnedBases(s, piles, inColumns, banned);
     // With one card turned every stock card is in reach while a pass is to come.
     const bool allInReach = turnSize == 1 && recycleLeft;
     uint64_t free = 0, laid = 0;
@@ -234,7 +252,7 @@ bool SomeCardNeverFreed(const State& s, int turnSize, bool recycleLeft, uint64_t
         for (uint32_t places = active; places; places &= places - 1) activeCards |= uint64_t(1) << s.talon[__builtin_ctz(places)];
     }
 
-    uint64_t work = inColumns;  // column cards to look at again
+    uint64_t work = 0;  // column cards to look at again
     // Applies the rules to one column card, and queues the cards its news may move.
     auto visit = [&](int card) {
         const uint64_t bit = uint64_t(1) << card;
@@ -269,8 +287,16 @@ bool SomeCardNeverFreed(const State& s, int turnSize, bool recycleLeft, uint64_t
         }
     };
 
+    // Each column card is looked at once from the top down, so that a card is seen
+    // after the one lying on it; then again as its news comes.
+    for (const Column& c : s.col)
+        for (int p = c.size - 1; p >= 0; --p) {
+            const int card = c.cards[p];
+            if (p < c.down && !(reached >> card & 1)) break;  // nor can any below it
+            visit(card);
+        }
     for (;;) {
-        while (work) {
+        while ((work &= ~(faceDown & ~reached))) {
             const int card = __builtin_ctzll(work);
             work &= work - 1;
             visit(card);
@@ -319,7 +345,9 @@ bool HasHeldCard(const State& s, int turnSize, bool recycleLeft) {
     const uint64_t inColumns = AllCards & ~offTable;
     // The fixed point answers most tables; the base count, which seldom adds to it,
     // runs only on those it leaves open.
-    return SomeCardNeverFreed(s, turnSize, recycleLeft, offTable, inColumns) || DisplacedCardsLackBases(s, inColumns);
+    const Piles piles(s);
+    return SomeCardNeverFreed(s, piles, turnSize, recycleLeft, offTable, inColumns) ||
+           DisplacedCardsLackBases(s, piles, inColumns);
 }
 
 }  // namespace solver::search
