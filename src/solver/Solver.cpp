@@ -647,13 +647,19 @@ struct Solver::Impl {
     void AddWasteMoves(Frame& f, const Survey& v) const {
         const State& s = f.state;
         const int m = s.talonSize;
-        if (m == 0) return;
+        // The cards that can have a move at all, by the tests of AddWasteCardMoves:
+        // most waste cards have none, and are passed over.
+        uint64_t toColumn = v.accepted | (v.anyTop & v.digBases);
+        if (v.firstEmpty >= 0) toColumn |= Kings & (v.intoEmpty ? AllCards : v.digBases);
+        if (v.lazyWaste) toColumn &= v.usefulBase;
+        const uint64_t movers = s.talonMask & ((v.anyUp ? v.up : 0) | toColumn);
+        if (m == 0 || !movers) return;
         uint32_t visited = 0;
         int t = s.turned, flips = s.flips;
         for (int taps = 0;; ++taps) {
             if (visited & (1u << t)) break;
             visited |= 1u << t;
-            if (t > 0) AddWasteCardMoves(f, v, taps, t, flips);
+            if (t > 0 && (movers >> s.talon[t - 1] & 1)) AddWasteCardMoves(f, v, taps, t, flips);
             if (t == m) {
                 if (rules.threePasses && flips >= 3) break;
                 t = 0;
