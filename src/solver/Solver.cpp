@@ -54,8 +54,21 @@ struct Step {
     uint8_t card;
 };
 
+// The state a move leads to, with its key and the steps that make it.
+struct Child {
+    State state;
+    uint64_t hash = 0;
+    Follow follow = Follow::Any;
+    uint8_t followColumn = 0;
+    uint16_t move = 0;  // which of the parent's moves
+    bool made = false;
+    std::vector<Step> steps;
+};
+
 // A state on the search's current line, with its moves; a state waiting for the
-// follow-up of a preparing move (see Follow) names the column concerned.
+// follow-up of a preparing move (see Follow) names the column concerned. The child of
+// its next move is made one move ahead, so that the table's slot for it is on its way
+// from memory while the child before is looked up and searched.
 struct Frame {
     State state;
     uint64_t hash;
@@ -65,6 +78,7 @@ struct Frame {
     uint16_t moveCount;
     uint16_t next;
     Move moves[MaxMoves];
+    Child ahead;
 };
 
 }  // namespace
@@ -729,9 +743,31 @@ struct Solver::Impl {
         }
     }
 
+    // Makes the child of a frame's move ahead of its turn (see Frame), and asks for its
+    // slot of the table. Its steps are kept aside, the path stays as it was.
+    void MakeAhead(Frame& f, int index) {
+        Child& c = f.ahead;
+        const Move& move = f.moves[index];
+        const size_t pathSize = path.size();
+        c.move = static_cast<uint16_t>(index);
+        c.made = true;
+        c.state = f.state;
+        Apply(c.state, move);
+        AutoPlay(c.state);
+        c.steps.assign(path.begin() + static_cast<std::ptrdiff_t>(pathSize), path.end());
+        path.resize(pathSize);
+        if (c.state.foundTotal == CardCount) return;  // won: no key needed
+        c.follow = Follow::Any;
+        c.followColumn = 0;
+        if (limits.pruning) c.follow = FollowUpOf(f.state, move, c.state, c.followColumn);
+        c.hash = StateKey(c.state, c.follow, c.followColumn, rules);
+        seen.Prefetch(c.hash);
+    }
+
     void Generate(Frame& f) {
         f.moveCount = 0;
         f.next = 0;
+        f.ahead.made = false;
         Survey v;
         FollowUpLimits(f, v);
         ReadTable(f.state, v);
@@ -800,22 +836,25 @@ struct Solver::Impl {
                 --depth;
                 continue;
             }
-            const Move move = f.moves[f.next++];
+            const int index = f.next++;
+            const Move move = f.moves[index];
             if (depth + 1 == frames.size()) frames.resize(frames.size() * 2);  // invalidates f
             Frame& parent = frames[depth];
             Frame& child = frames[depth + 1];
             path.resize(parent.pathBase);
-            child.state = parent.state;
-            Apply(child.state, move);
-            AutoPlay(child.state);
+            if (!parent.ahead.made || parent.ahead.move != index) MakeAhead(parent, index);
+            const Child& made = parent.ahead;
+            child.state = made.state;
+            path.insert(path.end(), made.steps.begin(), made.steps.end());
+            parent.ahead.made = false;
             if (child.state.foundTotal == CardCount) {
                 winningMoves = depth + 1;
                 return Verdict::Winnable;
             }
-            child.follow = Follow::Any;
-            child.followColumn = 0;
-            if (limits.pruning) child.follow = FollowUpOf(parent.state, move, child.state, child.followColumn);
-            child.hash = Hash(child);
+            child.follow = made.follow;
+            child.followColumn = made.followColumn;
+            child.hash = made.hash;
+            if (parent.next < parent.moveCount) MakeAhead(parent, parent.next);
             if (!seen.Insert(child.hash)) continue;
             // A state waiting for its follow-up is half a step: it is not counted, and
             // the held-card check waits for the state after the follow-up.
