@@ -524,6 +524,7 @@ struct Solver::Impl {
         uint64_t movable = 0;   // see MovableCards
         uint64_t usefulBase = 0;  // see UsefulBases; only with lazy waste
         bool kingWaiting = false;  // a King that an empty column would help
+        bool splits = false;       // a face-up card with a card on it would go up now
     };
 
     // The limits a follow-up sets (see Follow).
@@ -570,6 +571,7 @@ struct Solver::Impl {
             for (int p = c.down; p < c.size - 1; ++p) inRuns |= 1ULL << c.cards[p];
             v.faceUp |= inRuns | 1ULL << c.Top();
         }
+        v.splits = v.up & inRuns;
         v.movable = MovableCards(s, v.up, kingOnFaceDown, inRuns);
         if (v.lazyWaste) v.usefulBase = UsefulBases(s, v.movable);
         v.kingWaiting = kingOnFaceDown;
@@ -606,7 +608,8 @@ struct Solver::Impl {
     void AddRunMoves(Frame& f, const Survey& v, int i) const {
         const State& s = f.state;
         const Column& c = s.col[i];
-        for (int p = c.down; p < c.size; ++p) {
+        const int end = v.splits ? c.size : c.down + 1;  // part of a run moves only for a card going up
+        for (int p = c.down; p < end; ++p) {
             int card = c.cards[p];
             int count = c.size - p;
             int16_t score;
