@@ -58,10 +58,10 @@ struct Piles {
 // only way out before the lower twin Y has left is its base P that does not lie under
 // Y: its other base and a lower card of its suit lie under Y, and no face-up card under
 // X could carry it away. X then covers P until Y has gone, so Y cannot use P. Returns
-// false when no column holds such a pair.
-bool PinnedBases(const State& s, const Piles& piles, uint64_t inColumns, uint64_t banned[CardCount]) {
+// the cards with bases banned, each Y; `banned` holds masks for those only.
+uint64_t PinnedBases(const State& s, const Piles& piles, uint64_t inColumns, uint64_t banned[CardCount]) {
     constexpr uint64_t LowerTwins = (uint64_t(0x1FFF) << 0) | (uint64_t(0x1FFF) << 26);  // Diamonds, Clubs
-    bool any = false;
+    uint64_t pinned = 0;
     for (int i = 0; i < ColumnCount; ++i) {
         const Column& c = s.col[i];
         if (c.size < 4) continue;  // X, Y, P's rival base and a lower card of X's suit
@@ -84,14 +84,12 @@ bool PinnedBases(const State& s, const Piles& piles, uint64_t inColumns, uint64_
             for (uint64_t l = Cards.below[x] & cards & inColumns; l && !lowerUnder; l &= l - 1)
                 lowerUnder = place[__builtin_ctzll(l)] < py;
             if (!lowerUnder) continue;
-            if (!any) {
-                for (int k = 0; k < CardCount; ++k) banned[k] = 0;
-                any = true;
-            }
+            if (!(pinned >> y & 1)) banned[y] = 0;
+            pinned |= uint64_t(1) << y;
             banned[y] |= Cards.bases[x] & ~(uint64_t(1) << rivalBase);
         }
     }
-    return any;
+    return pinned;
 }
 
 // Per suit, the cards from the lowest of `cards` up.
@@ -215,10 +213,8 @@ uint64_t NextInSuit(uint64_t cards) { return (cards & EachSuit(0x7FF)) << 1 | (c
 // not let the higher ones up.
 //
 // The rules only ever add, so the order they are applied in does not change the
-// answer. Column cards are looked at again only when something they wait for has
-// grown: the card on them left, a base came within reach, the card under them in
-// their suit rose, or a column emptied for a King. Stock and waste cards are looked at
-// in rounds between, all at once as sets of cards.
+// answer. They are applied to all cards at once, as sets: the column cards' until
+// nothing more leaves, then the stock and waste cards', in rounds, until neither adds.
 bool SomeCardNeverFreed(const State& s, const Piles& piles, int turnSize, bool recycleLeft, uint64_t offTable,
                         uint64_t inColumns) {
     const uint64_t upCards = offTable & ~s.talonMask;
@@ -228,7 +224,7 @@ bool SomeCardNeverFreed(const State& s, const Piles& piles, int turnSize, bool r
     uint64_t reached = piles.tops;
     bool emptyColumn = piles.emptyColumn;
     uint64_t banned[CardCount];
-    const bool pins = PinnedBases(s, piles, inColumns, banned);
+    const uint64_t pinned = PinnedBases(s, piles, inColumns, banned);
     // With one card turned every stock card is in reach while a pass is to come.
     const bool allInReach = turnSize == 1 && recycleLeft;
     uint64_t free = 0, laid = 0;
@@ -252,54 +248,29 @@ bool SomeCardNeverFreed(const State& s, const Piles& piles, int turnSize, bool r
         for (uint32_t places = active; places; places &= places - 1) activeCards |= uint64_t(1) << s.talon[__builtin_ctz(places)];
     }
 
-    uint64_t work = 0;  // column cards to look at again
-    // Applies the rules to one column card, and queues the cards its news may move.
-    auto visit = [&](int card) {
-        const uint64_t bit = uint64_t(1) << card;
-        const bool onTop = reached & bit;
-        if (!onTop && (faceDown & bit)) return;  // a face-down card waits to lie on top
-        if (onTop && !(risen & bit) && !(Cards.below[card] & ~risen)) {
-            risen |= bit;
-            work |= NextInSuit(bit) & inColumns & ~risen;
-        }
-        if (free & bit) return;
-        bool leaves = risen & bit;
-        if (!leaves && (Kings & bit)) {
-            leaves = emptyColumn && !(bottoms & bit);
-        } else if (!leaves) {
-            // The card under this one only comes to the top once this one is free,
-            // so it never counts as a base here.
-            uint64_t bases = Cards.bases[card] & (reached | laid);
-            if (pins) bases &= ~banned[card];
-            leaves = bases != 0;
-        }
-        if (!leaves) return;
-        free |= bit;
-        if (bottoms & bit) {
-            if (!emptyColumn) work |= Kings & inColumns & ~free;
-            emptyColumn = true;
-            return;
-        }
-        const uint64_t below = uint64_t(1) << under[card];
-        if (!(reached & below)) {
-            reached |= below;
-            work |= (below | (CardsFittingOn(below) & ~free)) & inColumns & ~risen;
-        }
-    };
-
-    // Each column card is looked at once from the top down, so that a card is seen
-    // after the one lying on it; then again as its news comes.
-    for (const Column& c : s.col)
-        for (int p = c.size - 1; p >= 0; --p) {
-            const int card = c.cards[p];
-            if (p < c.down && !(reached >> card & 1)) break;  // nor can any below it
-            visit(card);
-        }
     for (;;) {
-        while ((work &= ~(faceDown & ~reached))) {
-            const int card = __builtin_ctzll(work);
-            work &= work - 1;
-            visit(card);
+        // The column rules, for all cards at once, until nothing more leaves.
+        for (;;) {
+            for (uint64_t more; (more = nextToRise() & reached);) risen |= more;
+            // A face-down card waits to lie on top.
+            const uint64_t open = inColumns & ~free & ~(faceDown & ~reached);
+            // The card under one only comes to the top once that one is free, so it
+            // never counts as its base here.
+            const uint64_t within = reached | laid;
+            uint64_t leaving = open & (risen | (CardsFittingOn(within) & ~Kings & ~pinned) |
+                                       (emptyColumn ? Kings & ~bottoms : 0));
+            for (uint64_t p = open & pinned & ~leaving; p; p &= p - 1) {
+                const int card = __builtin_ctzll(p);
+                if (Cards.bases[card] & within & ~banned[card]) leaving |= uint64_t(1) << card;
+            }
+            if (!leaving) break;
+            free |= leaving;
+            if (!(inColumns & ~free)) return false;
+            for (; leaving; leaving &= leaving - 1) {
+                const int card = __builtin_ctzll(leaving);
+                if (bottoms >> card & 1) emptyColumn = true;
+                else reached |= uint64_t(1) << under[card];
+            }
         }
         if (!(inColumns & ~free)) return false;
 
@@ -333,7 +304,6 @@ bool SomeCardNeverFreed(const State& s, const Piles& piles, int turnSize, bool r
             }
         }
         if (laid == laidBefore && risen == risenBefore) return true;
-        work = ((CardsFittingOn(laid & ~laidBefore) & ~free) | NextInSuit(risen & ~risenBefore)) & inColumns & ~risen;
     }
 }
 
