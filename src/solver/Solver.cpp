@@ -384,23 +384,14 @@ struct Solver::Impl {
         return mask;
     }
 
-    // Cards that a move of this solver could lay on another card, leaving the waste
-    // aside: the bases of face-up runs (of a whole pile only while a King may want its
-    // column, and never a King's), cards whose removal frees a foundation card, and the
-    // foundations' top cards. `inRuns` holds the face-up cards with a card on them, the
-    // only ones whose going up a split could allow.
-    static uint64_t MovableCards(const State& s, uint64_t up, bool kingMayWait, uint64_t inRuns) {
+    // Cards whose going up a split run could allow (see AddRunMoves): the cards lying
+    // on a card that would go up now.
+    static uint64_t FreedBySplits(const State& s, uint64_t up) {
         uint64_t mask = 0;
-        const bool splits = up & inRuns;
-        for (const Column& c : s.col) {
-            if (!c.HasFaceUp()) continue;
-            int base = c.cards[c.down];
-            if (c.down > 0 || (kingMayWait && Rank(base) != 13)) mask |= 1ULL << base;
-            if (!splits) continue;
+        for (const Column& c : s.col)
             for (int p = c.down + 1; p < c.size; ++p)
                 if (up >> c.cards[p - 1] & 1) mask |= 1ULL << c.cards[p];
-        }
-        return mask | FoundationTops(s);
+        return mask;
     }
 
     // Could one of `movable` be laid on `card`?
@@ -521,7 +512,11 @@ struct Solver::Impl {
         uint64_t faceUp = 0;    // face-up column cards
         uint64_t accepted = 0;  // cards that the top card of a column allowed to take one would take
         uint64_t anyTop = 0;    // the same for every column
-        uint64_t movable = 0;   // see MovableCards
+        // Cards that a move of this solver could lay on another card, leaving the waste
+        // aside: the bases of face-up runs (of a whole pile only while a King may want
+        // its column, and never a King's), cards whose removal frees a foundation card
+        // (see FreedBySplits), and the foundations' top cards.
+        uint64_t movable = 0;
         uint64_t usefulBase = 0;  // see UsefulBases; only with lazy waste
         bool kingWaiting = false;  // a King that an empty column would help
         bool splits = false;       // a face-up card with a card on it would go up now
@@ -561,6 +556,7 @@ struct Solver::Impl {
         v.up = UpMask(s);
         bool kingOnFaceDown = false;  // heading a run on face-down cards
         uint64_t inRuns = 0;
+        uint64_t onFaceDown = 0, wholePiles = 0;  // bases of runs on face-down cards; of whole piles, no King's
         for (int i = 0; i < ColumnCount; ++i) {
             const Column& c = s.col[i];
             if (!c.size) continue;
@@ -570,15 +566,20 @@ struct Solver::Impl {
             if (c.down > 0 && Rank(c.cards[c.down]) == 13) kingOnFaceDown = true;
             for (int p = c.down; p < c.size - 1; ++p) inRuns |= 1ULL << c.cards[p];
             v.faceUp |= inRuns | 1ULL << c.Top();
+            if (!c.HasFaceUp()) continue;
+            const int base = c.cards[c.down];
+            if (c.down > 0) onFaceDown |= 1ULL << base;
+            else if (Rank(base) != 13) wholePiles |= 1ULL << base;
         }
         v.splits = v.up & inRuns;
-        v.movable = MovableCards(s, v.up, kingOnFaceDown, inRuns);
+        const uint64_t movableAlways = onFaceDown | (v.splits ? FreedBySplits(s, v.up) : 0) | FoundationTops(s);
+        v.movable = movableAlways | (kingOnFaceDown ? wholePiles : 0);
         if (v.lazyWaste) v.usefulBase = UsefulBases(s, v.movable);
         v.kingWaiting = kingOnFaceDown;
         for (int suit = 0; suit < 4; ++suit)
             if ((s.talonMask & (v.lazyWaste ? v.usefulBase : AllCards)) >> CardOf(suit, 13) & 1) v.kingWaiting = true;
         if (v.kingWaiting && !kingOnFaceDown) {
-            v.movable = MovableCards(s, v.up, true, inRuns);
+            v.movable = movableAlways | wholePiles;
             if (v.lazyWaste) v.usefulBase = UsefulBases(s, v.movable);
         }
     }
