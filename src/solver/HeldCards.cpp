@@ -14,9 +14,8 @@ uint32_t EveryTurnEnd(int m, int turnSize, int shift) {
     return places;
 }
 
-// Stock and waste places whose card can be made the active waste card by taps alone:
-// the current pass goes on `turnSize` cards at a time from the cursor, and each new
-// pass, if one is left, makes every third card active, as well as the last.
+}  // namespace
+
 uint32_t ActiveByTaps(const State& s, int turnSize, bool recycleLeft) {
     const int m = s.talonSize;
     uint32_t places = m > 0 ? 1u << (m - 1) : 0;
@@ -25,6 +24,8 @@ uint32_t ActiveByTaps(const State& s, int turnSize, bool recycleLeft) {
     if (recycleLeft) places |= EveryTurnEnd(m, turnSize, 0);
     return places;
 }
+
+namespace {
 
 // The columns read once for all the checks below.
 struct Piles {

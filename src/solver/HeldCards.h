@@ -12,4 +12,9 @@ namespace solver::search {
 // in its order.
 bool HasHeldCard(const State& s, int turnSize, bool recycleLeft = true);
 
+// Stock and waste places (a bit each) whose card taps alone can make the active waste
+// card: the current pass goes on `turnSize` cards at a time from the cursor, and each
+// new pass, if one is left, makes every `turnSize`-th card active, as well as the last.
+uint32_t ActiveByTaps(const State& s, int turnSize, bool recycleLeft);
+
 }  // namespace solver::search

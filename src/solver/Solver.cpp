@@ -370,6 +370,12 @@ struct Solver::Impl {
 
     uint64_t Hash(Frame& f) const { return StateKey(f.state, f.follow, f.followColumn, rules); }
 
+    // Whether a state seen before reaches this one by taps alone (see
+    // AnyKeyReachingByTaps): this one then has nothing to add.
+    bool ReachedByTapsFromSeen(Frame& f) const {
+        return AnyKeyReachingByTaps(f.state, f.follow, f.followColumn, rules, [&](uint64_t key) { return seen.Contains(key); });
+    }
+
     // ---- move generation -----------------------------------------------------
 
     static void Add(Frame& f, Move m) {
@@ -635,6 +641,34 @@ struct Solver::Impl {
         }
     }
 
+    // The stock and waste cards at the places of `places`.
+    static uint64_t TalonCardsAt(const State& s, uint32_t places) {
+        uint64_t cards = 0;
+        for (; places; places &= places - 1) cards |= uint64_t(1) << s.talon[__builtin_ctz(places)];
+        return cards;
+    }
+    // Cards of `wanted` that taking the waste card at `position` out brings within
+    // reach of taps alone, with no pass limit.
+    uint64_t BroughtInReach(const State& s, int position, uint64_t wanted) const {
+        State after = s;
+        after.turned = static_cast<uint8_t>(position + 1);
+        TakeActive(after);
+        const uint64_t before = TalonCardsAt(s, ActiveByTaps(s, step, true));
+        return TalonCardsAt(after, ActiveByTaps(after, step, true)) & ~before & wanted;
+    }
+
+    // With three cards turned and no pass limit, a shuffled order after a restart
+    // leans towards a waste card whose going brings a wanted card within reach of taps:
+    // the tuned order passes over such moves for columns that uncover a card, and
+    // wins that need the stock's order changed come late. The first run keeps the
+    // tuned order, which wins most deals in a few hundred states.
+    int16_t ReachBonus(const State& s, const Survey& v, int position) const {
+        if (step != 3 || rules.threePasses || !noise) return 0;
+        // Cards that would go up, or on a column's top card.
+        return BroughtInReach(s, position, v.up | v.anyTop) ? ReachBonusScore : 0;
+    }
+    static constexpr int16_t ReachBonusScore = 80;
+
     // The moves of one waste card, made active by `taps` taps that leave the cursor at
     // `turned` after `flips` passes. A waste card goes to the tableau only once something
     // can go on it.
@@ -642,12 +676,13 @@ struct Solver::Impl {
         const State& s = f.state;
         const int card = s.talon[turned - 1];
         const int16_t penalty = int16_t(std::min(taps, 40));
-        const Move base{Kind::TalonToFoundation, uint8_t(turned - 1), 0, 1, uint8_t(taps), uint8_t(turned), uint8_t(flips), int16_t(230 - penalty)};
+        const int16_t bonus = ReachBonus(s, v, turned - 1);
+        const Move base{Kind::TalonToFoundation, uint8_t(turned - 1), 0, 1, uint8_t(taps), uint8_t(turned), uint8_t(flips), int16_t(230 + bonus - penalty)};
         if (v.anyUp && (v.up >> card & 1) && (!v.lazyWaste || WorthPuttingUp(s, card))) Add(f, base);
         if (v.lazyWaste && !(v.usefulBase >> card & 1)) return;
         Move toColumn = base;
         toColumn.kind = Kind::TalonToColumn;
-        toColumn.score = int16_t(200 - penalty);
+        toColumn.score = int16_t(200 + bonus - penalty);
         if (Rank(card) == 13) {
             toColumn.to = uint8_t(v.firstEmpty);
             if (v.firstEmpty >= 0 && (v.intoEmpty || (v.digBases >> card & 1))) Add(f, toColumn);
@@ -860,6 +895,12 @@ struct Solver::Impl {
             child.hash = made.hash;
             if (parent.next < parent.moveCount) MakeAhead(parent, parent.next);
             if (!seen.Insert(child.hash)) continue;
+            if (limits.pruning && ReachedByTapsFromSeen(child)) {
+                // Not searched but covered by the other state, which a restart may take
+                // out of the table unfinished: it does not count as seen itself.
+                seen.Erase(child.hash);
+                continue;
+            }
             // A state waiting for its follow-up is half a step: it is not counted, and
             // the held-card check waits for the state after the follow-up.
             const bool halfway = child.follow != Follow::Any;
