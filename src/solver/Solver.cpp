@@ -372,8 +372,19 @@ struct Solver::Impl {
 
     // Whether a state seen before reaches this one by taps alone (see
     // AnyKeyReachingByTaps): this one then has nothing to add.
+    // The keys are gathered first and their slots asked for all at once: each probe is
+    // a trip to memory, and so they overlap.
     bool ReachedByTapsFromSeen(Frame& f) const {
-        return AnyKeyReachingByTaps(f.state, f.follow, f.followColumn, rules, [&](uint64_t key) { return seen.Contains(key); });
+        uint64_t keys[StockSize];
+        int count = 0;
+        AnyKeyReachingByTaps(f.state, f.follow, f.followColumn, rules, [&](uint64_t key) {
+            seen.Prefetch(key);
+            keys[count++] = key;
+            return false;
+        });
+        for (int i = 0; i < count; ++i)
+            if (seen.Contains(keys[i])) return true;
+        return false;
     }
 
     // ---- move generation -----------------------------------------------------
