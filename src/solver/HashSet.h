@@ -50,9 +50,6 @@ public:
         }
     }
 
-    // Starts fetching the slot where a lookup of the key begins, so that several
-    // lookups wait for memory at once rather than one after another.
-    void Prefetch(uint64_t key) const { __builtin_prefetch(_slots + ((key | 1) & (_capacity - 1))); }
     bool Contains(uint64_t key) const {
         key |= 1;
         size_t mask = _capacity - 1;
@@ -61,6 +58,10 @@ public:
             if (_slots[i] == 0) return false;
         }
     }
+
+    // Asks for the key's slot ahead of an Insert, so that the trip to memory overlaps
+    // other work.
+    void Prefetch(uint64_t key) const { __builtin_prefetch(_slots + ((key | 1) & (_capacity - 1))); }
 
     // Removes a key, shifting later keys of its probe run back so lookups still find them.
     void Erase(uint64_t key) {

@@ -54,8 +54,21 @@ struct Step {
     uint8_t card;
 };
 
+// The state a move leads to, with its key and the steps that make it.
+struct Child {
+    State state;
+    uint64_t hash = 0;
+    Follow follow = Follow::Any;
+    uint8_t followColumn = 0;
+    uint16_t move = 0;  // which of the parent's moves
+    bool made = false;
+    std::vector<Step> steps;
+};
+
 // A state on the search's current line, with its moves; a state waiting for the
-// follow-up of a preparing move (see Follow) names the column concerned.
+// follow-up of a preparing move (see Follow) names the column concerned. The child of
+// its next move is made one move ahead, so that the table's slot for it is on its way
+// from memory while the child before is looked up and searched.
 struct Frame {
     State state;
     uint64_t hash;
@@ -65,6 +78,7 @@ struct Frame {
     uint16_t moveCount;
     uint16_t next;
     Move moves[MaxMoves];
+    Child ahead;
 };
 
 }  // namespace
@@ -357,8 +371,9 @@ struct Solver::Impl {
     uint64_t Hash(Frame& f) const { return StateKey(f.state, f.follow, f.followColumn, rules); }
 
     // Whether a state seen before reaches this one by taps alone (see
-    // AnyKeyReachingByTaps): this one then has nothing to add. The keys are fetched
-    // all at once, then looked up.
+    // AnyKeyReachingByTaps): this one then has nothing to add.
+    // The keys are gathered first and their slots asked for all at once: each probe is
+    // a trip to memory, and so they overlap.
     bool ReachedByTapsFromSeen(Frame& f) const {
         uint64_t keys[StockSize];
         int count = 0;
@@ -367,8 +382,8 @@ struct Solver::Impl {
             keys[count++] = key;
             return false;
         });
-        for (int k = 0; k < count; ++k)
-            if (seen.Contains(keys[k])) return true;
+        for (int i = 0; i < count; ++i)
+            if (seen.Contains(keys[i])) return true;
         return false;
     }
 
@@ -386,23 +401,14 @@ struct Solver::Impl {
         return mask;
     }
 
-    // Cards that a move of this solver could lay on another card, leaving the waste
-    // aside: the bases of face-up runs (of a whole pile only while a King may want its
-    // column, and never a King's), cards whose removal frees a foundation card, and the
-    // foundations' top cards. `inRuns` holds the face-up cards with a card on them, the
-    // only ones whose going up a split could allow.
-    static uint64_t MovableCards(const State& s, uint64_t up, bool kingMayWait, uint64_t inRuns) {
+    // Cards whose going up a split run could allow (see AddRunMoves): the cards lying
+    // on a card that would go up now.
+    static uint64_t FreedBySplits(const State& s, uint64_t up) {
         uint64_t mask = 0;
-        const bool splits = up & inRuns;
-        for (const Column& c : s.col) {
-            if (!c.HasFaceUp()) continue;
-            int base = c.cards[c.down];
-            if (c.down > 0 || (kingMayWait && Rank(base) != 13)) mask |= 1ULL << base;
-            if (!splits) continue;
+        for (const Column& c : s.col)
             for (int p = c.down + 1; p < c.size; ++p)
                 if (up >> c.cards[p - 1] & 1) mask |= 1ULL << c.cards[p];
-        }
-        return mask | FoundationTops(s);
+        return mask;
     }
 
     // Could one of `movable` be laid on `card`?
@@ -523,9 +529,14 @@ struct Solver::Impl {
         uint64_t faceUp = 0;    // face-up column cards
         uint64_t accepted = 0;  // cards that the top card of a column allowed to take one would take
         uint64_t anyTop = 0;    // the same for every column
-        uint64_t movable = 0;   // see MovableCards
+        // Cards that a move of this solver could lay on another card, leaving the waste
+        // aside: the bases of face-up runs (of a whole pile only while a King may want
+        // its column, and never a King's), cards whose removal frees a foundation card
+        // (see FreedBySplits), and the foundations' top cards.
+        uint64_t movable = 0;
         uint64_t usefulBase = 0;  // see UsefulBases; only with lazy waste
         bool kingWaiting = false;  // a King that an empty column would help
+        bool splits = false;       // a face-up card with a card on it would go up now
         bool leanToReach = false;    // see ReachBonus
         uint64_t talonInReach = 0;   // stock and waste cards that taps alone make active
     };
@@ -564,6 +575,7 @@ struct Solver::Impl {
         v.up = UpMask(s);
         bool kingOnFaceDown = false;  // heading a run on face-down cards
         uint64_t inRuns = 0;
+        uint64_t onFaceDown = 0, wholePiles = 0;  // bases of runs on face-down cards; of whole piles, no King's
         for (int i = 0; i < ColumnCount; ++i) {
             const Column& c = s.col[i];
             if (!c.size) continue;
@@ -573,14 +585,20 @@ struct Solver::Impl {
             if (c.down > 0 && Rank(c.cards[c.down]) == 13) kingOnFaceDown = true;
             for (int p = c.down; p < c.size - 1; ++p) inRuns |= 1ULL << c.cards[p];
             v.faceUp |= inRuns | 1ULL << c.Top();
+            if (!c.HasFaceUp()) continue;
+            const int base = c.cards[c.down];
+            if (c.down > 0) onFaceDown |= 1ULL << base;
+            else if (Rank(base) != 13) wholePiles |= 1ULL << base;
         }
-        v.movable = MovableCards(s, v.up, kingOnFaceDown, inRuns);
+        v.splits = v.up & inRuns;
+        const uint64_t movableAlways = onFaceDown | (v.splits ? FreedBySplits(s, v.up) : 0) | FoundationTops(s);
+        v.movable = movableAlways | (kingOnFaceDown ? wholePiles : 0);
         if (v.lazyWaste) v.usefulBase = UsefulBases(s, v.movable);
         v.kingWaiting = kingOnFaceDown;
         for (int suit = 0; suit < 4; ++suit)
             if ((s.talonMask & (v.lazyWaste ? v.usefulBase : AllCards)) >> CardOf(suit, 13) & 1) v.kingWaiting = true;
         if (v.kingWaiting && !kingOnFaceDown) {
-            v.movable = MovableCards(s, v.up, true, inRuns);
+            v.movable = movableAlways | wholePiles;
             if (v.lazyWaste) v.usefulBase = UsefulBases(s, v.movable);
         }
     }
@@ -610,7 +628,8 @@ struct Solver::Impl {
     void AddRunMoves(Frame& f, const Survey& v, int i) const {
         const State& s = f.state;
         const Column& c = s.col[i];
-        for (int p = c.down; p < c.size; ++p) {
+        const int end = v.splits ? c.size : c.down + 1;  // part of a run moves only for a card going up
+        for (int p = c.down; p < end; ++p) {
             int card = c.cards[p];
             int count = c.size - p;
             int16_t score;
@@ -699,13 +718,19 @@ struct Solver::Impl {
     void AddWasteMoves(Frame& f, const Survey& v) const {
         const State& s = f.state;
         const int m = s.talonSize;
-        if (m == 0) return;
+        // The cards that can have a move at all, by the tests of AddWasteCardMoves:
+        // most waste cards have none, and are passed over.
+        uint64_t toColumn = v.accepted | (v.anyTop & v.digBases);
+        if (v.firstEmpty >= 0) toColumn |= Kings & (v.intoEmpty ? AllCards : v.digBases);
+        if (v.lazyWaste) toColumn &= v.usefulBase;
+        const uint64_t movers = s.talonMask & ((v.anyUp ? v.up : 0) | toColumn);
+        if (m == 0 || !movers) return;
         uint32_t visited = 0;
         int t = s.turned, flips = s.flips;
         for (int taps = 0;; ++taps) {
             if (visited & (1u << t)) break;
             visited |= 1u << t;
-            if (t > 0) AddWasteCardMoves(f, v, taps, t, flips);
+            if (t > 0 && (movers >> s.talon[t - 1] & 1)) AddWasteCardMoves(f, v, taps, t, flips);
             if (t == m) {
                 if (rules.threePasses && flips >= 3) break;
                 t = 0;
@@ -775,9 +800,31 @@ struct Solver::Impl {
         }
     }
 
+    // Makes the child of a frame's move ahead of its turn (see Frame), and asks for its
+    // slot of the table. Its steps are kept aside, the path stays as it was.
+    void MakeAhead(Frame& f, int index) {
+        Child& c = f.ahead;
+        const Move& move = f.moves[index];
+        const size_t pathSize = path.size();
+        c.move = static_cast<uint16_t>(index);
+        c.made = true;
+        c.state = f.state;
+        Apply(c.state, move);
+        AutoPlay(c.state);
+        c.steps.assign(path.begin() + static_cast<std::ptrdiff_t>(pathSize), path.end());
+        path.resize(pathSize);
+        if (c.state.foundTotal == CardCount) return;  // won: no key needed
+        c.follow = Follow::Any;
+        c.followColumn = 0;
+        if (limits.pruning) c.follow = FollowUpOf(f.state, move, c.state, c.followColumn);
+        c.hash = StateKey(c.state, c.follow, c.followColumn, rules);
+        seen.Prefetch(c.hash);
+    }
+
     void Generate(Frame& f) {
         f.moveCount = 0;
         f.next = 0;
+        f.ahead.made = false;
         Survey v;
         FollowUpLimits(f, v);
         ReadTable(f.state, v);
@@ -848,22 +895,25 @@ struct Solver::Impl {
                 --depth;
                 continue;
             }
-            const Move move = f.moves[f.next++];
+            const int index = f.next++;
+            const Move move = f.moves[index];
             if (depth + 1 == frames.size()) frames.resize(frames.size() * 2);  // invalidates f
             Frame& parent = frames[depth];
             Frame& child = frames[depth + 1];
             path.resize(parent.pathBase);
-            child.state = parent.state;
-            Apply(child.state, move);
-            AutoPlay(child.state);
+            if (!parent.ahead.made || parent.ahead.move != index) MakeAhead(parent, index);
+            const Child& made = parent.ahead;
+            child.state = made.state;
+            path.insert(path.end(), made.steps.begin(), made.steps.end());
+            parent.ahead.made = false;
             if (child.state.foundTotal == CardCount) {
                 winningMoves = depth + 1;
                 return Verdict::Winnable;
             }
-            child.follow = Follow::Any;
-            child.followColumn = 0;
-            if (limits.pruning) child.follow = FollowUpOf(parent.state, move, child.state, child.followColumn);
-            child.hash = Hash(child);
+            child.follow = made.follow;
+            child.followColumn = made.followColumn;
+            child.hash = made.hash;
+            if (parent.next < parent.moveCount) MakeAhead(parent, parent.next);
             if (!seen.Insert(child.hash)) continue;
             if (limits.pruning && ReachedByTapsFromSeen(child)) {
                 // Not searched but covered by the other state, which a restart may take
