@@ -188,12 +188,23 @@ uint64_t NextInSuit(uint64_t cards) { return (cards & EachSuit(0x7FF)) << 1 | (c
 // leaving: a lower card that can move away with a card on it that never leaves does
 // not let the higher ones up.
 //
+// With one card turned and the passes counted, the stock places are followed in time
+// instead: the cursor moves on one card at a time, through the pass under way and each
+// pass to come, and at each moment only the waste's top card can be played, the
+// highest place the cursor has turned that has not gone (a gone place may still hold
+// its card, which is then the top instead, but that card's moves are known already).
+// The cursor moves on only once nothing more can happen where it stands, and when it
+// has passed the last pass's end, a stock card never gone loses the game as well. A
+// card once taken from the stock stays in play: laid, it may go up later from its
+// column; up, it may come down again onto a base.
+//
 // The rules only ever add, so the order they are applied in does not change the
 // answer. Column cards are looked at again only when something they wait for has
 // grown: the card on them left, a base came within reach, the card under them in
 // their suit rose, or a column emptied for a King. Stock and waste cards are few and
 // looked at in rounds.
-bool SomeCardNeverFreed(const State& s, int turnSize, bool recycleLeft, uint64_t offTable, uint64_t inColumns) {
+bool SomeCardNeverFreed(const State& s, int turnSize, int passesToCome, uint64_t offTable, uint64_t inColumns) {
+    const bool recycleLeft = passesToCome != 0;
     const uint64_t upCards = offTable & ~s.talonMask;
     const int m = s.talonSize;
     uint8_t under[CardCount];  // per column card above another: that card
@@ -211,8 +222,9 @@ bool SomeCardNeverFreed(const State& s, int turnSize, bool recycleLeft, uint64_t
     }
     uint64_t banned[CardCount];
     const bool pins = PinnedBases(s, inColumns, banned);
-    // With one card turned every stock card is in reach while a pass is to come.
-    const bool allInReach = turnSize == 1 && recycleLeft;
+    // With one card turned and no pass limit every stock card is in reach.
+    const bool timed = turnSize == 1 && passesToCome != AnyPasses;
+    const bool allInReach = turnSize == 1 && recycleLeft && !timed;
     const uint32_t allPlaces = (1u << m) - 1;
     uint64_t free = 0, laid = 0;
     uint32_t active = allInReach ? allPlaces : ActiveByTaps(s, turnSize, recycleLeft);
@@ -258,13 +270,56 @@ bool SomeCardNeverFreed(const State& s, int turnSize, bool recycleLeft, uint64_t
         }
     };
 
+    // The places that have gone stay in play (see above); then the waste's top card,
+    // and the next one under it while they go; then, once nothing has grown, the next
+    // card turned, into the next pass at the end of one. False when the last pass has
+    // ended and nothing grew.
+    int cursor = s.turned - 1;  // the place turned last
+    auto followPasses = [&]() {
+        bool grew = false;
+        for (uint32_t places = gone & ~settled; places; places &= places - 1) {
+            const int i = __builtin_ctz(places);
+            const int card = s.talon[i];
+            const uint64_t bit = uint64_t(1) << card;
+            if (!(laid & bit) && canLay(card)) {
+                laid |= bit;
+                grew = true;
+            }
+            if (!(risen & bit) && canRise(card)) {
+                risen |= bit;
+                grew = true;
+            }
+            if ((laid & bit) && (risen & bit)) settled |= 1u << i;
+        }
+        for (int top = cursor; top >= 0; --top) {
+            if (gone >> top & 1) continue;
+            const int card = s.talon[top];
+            const uint64_t bit = uint64_t(1) << card;
+            if (canLay(card)) laid |= bit;
+            if (canRise(card)) risen |= bit;
+            if (!((laid | risen) & bit)) break;
+            gone |= 1u << top;
+            grew = true;
+        }
+        if (grew || m == 0) return grew;
+        if (cursor + 1 < m) {
+            ++cursor;
+        } else if (passesToCome > 0) {
+            --passesToCome;
+            cursor = 0;
+        } else {
+            return false;
+        }
+        return true;
+    };
+
     for (;;) {
         while (work) {
             const int card = __builtin_ctzll(work);
             work &= work - 1;
             visit(card);
         }
-        if (!(inColumns & ~free)) return false;
+        if (!(inColumns & ~free) && (!timed || gone == allPlaces)) return false;
 
         const uint64_t laidBefore = laid, risenBefore = risen;
         bool grew = false;
@@ -275,7 +330,9 @@ bool SomeCardNeverFreed(const State& s, int turnSize, bool recycleLeft, uint64_t
                 grew = true;
             }
         }
-        if (allInReach) {
+        if (timed) {
+            grew |= followPasses();
+        } else if (allInReach) {
             for (uint64_t rest = s.talonMask & ~risen; rest; rest &= rest - 1) {
                 int card = __builtin_ctzll(rest);
                 if (canRise(card)) {
@@ -325,13 +382,13 @@ bool SomeCardNeverFreed(const State& s, int turnSize, bool recycleLeft, uint64_t
 
 }  // namespace
 
-bool HasHeldCard(const State& s, int turnSize, bool recycleLeft) {
+bool HasHeldCard(const State& s, int turnSize, int passesToCome) {
     uint64_t offTable = s.talonMask;
     for (int suit = 0; suit < 4; ++suit) offTable |= Cards.upTo[suit][s.found[suit]];
     const uint64_t inColumns = AllCards & ~offTable;
     // The fixed point answers most tables; the base count, which seldom adds to it,
     // runs only on those it leaves open.
-    return SomeCardNeverFreed(s, turnSize, recycleLeft, offTable, inColumns) || DisplacedCardsLackBases(s, inColumns);
+    return SomeCardNeverFreed(s, turnSize, passesToCome, offTable, inColumns) || DisplacedCardsLackBases(s, inColumns);
 }
 
 }  // namespace solver::search

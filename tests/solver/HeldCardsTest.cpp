@@ -213,7 +213,7 @@ class HeldCardsInTheStock : public ::testing::TestWithParam<PassCase> {};
 TEST_P(HeldCardsInTheStock, ReachOnlyTheCardsThePassesLeftCanTurn) {
     const PassCase& c = GetParam();
     const search::State s = WaitingForASeven(c);
-    EXPECT_EQ(search::HasHeldCard(s, c.turnSize, search::CanRecycle(s, true)), c.held);
+    EXPECT_EQ(search::HasHeldCard(s, c.turnSize, search::PassesToCome(s, true)), c.held);
     EXPECT_FALSE(search::HasHeldCard(s, 1)) << "with one card turned and unlimited passes every card comes round again";
 }
 

@@ -201,6 +201,9 @@ TEST(SolverHardDeals, ReachTheirKnownVerdicts) {
         {{GameType::OneOnOne, false}, 31415, 1938, Verdict::Winnable},
         {{GameType::ThreeOnThree, true}, 27182, 442, Verdict::NotWinnable},
         {{GameType::OneOnOne, true}, 27182, 401, Verdict::Winnable},
+        // Lost only for want of passes: a card passed over in a pass lies under the
+        // waste cards turned after it until the next.
+        {{GameType::OneOnOne, true}, 31415, 312, Verdict::NotWinnable},
     };
     for (const Hard& c : cases) {
         Deal deal = RandomDeal(SubSeed(c.seed, c.index));
