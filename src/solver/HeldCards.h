@@ -14,4 +14,9 @@ namespace solver::search {
 // card.
 bool HasHeldCard(const State& s, int turnSize, int passesToCome = AnyPasses);
 
+// Stock and waste places (a bit each) whose card taps alone can make the active waste
+// card: the current pass goes on `turnSize` cards at a time from the cursor, and each
+// new pass, if one is left, makes every `turnSize`-th card active, as well as the last.
+uint32_t ActiveByTaps(const State& s, int turnSize, bool recycleLeft);
+
 }  // namespace solver::search

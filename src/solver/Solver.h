@@ -9,7 +9,9 @@
 // The search is a depth-first search over a packed state with a transposition table
 // keyed by a hash that ignores the order of the columns (and, with unlimited passes,
 // the cursor positions that taps alone lead back to); a state seen before is never
-// searched again, which also rules out undoing the move just made. Cards that no
+// searched again, which also rules out undoing the move just made; with three cards
+// turned and no pass limit, nor is a state that one seen before reaches by taps alone,
+// as it has no move that one lacks. Cards that no
 // tableau card can ever need go up to the foundations at once (with one card turned and
 // no pass limit also from anywhere in the stock, as every stock card stays in reach
 // there and the cursor is no part of the state). The stock is not

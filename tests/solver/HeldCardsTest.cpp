@@ -171,6 +171,16 @@ TEST_P(HeldCardsMidGame, HeldWithEitherTurnSizeAndFreeOnceCardsAreExchanged) {
 INSTANTIATE_TEST_SUITE_P(Tables, HeldCardsMidGame, ::testing::ValuesIn(MidGameCases()),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// With every column cleared no card can be held, whatever the stock still holds: the
+// last King waits there, and neither a card that goes up nor one laid on an empty
+// column may count as a column card left behind.
+TEST(HeldCardsClearedTable, NothingHeldOnceEveryColumnIsCleared) {
+    const search::State s = Table({}, {13, 13, 12, 13}, {C(Clubs, 13)});
+    EXPECT_FALSE(search::HasHeldCard(s, 1));
+    EXPECT_FALSE(search::HasHeldCard(s, 3));
+    EXPECT_FALSE(search::HasHeldCard(s, 3, 0));
+}
+
 }  // namespace
 
 // The Six of spades lies on the Five it needs to go up and waits for a red Seven; the
