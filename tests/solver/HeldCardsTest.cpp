@@ -234,6 +234,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(PassCase{"SevensUnderTheNineAfterTheLastPass", 1, {sevenOfDiamonds, sevenOfHearts, nineOfClubs}, 3, 3, true},
                       PassCase{"SevensUnderTheNineInTheLastPass", 1, {sevenOfDiamonds, sevenOfHearts, nineOfClubs, tenOfClubs}, 3, 2, true},
                       PassCase{"SevensUnderTheNineWithAPassLeft", 1, {sevenOfDiamonds, sevenOfHearts, nineOfClubs}, 3, 2, false},
+                      // In the second pass: the third one turns them again.
+                      PassCase{"SevensUnderTheNineBeforeThePassToCome", 1, {sevenOfDiamonds, sevenOfHearts, nineOfClubs, tenOfClubs}, 3, 1, false},
                       PassCase{"SevensStillInTheStock", 1, {nineOfClubs, sevenOfDiamonds, sevenOfHearts}, 1, 2, false},
                       // The Seven of spades can go on the Eight of diamonds, which moves
                       // the Seven of diamonds to the start, where no triple ends.
