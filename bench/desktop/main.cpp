@@ -12,6 +12,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -58,7 +59,8 @@ public:
         const double now = WallSeconds();
         if (_start == 0) _start = now;
         const double t = now - _start;
-        if (_phase == 0 && t >= Settle) Next(now);
+        // The idle window opens once the deal has been dealt, however long the start took.
+        if (_phase == 0 && t >= Settle && !klondike::KlondikeController::Instance().IsDealingInProgress) Next(now);
         if (_phase == 1 && t >= Settle + Idle) {
             Next(now);
             _grip = Grip();
@@ -81,6 +83,12 @@ public:
                 engine::Application::Quit();
             }
         }
+    }
+    // Its phases end on a timer like any of the game's; while it drags it needs every frame.
+    double NextStepIn() const override {
+        if (_start == 0 || _phase >= 2) return engine::StepNow;
+        const double left = _start + (_phase == 0 ? Settle : Settle + Idle) - WallSeconds();
+        return left > 0 ? left : engine::StepNow;
     }
     engine::DesktopApp* desktop = nullptr;
     double idleShare = 0, dragShare = 0;
@@ -145,7 +153,7 @@ int Cpu(const engine::AppOptions& options) {
     Driver& driver = scene.CreateObject("BenchDriver").AddComponent<Driver>();
     driver.desktop = &desktop;
     const int code = desktop.Run(scene);
-    std::printf("| windowed %dx%d, nobody touches it | %.1f %% of one core | %.1f frames/s drawn |\n",
+    std::printf("| windowed %dx%d, nobody touches it | %.2f %% of one core | %.1f frames/s drawn |\n",
                 options.width ? options.width : 720, options.height ? options.height : 1280, driver.idleShare * 100,
                 driver.idleFrames / Driver::Idle);
     std::printf("| windowed, a card dragged round | %.1f %% of one core | %.1f frames/s drawn |\n",

@@ -14,7 +14,9 @@ void OrientationHandler::SetRotationEnabled(bool value) {
 }
 
 void OrientationHandler::Init() {
-    if (instance) instance->StartTask(instance->Watch());
+    if (!instance) return;
+    instance->_watching = true;
+    resolution = engine::Screen::Size();
 }
 
 void OrientationHandler::OnDestroy() {
@@ -23,16 +25,12 @@ void OrientationHandler::OnDestroy() {
     isAlive = false;
 }
 
-engine::Task OrientationHandler::Watch() {
-    resolution = engine::Screen::Size();
-    for (;;) {
-        const engine::Vec2 now = engine::Screen::Size();
-        if (!(now == resolution)) {
-            resolution = now;
-            OnResolutionChange.Raise();
-        }
-        co_await engine::WaitRealSeconds{CheckDelay};
-    }
+void OrientationHandler::Update() {
+    if (!_watching) return;
+    const engine::Vec2 now = engine::Screen::Size();
+    if (now == resolution) return;
+    resolution = now;
+    OnResolutionChange.Raise();
 }
 
 }  // namespace klondike

@@ -1,6 +1,7 @@
 #pragma once
 // Watches the screen size and tells the layout when it changes (on the desktop a resized window
-// is a rotation), and allows or forbids rotation.
+// is a rotation), and allows or forbids rotation. The size changes only as a frame begins, so
+// the step that sees it tells at once and a window at rest has nothing to poll.
 #include "platform/scene/Component.h"
 #include "platform/scene/Event.h"
 #include "platform/scene/Math.h"
@@ -9,7 +10,6 @@ namespace klondike {
 
 class OrientationHandler : public engine::Component {
 public:
-    static constexpr float CheckDelay = 0.05f;
     static inline engine::Event<> OnResolutionChange;
 
     static bool RotationEnabled() { return isAlive; }
@@ -18,12 +18,14 @@ public:
     static void Init();
 
     void Awake() override { instance = this; }
+    void Update() override;
+    double NextStepIn() const override { return engine::NothingDue; }
     void OnDestroy() override;
 
     static inline OrientationHandler* instance = nullptr;
 
 private:
-    engine::Task Watch();
+    bool _watching = false;
     static inline engine::Vec2 resolution;
     static inline bool isAlive = false;
 };

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <type_traits>
 
+#include "platform/scene/StepDue.h"
 #include "platform/scene/Task.h"
 
 namespace engine {
@@ -22,11 +23,21 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void FixedUpdate() {}
+    // The base versions note that the component has no work of its own in them.
+    virtual void Update() { _ownUpdate = false; }
+    virtual void FixedUpdate() { _ownFixedUpdate = false; }
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
+
+    // When this component's own Update or FixedUpdate next has something to do, in seconds of real
+    // time from now (StepDue.h), for a loop that would rather wait than step: asked only of a
+    // component that has one. NothingDue when all it does follows from what an event or another
+    // step changes (it reacts to input or to state); a component that cannot say keeps the
+    // default, every frame.
+    virtual double NextStepIn() const { return StepNow; }
+    // Whether Update or FixedUpdate is the component's own, as far as the frames so far showed.
+    bool StepsItself() const { return _ownUpdate || _ownFixedUpdate; }
 
     GameObject& Object() const { return *_object; }
     Scene& GetScene() const;
@@ -75,6 +86,8 @@ private:
     bool _enabled = true;
     bool _started = false;
     bool _destroyed = false;
+    bool _ownUpdate = true;
+    bool _ownFixedUpdate = true;
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "platform/system/WallClock.h"
 
+#include <chrono>
 #include <ctime>
 
 namespace engine {
@@ -26,6 +27,14 @@ int WallClock::Second() {
     if (auto& s = Source()) return s();
     const std::time_t now = std::time(nullptr);
     return static_cast<int>(now % 60);
+}
+
+double WallClock::UntilNextSecond() {
+    if (Source()) return 0;
+    // std::time counts whole seconds of the system clock.
+    const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
+    const auto intoSecond = sinceEpoch - std::chrono::floor<std::chrono::seconds>(sinceEpoch);
+    return 1.0 - std::chrono::duration<double>(intoSecond).count();
 }
 
 void WallClock::SetSource(std::function<int()> source) { Source() = std::move(source); }
