@@ -1,5 +1,6 @@
 #include "ui/OrientationHandler.h"
 
+#include "platform/scene/FrameTime.h"
 #include "platform/system/Screen.h"
 
 namespace klondike {
@@ -16,6 +17,7 @@ void OrientationHandler::SetRotationEnabled(bool value) {
 void OrientationHandler::Init() {
     if (!instance) return;
     instance->_watching = true;
+    instance->_nextLook = instance->Time().realTime + CheckDelay;
     resolution = engine::Screen::Size();
 }
 
@@ -26,7 +28,9 @@ void OrientationHandler::OnDestroy() {
 }
 
 void OrientationHandler::Update() {
-    if (!_watching) return;
+    // The slack keeps 0.05 s of 1/60 s steps to three steps.
+    if (!_watching || Time().realTime + 1e-6 < _nextLook) return;
+    _nextLook = Time().realTime + CheckDelay;
     const engine::Vec2 now = engine::Screen::Size();
     if (now == resolution) return;
     resolution = now;

@@ -1,7 +1,8 @@
 #pragma once
 // Watches the screen size and tells the layout when it changes (on the desktop a resized window
-// is a rotation), and allows or forbids rotation. The size changes only as a frame begins, so
-// the step that sees it tells at once and a window at rest has nothing to poll.
+// is a rotation), and allows or forbids rotation. It looks every CheckDelay seconds of real time,
+// in the step that reaches the time; since the size changes only as a frame begins (after an
+// event), a window at rest has nothing to look for until a step comes anyway.
 #include "platform/scene/Component.h"
 #include "platform/scene/Event.h"
 #include "platform/scene/Math.h"
@@ -10,6 +11,7 @@ namespace klondike {
 
 class OrientationHandler : public engine::Component {
 public:
+    static constexpr float CheckDelay = 0.05f;
     static inline engine::Event<> OnResolutionChange;
 
     static bool RotationEnabled() { return isAlive; }
@@ -26,6 +28,7 @@ public:
 
 private:
     bool _watching = false;
+    double _nextLook = 0;  // real time
     static inline engine::Vec2 resolution;
     static inline bool isAlive = false;
 };
