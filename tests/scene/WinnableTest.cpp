@@ -3,8 +3,8 @@
 // next move shown as a hint and counted as one.
 #include <atomic>
 #include <chrono>
-#include <thread>
 #include <string>
+#include <thread>
 
 #include "platform/files/Files.h"
 #include "platform/analytics/MemoryAnalytics.h"
