@@ -23,7 +23,8 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    // The base versions note that the component has no work of its own in them.
+    // The base versions note that the component has no work of its own in them, so that a loop
+    // asking when the scene next needs a step need not ask it (an own version never calls them).
     virtual void Update() { _ownUpdate = false; }
     virtual void FixedUpdate() { _ownFixedUpdate = false; }
     virtual void OnApplicationPause(bool /*paused*/) {}
