@@ -23,10 +23,10 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    // The base versions note that the component has no work of its own in them, so that a loop
-    // asking when the scene next needs a step need not ask it (an own version never calls them).
-    virtual void Update() { _ownUpdate = false; }
-    virtual void FixedUpdate() { _ownFixedUpdate = false; }
+    // A component whose class has none of its own needs no step for them: the base ones note
+    // that they were reached (nothing may call them directly).
+    virtual void Update() { _hasNoUpdate = true; }
+    virtual void FixedUpdate() { _hasNoFixedUpdate = true; }
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
@@ -38,7 +38,7 @@ public:
     // default, every frame.
     virtual double NextStepIn() const { return StepNow; }
     // Whether Update or FixedUpdate is the component's own, as far as the frames so far showed.
-    bool StepsItself() const { return _ownUpdate || _ownFixedUpdate; }
+    bool StepsItself() const { return !_hasNoUpdate || !_hasNoFixedUpdate; }
 
     GameObject& Object() const { return *_object; }
     Scene& GetScene() const;
@@ -87,8 +87,8 @@ private:
     bool _enabled = true;
     bool _started = false;
     bool _destroyed = false;
-    bool _ownUpdate = true;
-    bool _ownFixedUpdate = true;
+    bool _hasNoUpdate = false;
+    bool _hasNoFixedUpdate = false;
 };
 
 }  // namespace engine
