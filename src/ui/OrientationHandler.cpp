@@ -1,5 +1,7 @@
 #include "ui/OrientationHandler.h"
 
+#include <algorithm>
+
 #include "platform/scene/FrameTime.h"
 #include "platform/system/Screen.h"
 
@@ -25,6 +27,11 @@ void OrientationHandler::OnDestroy() {
     if (instance == this) instance = nullptr;
     OnResolutionChange.Clear();
     isAlive = false;
+}
+
+double OrientationHandler::NextStepIn() const {
+    if (!_watching || engine::Screen::Size() == resolution) return engine::NothingDue;
+    return std::max(0.0, _nextLook - Time().realTime);
 }
 
 void OrientationHandler::Update() {

@@ -21,7 +21,8 @@ public:
 
     void Awake() override { instance = this; }
     void Update() override;
-    double NextStepIn() const override { return engine::NothingDue; }
+    // Its next look while the size differs from the one it told.
+    double NextStepIn() const override;
     void OnDestroy() override;
 
     static inline OrientationHandler* instance = nullptr;

@@ -12,6 +12,8 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/StepDue.h"
 #include "platform/scene/TweenRunner.h"
+#include "platform/system/Screen.h"
+#include "ui/OrientationHandler.h"
 
 using namespace engine;
 
@@ -166,4 +168,27 @@ TEST_F(NextStepFixture, AWaitCountsInFullAsGameTime) {
     const double before = scene.Time().time;
     scene.Step(5.0f);
     EXPECT_NEAR(scene.Time().time - before, scene.Time().maximumDeltaTime, 1e-4);
+}
+
+// The resolution watcher looks every 50 ms of real time in the step that reaches it. A size
+// changes only as a frame begins, so at rest it has nothing to look for; once the size differs
+// from the one it told, its next look is due.
+TEST_F(NextStepFixture, TheResolutionWatcherIsDueOnlyWhileASizeIsUntold) {
+    const engine::Vec2 before = Screen::Size();
+    auto& watcher = scene.CreateObject("orientation").AddComponent<klondike::OrientationHandler>();
+    int told = 0;
+    klondike::OrientationHandler::OnResolutionChange.Subscribe([&told] { ++told; }, this);
+    Frames(2);
+    klondike::OrientationHandler::Init();
+    Frames(10);
+    EXPECT_EQ(scene.NextStepIn(), NothingDue);
+    Screen::SetSize(static_cast<int>(before.y) + 10, static_cast<int>(before.x) + 10);
+    const double due = scene.NextStepIn();
+    EXPECT_LE(due, klondike::OrientationHandler::CheckDelay + 1e-6);
+    scene.Step(static_cast<float>(due) + 1e-3f, static_cast<float>(due) + 1e-3f);
+    EXPECT_EQ(told, 1);
+    EXPECT_EQ(scene.NextStepIn(), NothingDue);
+    klondike::OrientationHandler::OnResolutionChange.UnsubscribeOwner(this);
+    scene.Destroy(watcher.Object());
+    Screen::SetSize(static_cast<int>(before.x), static_cast<int>(before.y));
 }
