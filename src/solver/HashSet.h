@@ -50,6 +50,19 @@ public:
         }
     }
 
+    bool Contains(uint64_t key) const {
+        key |= 1;
+        size_t mask = _capacity - 1;
+        for (size_t i = key & mask;; i = (i + 1) & mask) {
+            if (_slots[i] == key) return true;
+            if (_slots[i] == 0) return false;
+        }
+    }
+
+    // Asks for the key's slot ahead of an Insert, so that the trip to memory overlaps
+    // other work.
+    void Prefetch(uint64_t key) const { __builtin_prefetch(_slots + ((key | 1) & (_capacity - 1))); }
+
     // Removes a key, shifting later keys of its probe run back so lookups still find them.
     void Erase(uint64_t key) {
         key |= 1;
