@@ -537,6 +537,8 @@ struct Solver::Impl {
         uint64_t usefulBase = 0;  // see UsefulBases; only with lazy waste
         bool kingWaiting = false;  // a King that an empty column would help
         bool splits = false;       // a face-up card with a card on it would go up now
+        bool leanToReach = false;    // see ReachBonus
+        uint64_t talonInReach = 0;   // stock and waste cards that taps alone make active
     };
 
     // The limits a follow-up sets (see Follow).
@@ -659,13 +661,17 @@ struct Solver::Impl {
         return cards;
     }
     // Cards of `wanted` that taking the waste card at `position` out brings within
-    // reach of taps alone, with no pass limit.
-    uint64_t BroughtInReach(const State& s, int position, uint64_t wanted) const {
-        State after = s;
-        after.turned = static_cast<uint8_t>(position + 1);
-        TakeActive(after);
-        const uint64_t before = TalonCardsAt(s, ActiveByTaps(s, step, true));
-        return TalonCardsAt(after, ActiveByTaps(after, step, true)) & ~before & wanted;
+    // reach of taps alone, with no pass limit; `inReach`: those in reach now. The
+    // places are those ActiveByTaps gives for the shorter list with the cursor at the
+    // card taken, read back onto the places of this one.
+    static uint64_t BroughtInReach(const State& s, int position, uint64_t wanted, uint64_t inReach) {
+        constexpr uint32_t EveryThird[3] = {0x249249, 0x492492, 0x924924};  // places 0, 1, 2 (mod 3) on
+        const int m = s.talonSize - 1;  // the shorter list
+        uint32_t places = EveryThird[2] | (EveryThird[(position + 2) % 3] & ~((1u << (position + 2)) - 1));
+        if (position > 0) places |= 1u << (position - 1);
+        places = (places & ((1u << m) - 1)) | (m > 0 ? 1u << (m - 1) : 0);
+        const uint32_t below = (1u << position) - 1;
+        return TalonCardsAt(s, (places & below) | (places & ~below) << 1) & ~inReach & wanted;
     }
 
     // With three cards turned and no pass limit, a shuffled order after a restart
@@ -673,10 +679,11 @@ struct Solver::Impl {
     // the tuned order passes over such moves for columns that uncover a card, and
     // wins that need the stock's order changed come late. The first run keeps the
     // tuned order, which wins most deals in a few hundred states.
-    int16_t ReachBonus(const State& s, const Survey& v, int position) const {
-        if (step != 3 || rules.threePasses || !noise) return 0;
+    bool LeansToReach() const { return step == 3 && !rules.threePasses && noise; }
+    static int16_t ReachBonus(const State& s, const Survey& v, int position) {
+        if (!v.leanToReach) return 0;
         // Cards that would go up, or on a column's top card.
-        return BroughtInReach(s, position, v.up | v.anyTop) ? ReachBonusScore : 0;
+        return BroughtInReach(s, position, v.up | v.anyTop, v.talonInReach) ? ReachBonusScore : 0;
     }
     static constexpr int16_t ReachBonusScore = 80;
 
@@ -826,6 +833,8 @@ struct Solver::Impl {
             AddColumnCardUp(f, v, i);
             AddRunMoves(f, v, i);
         }
+        v.leanToReach = LeansToReach() && f.state.talonSize > 0;
+        if (v.leanToReach) v.talonInReach = TalonCardsAt(f.state, ActiveByTaps(f.state, step, true));
         AddWasteMoves(f, v);
         AddFoundationDownMoves(f, v);
         OrderMoves(f);
