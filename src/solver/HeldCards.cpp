@@ -213,11 +213,22 @@ uint64_t NextInSuit(uint64_t cards) { return (cards & EachSuit(0x7FF)) << 1 | (c
 // leaving: a lower card that can move away with a card on it that never leaves does
 // not let the higher ones up.
 //
+// With one card turned and the passes counted, the stock places are followed in time
+// instead: the cursor moves on one card at a time, through the pass under way and each
+// pass to come, and at each moment only the waste's top card can be played, the
+// highest place the cursor has turned that has not gone (a gone place may still hold
+// its card, which is then the top instead, but that card's moves are known already).
+// The cursor moves on only once nothing more can happen where it stands, and when it
+// has passed the last pass's end, a stock card never gone loses the game as well. A
+// card once taken from the stock stays in play: laid, it may go up later from its
+// column; up, it may come down again onto a base.
+//
 // The rules only ever add, so the order they are applied in does not change the
 // answer. They are applied to all cards at once, as sets: the column cards' until
 // nothing more leaves, then the stock and waste cards', in rounds, until neither adds.
-bool SomeCardNeverFreed(const State& s, const Piles& piles, int turnSize, bool recycleLeft, uint64_t offTable,
+bool SomeCardNeverFreed(const State& s, const Piles& piles, int turnSize, int passesToCome, uint64_t offTable,
                         uint64_t inColumns) {
+    const bool recycleLeft = passesToCome != 0;
     const uint64_t upCards = offTable & ~s.talonMask;
     const int m = s.talonSize;
     const uint8_t* under = piles.under;
@@ -226,8 +237,10 @@ bool SomeCardNeverFreed(const State& s, const Piles& piles, int turnSize, bool r
     bool emptyColumn = piles.emptyColumn;
     uint64_t banned[CardCount];
     const uint64_t pinned = PinnedBases(s, piles, inColumns, banned);
-    // With one card turned every stock card is in reach while a pass is to come.
-    const bool allInReach = turnSize == 1 && recycleLeft;
+    // With one card turned and no pass limit every stock card is in reach.
+    const bool timed = turnSize == 1 && passesToCome != AnyPasses;
+    const bool allInReach = turnSize == 1 && recycleLeft && !timed;
+    const uint32_t allPlaces = (1u << m) - 1;
     uint64_t free = 0, laid = 0;
     uint64_t risen = upCards;
     // Of `cards`, those with a base within reach: a card reached or laid, or for a King
@@ -244,10 +257,43 @@ bool SomeCardNeverFreed(const State& s, const Piles& piles, int turnSize, bool r
     uint32_t gone = 0;
     uint64_t activeCards = 0, goneCards = 0;
     uint8_t placeOf[CardCount];
-    if (!allInReach) {
+    if (!allInReach && !timed) {
         for (int i = 0; i < m; ++i) placeOf[s.talon[i]] = static_cast<uint8_t>(i);
         for (uint32_t places = active; places; places &= places - 1) activeCards |= uint64_t(1) << s.talon[__builtin_ctz(places)];
     }
+
+    // Timed: the cards gone from the stock stay in play (see above); then the waste's
+    // top card, and the next one under it while they go; then, once nothing has
+    // grown, the next card turned, into the next pass at the end of one. False when
+    // the last pass has ended and nothing grew.
+    int cursor = s.turned - 1;  // the place turned last
+    auto followPasses = [&]() {
+        const uint64_t laidBefore = laid, risenBefore = risen;
+        for (uint64_t more; (more = layable((upCards | goneCards) & ~laid));) laid |= more;
+        for (uint64_t more; (more = nextToRise() & goneCards);) risen |= more;
+        for (int top = cursor; top >= 0; --top) {
+            if (gone >> top & 1) continue;
+            const uint64_t bit = uint64_t(1) << s.talon[top];
+            laid |= layable(bit);
+            risen |= nextToRise() & bit;
+            if (!((laid | risen) & bit)) break;
+            gone |= 1u << top;
+            goneCards |= bit;
+        }
+        if (laid != laidBefore || risen != risenBefore) return true;
+        if (m == 0) return false;
+        if (cursor + 1 < m) {
+            ++cursor;
+        } else if (passesToCome > 0) {
+            --passesToCome;
+            cursor = 0;
+        } else {
+            return false;
+        }
+        return true;
+    };
+    // Done once every column card can leave and, timed, every stock card too.
+    auto allLeave = [&] { return !(inColumns & ~free) && (!timed || gone == allPlaces); };
 
     for (;;) {
         // The column rules, for all cards at once, until nothing more leaves.
@@ -266,15 +312,19 @@ bool SomeCardNeverFreed(const State& s, const Piles& piles, int turnSize, bool r
             }
             if (!leaving) break;
             free |= leaving;
-            if (!(inColumns & ~free)) return false;
+            if (allLeave()) return false;
             for (; leaving; leaving &= leaving - 1) {
                 const int card = __builtin_ctzll(leaving);
                 if (bottoms >> card & 1) emptyColumn = true;
                 else reached |= uint64_t(1) << under[card];
             }
         }
-        if (!(inColumns & ~free)) return false;
+        if (allLeave()) return false;
 
+        if (timed) {
+            if (!followPasses()) return true;
+            continue;
+        }
         const uint64_t laidBefore = laid, risenBefore = risen;
         if (allInReach) {
             for (uint64_t more; (more = layable(offTable & ~laid));) laid |= more;
@@ -310,14 +360,14 @@ bool SomeCardNeverFreed(const State& s, const Piles& piles, int turnSize, bool r
 
 }  // namespace
 
-bool HasHeldCard(const State& s, int turnSize, bool recycleLeft) {
+bool HasHeldCard(const State& s, int turnSize, int passesToCome) {
     uint64_t offTable = s.talonMask;
     for (int suit = 0; suit < 4; ++suit) offTable |= Cards.upTo[suit][s.found[suit]];
     const uint64_t inColumns = AllCards & ~offTable;
     // The fixed point answers most tables; the base count, which seldom adds to it,
     // runs only on those it leaves open.
     const Piles piles(s);
-    return SomeCardNeverFreed(s, piles, turnSize, recycleLeft, offTable, inColumns) ||
+    return SomeCardNeverFreed(s, piles, turnSize, passesToCome, offTable, inColumns) ||
            DisplacedCardsLackBases(s, piles, inColumns);
 }
 

@@ -883,7 +883,7 @@ struct Solver::Impl {
         root->hash = Hash(*root);
         seen.Insert(root->hash);
         states = 1;
-        if (limits.pruning && HasHeldCard(root->state, step, CanRecycle(root->state, rules.threePasses)))
+        if (limits.pruning && HasHeldCard(root->state, step, PassesToCome(root->state, rules.threePasses)))
             return Verdict::NotWinnable;
         root->pathBase = static_cast<uint32_t>(path.size());
         Generate(*root);
@@ -956,7 +956,7 @@ struct Solver::Impl {
             const bool recycleLeft = CanRecycle(child.state, rules.threePasses);
             bool covers = move.kind == Kind::ColumnToColumn || move.kind == Kind::TalonToColumn ||
                           (!recycleLeft && CanRecycle(parent.state, rules.threePasses));
-            if (limits.pruning && covers && !halfway && HasHeldCard(child.state, step, recycleLeft)) continue;
+            if (limits.pruning && covers && !halfway && HasHeldCard(child.state, step, PassesToCome(child.state, rules.threePasses))) continue;
             child.pathBase = static_cast<uint32_t>(path.size());
             Generate(child);
             ++depth;

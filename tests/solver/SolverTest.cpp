@@ -201,6 +201,9 @@ TEST(SolverHardDeals, ReachTheirKnownVerdicts) {
         {{GameType::OneOnOne, false}, 31415, 1938, Verdict::Winnable},
         {{GameType::ThreeOnThree, true}, 27182, 442, Verdict::NotWinnable},
         {{GameType::OneOnOne, true}, 27182, 401, Verdict::Winnable},
+        // Lost only for want of passes: a card passed over in a pass lies under the
+        // waste cards turned after it until the next.
+        {{GameType::OneOnOne, true}, 31415, 312, Verdict::NotWinnable},
         // Turn three: lost only with three cards turned (won with one); won late, once
         // the waste had to be taken from in another order.
         {{GameType::ThreeOnThree, false}, 31415, 1442, Verdict::NotWinnable},
