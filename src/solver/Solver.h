@@ -30,8 +30,10 @@
 // A table on which some column card can never leave its place is lost and is not
 // searched further (see HeldCards.h). A long search starts again from the root every
 // so often with the move order shuffled, keeping the states it has finished: a
-// winnable deal the tuned order leads astray is often won early by another order, and
-// a lost deal costs no more, as finished states are never searched twice. Under rules
+// winnable deal the tuned order leads astray is often won early by another order (with
+// three cards turned and no pass limit, one that leans towards waste moves that bring a
+// wanted card within reach of taps), and a lost deal costs no more, as finished
+// states are never searched twice. Under rules
 // stricter than one card turned with no pass limit, a long search also makes two
 // quicker tries once: first that looser game itself, as a deal lost there is lost
 // under every stricter rule (and when it is won there, moves that lay a card where its
