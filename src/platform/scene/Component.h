@@ -22,8 +22,10 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void FixedUpdate() {}
+    // The scene stops calling a component whose class has none of its own: the base ones note
+    // that they were reached (nothing may call them directly).
+    virtual void Update() { _hasNoUpdate = true; }
+    virtual void FixedUpdate() { _hasNoFixedUpdate = true; }
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
@@ -75,6 +77,8 @@ private:
     bool _enabled = true;
     bool _started = false;
     bool _destroyed = false;
+    bool _hasNoUpdate = false;
+    bool _hasNoFixedUpdate = false;
 };
 
 }  // namespace engine

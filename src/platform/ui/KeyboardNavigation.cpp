@@ -22,7 +22,7 @@ std::vector<Selectable*> Usable(const Scene& scene, const GameObject* scope) {
     ForEachCanvasObject(scene, [&](const GameObject& object) {
         if (!Inside(object, scope)) return;
         for (auto& c : object.Components())
-            if (auto* s = dynamic_cast<Selectable*>(c.get()); s && s->IsActiveAndEnabled() && s->IsInteractable())
+            if (auto* s = c->As<Selectable>(); s && s->IsActiveAndEnabled() && s->IsInteractable())
                 out.push_back(s);
     });
     return out;
@@ -50,10 +50,19 @@ bool MoveFocus(const std::vector<Selectable*>& usable, int step, bool stopAtNone
 }  // namespace
 
 NavigationScope* KeyboardNavigator::TopScope(const Scene& scene) {
+    // Asked several times a frame; the answer moves only with what is shown (a window opened,
+    // closed or reordered), which the count of shown changes follows.
+    static const Scene* askedOf = nullptr;
+    static std::uint64_t askedAt = 0;
+    static NavigationScope* answer = nullptr;
+    if (askedOf == &scene && askedAt == ShownChanges::Count()) return answer;
     NavigationScope* top = nullptr;
     ForEachCanvasObject(scene, [&top](const GameObject& object) {
         if (auto* s = object.GetComponent<NavigationScope>(); s && s->Enabled()) top = s;
     });
+    askedOf = &scene;
+    askedAt = ShownChanges::Count();
+    answer = top;
     return top;
 }
 
