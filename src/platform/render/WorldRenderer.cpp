@@ -47,8 +47,8 @@ void WorldRenderer::CollectSprites(const Scene& scene, const Camera& camera, std
         for (auto& c : o->Components()) {
             auto* r = c->As<SpriteRenderer>();
             auto* ps = r ? nullptr : c->As<ParticleSystem>();
-            if (r ? (!r->Enabled() || r->sprite.IsEmpty())
-                  : (!ps || !ps->Enabled() || ps->sprite.IsEmpty() || ps->ParticleCount() == 0))
+            if (r ? (!r->Enabled() || r->sprite->IsEmpty())
+                  : (!ps || !ps->Enabled() || ps->sprite->IsEmpty() || ps->ParticleCount() == 0))
                 continue;
             if (!checkedActive) {
                 if (!o->ActiveInHierarchy()) break;
@@ -103,7 +103,7 @@ void WorldRenderer::Draw(const Scene& scene, DrawContext& context) {
             context.Clear({0, 0, 0, 1});
             screenCleared = true;
         }
-        if (camera->backgroundColor.a > 0) context.Clear(camera->backgroundColor);
+        if (camera->backgroundColor->a > 0) context.Clear(camera->backgroundColor);
         DrawCamera(scene, *camera, context, screen);
         for (auto& c : camera->Object().Components())
             if (auto* effect = c->As<ImageEffect>(); effect && effect->Enabled())
@@ -125,7 +125,7 @@ void WorldRenderer::DrawCamera(const Scene& scene, Camera& camera, DrawContext& 
         const SpriteRenderer& r = *item.renderer;
         const GameObject& o = r.Object();
         const Sprite& sprite = r.sprite;
-        const Vec2 base = (r.drawSize.x > 0 || r.drawSize.y > 0) ? r.drawSize : sprite.Size();
+        const Vec2 base = (r.drawSize->x > 0 || r.drawSize->y > 0) ? r.drawSize.Get() : sprite.Size();
         const Vec3 scale = o.LossyScale();
         const Vec2 size{base.x * scale.x, base.y * scale.y};  // signed: a negative scale mirrors
         if (std::abs(size.x * ppuX) < 0.01f || std::abs(size.y * ppuY) < 0.01f) continue;

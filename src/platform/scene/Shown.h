@@ -8,6 +8,7 @@
 // The count is shared by every scene of the process: a change in one makes the others look
 // again, which costs a walk but never a frame left undrawn.
 #include <cstdint>
+#include <type_traits>
 #include <utility>
 
 namespace engine {
@@ -25,6 +26,11 @@ private:
 // changed in part goes through Edit, so that no write slips past the count.
 template <class T>
 class Shown {
+    static constexpr bool IsPointer = requires(const T& t) {
+        t.get();
+        typename T::element_type;
+    };
+
 public:
     Shown() = default;
     Shown(const T& value) : _value(value) {}  // NOLINT: a field's initial value, as a plain T
@@ -60,7 +66,21 @@ public:
 
     operator const T&() const { return _value; }  // NOLINT: reads as the plain value
     const T& Get() const { return _value; }
-    const T* operator->() const { return &_value; }
+    // The members of the value; for a shared picture or material, of what it points at.
+    auto operator->() const {
+        if constexpr (IsPointer) return _value.get();
+        else return &_value;
+    }
+    auto& operator*() const
+        requires IsPointer
+    {
+        return *_value;
+    }
+    explicit operator bool() const
+        requires IsPointer
+    {
+        return static_cast<bool>(_value);
+    }
 
     // Changes the value in place (one channel of a colour, one axis of a size).
     template <class F>
@@ -73,5 +93,38 @@ public:
 private:
     T _value{};
 };
+
+template <class T>
+constexpr bool IsShown = false;
+template <class T>
+constexpr bool IsShown<Shown<T>> = true;
+
+// Arithmetic reads the plain value (a size times a scale, a text and a suffix).
+template <class T, class U>
+    requires(!IsShown<U>)
+auto operator+(const Shown<T>& a, const U& b) -> decltype(a.Get() + b) {
+    return a.Get() + b;
+}
+template <class T, class U>
+    requires(!IsShown<U>)
+auto operator+(const U& a, const Shown<T>& b) -> decltype(a + b.Get()) {
+    return a + b.Get();
+}
+template <class T, class U>
+    requires(!IsShown<U>)
+auto operator-(const Shown<T>& a, const U& b) -> decltype(a.Get() - b) {
+    return a.Get() - b;
+}
+template <class T, class U>
+    requires(!IsShown<U>)
+auto operator*(const Shown<T>& a, const U& b) -> decltype(a.Get() * b) {
+    return a.Get() * b;
+}
+
+// Printed as the plain value (test messages).
+template <class Os, class T>
+auto operator<<(Os& os, const Shown<T>& shown) -> decltype(os << shown.Get()) {
+    return os << shown.Get();
+}
 
 }  // namespace engine
