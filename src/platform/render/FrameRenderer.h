@@ -38,7 +38,7 @@ public:
     // On, each frame skipped for want of a counted change is walked anyway and its fingerprint
     // compared with the one the frame drawn last would have now: a change that got past the count
     // (a field written without going through Shown) is logged as an error and counted, and drawn.
-    // The tests switch it on, and so does KLONDIKE_CHECK_SKIPPED_FRAMES=1 for a run of the game.
+    // The tests switch it on.
     void SetCheckingSkippedFrames(bool on) {
         _checkSkipped = on;
         _drawn = false;  // the check starts from a frame it has seen

@@ -3,7 +3,6 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -49,13 +48,6 @@ SDL_Window* MakeWindow(const std::string& title, int width, int height) {
 
 }  // namespace
 
-void RenderDevice::MakeFrame() {
-    _frame = std::make_unique<FrameRenderer>(_renderer, _fonts);
-    // A run that checks that no drawn change gets past the count of shown changes.
-    const char* check = std::getenv("KLONDIKE_CHECK_SKIPPED_FRAMES");
-    _frame->SetCheckingSkippedFrames(check && std::strcmp(check, "1") == 0);
-}
-
 std::unique_ptr<RenderDevice> RenderDevice::CreateWindowed(const std::string& title, int width, int height,
                                                            FontCache& fonts) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
@@ -85,7 +77,7 @@ std::unique_ptr<RenderDevice> RenderDevice::CreateWindowed(const std::string& ti
         Log::Warning(std::string("no renderer for the window: ") + SDL_GetError());
         return nullptr;
     }
-    device->MakeFrame();
+    device->_frame = std::make_unique<FrameRenderer>(device->_renderer, fonts);
     return device;
 }
 
@@ -126,7 +118,7 @@ bool RenderDevice::MakeSoftware(int width, int height) {
     Release();
     _surface = surface;
     _renderer = renderer;
-    MakeFrame();
+    _frame = std::make_unique<FrameRenderer>(_renderer, _fonts);
     return true;
 }
 

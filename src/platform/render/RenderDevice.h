@@ -49,7 +49,6 @@ public:
 private:
     RenderDevice(FontCache& fonts) : _fonts(fonts) {}
     bool MakeSoftware(int width, int height);
-    void MakeFrame();
     void Release();
 
     FontCache& _fonts;

@@ -64,6 +64,11 @@ void WorldRenderer::CollectSprites(const Scene& scene, const Camera& camera, std
 }
 
 void WorldRenderer::UpdateCameraAspects(const Scene& scene, Vec2 screenSize) {
+    // Every frame; the cameras, their pictures and the screen's size change only with what is
+    // shown (a new size is counted by Screen::SetSize, and the window's by the caller's).
+    static ShownAnswer answered;
+    static Vec2 answeredFor;
+    if (answered.Still(&scene) && answeredFor == screenSize) return;
     for (auto& o : scene.Objects())
         for (auto& c : o->Components())
             if (auto* cam = c->As<Camera>()) {
@@ -72,13 +77,21 @@ void WorldRenderer::UpdateCameraAspects(const Scene& scene, Vec2 screenSize) {
                 else if (screenSize.y > 0)
                     cam->aspect = screenSize.x / screenSize.y;
             }
+    answered.Noted(&scene);  // after the new aspects, which count as changes themselves
+    answeredFor = screenSize;
 }
 
 bool WorldRenderer::KeepsEarlierFrames(const Scene& scene) {
+    // Asked every frame of a headless run.
+    static ShownAnswer answered;
+    static bool keeps = false;
+    if (answered.Still(&scene)) return keeps;
     std::vector<Camera*> cameras;
     CollectCameras(scene, cameras);
-    return std::any_of(cameras.begin(), cameras.end(),
-                       [](const Camera* c) { return c->targetTexture && !c->clearEveryFrame; });
+    keeps = std::any_of(cameras.begin(), cameras.end(),
+                        [](const Camera* c) { return c->targetTexture && !c->clearEveryFrame; });
+    answered.Noted(&scene);
+    return keeps;
 }
 
 void WorldRenderer::Draw(const Scene& scene, DrawContext& context) {

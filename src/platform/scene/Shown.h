@@ -22,6 +22,21 @@ private:
     static inline std::uint64_t _count = 0;
 };
 
+// An answer worked out from what is shown (which camera draws where, which window is on top),
+// kept until something shown changes: Still says whether the one noted for `of` still stands.
+class ShownAnswer {
+public:
+    bool Still(const void* of) const { return _of == of && _at == ShownChanges::Count(); }
+    void Noted(const void* of) {
+        _of = of;
+        _at = ShownChanges::Count();
+    }
+
+private:
+    const void* _of = nullptr;
+    std::uint64_t _at = 0;
+};
+
 // A field a frame shows. Assigning a different value counts a change; reading is plain. A value
 // changed in part goes through Edit, so that no write slips past the count.
 template <class T>

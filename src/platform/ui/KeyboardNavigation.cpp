@@ -52,17 +52,14 @@ bool MoveFocus(const std::vector<Selectable*>& usable, int step, bool stopAtNone
 NavigationScope* KeyboardNavigator::TopScope(const Scene& scene) {
     // Asked several times a frame; the answer moves only with what is shown (a window opened,
     // closed or reordered), which the count of shown changes follows.
-    static const Scene* askedOf = nullptr;
-    static std::uint64_t askedAt = 0;
-    static NavigationScope* answer = nullptr;
-    if (askedOf == &scene && askedAt == ShownChanges::Count()) return answer;
-    NavigationScope* top = nullptr;
-    ForEachCanvasObject(scene, [&top](const GameObject& object) {
+    static ShownAnswer answered;
+    static NavigationScope* top = nullptr;
+    if (answered.Still(&scene)) return top;
+    top = nullptr;
+    ForEachCanvasObject(scene, [](const GameObject& object) {
         if (auto* s = object.GetComponent<NavigationScope>(); s && s->Enabled()) top = s;
     });
-    askedOf = &scene;
-    askedAt = ShownChanges::Count();
-    answer = top;
+    answered.Noted(&scene);
     return top;
 }
 
