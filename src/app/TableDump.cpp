@@ -214,19 +214,26 @@ nlohmann::json DumpTable(KlondikeController& controller, const engine::Camera& c
             {"dealt", dealt},
             {"stock", stock},
             {"layout", layout.LayoutType() == CardLayout::Horizontal ? "Horizontal" : "Vertical"},
-            {"camera", {{"size", camera.orthographicSize.Get()}, {"x", camera.Object().Position().x}, {"y", camera.Object().Position().y}}},
-            {"finishWindow", layout.finishWindow && layout.finishWindow->IsOpen() ? (layout.LastFinishWasWin() ? "win" : "loss") : ""},
+            {"camera",
+             {{"size", camera.orthographicSize.Get()},
+              {"x", camera.Object().Position().x},
+              {"y", camera.Object().Position().y}}},
+            {"finishWindow",
+             layout.finishWindow && layout.finishWindow->IsOpen() ? (layout.LastFinishWasWin() ? "win" : "loss") : ""},
             // The stock holds the running game's type; there is none before the table is built.
-            {"gameType", controller.Deck() ? nlohmann::json(GameTypeName(controller.Deck()->DeckType())) : nlohmann::json()},
+            {"gameType",
+             controller.Deck() ? nlohmann::json(GameTypeName(controller.Deck()->DeckType())) : nlohmann::json()},
             {"finishTexts", DumpFinishTexts(layout)},
             {"settings", DumpSettings()},
             {"statistics", DumpStatistics(layout)},
-            {"debugPanel", {{"open", layout.debugPanel && layout.debugPanel->IsShown()},
-                            {"button", layout.debugButton && layout.debugButton->ActiveSelf()},
-                            {"deal", layout.debugPanel && layout.debugPanel->shuffleDataContent
-                                         ? layout.debugPanel->shuffleDataContent->text.Get()
-                                         : std::string()}}},
-            {"dialogOpen", (layout.dialog && layout.dialog->Ready()) || (layout.labeledDialog && layout.labeledDialog->IsOpen())},
+            {"debugPanel",
+             {{"open", layout.debugPanel && layout.debugPanel->IsShown()},
+              {"button", layout.debugButton && layout.debugButton->ActiveSelf()},
+              {"deal", layout.debugPanel && layout.debugPanel->shuffleDataContent
+                           ? layout.debugPanel->shuffleDataContent->text.Get()
+                           : std::string()}}},
+            {"dialogOpen",
+             (layout.dialog && layout.dialog->Ready()) || (layout.labeledDialog && layout.labeledDialog->IsOpen())},
             {"sound", DumpSound()},
             {"ad", DumpAd()},
             // Whether advertisements may come now (the run and the player's switch), and with

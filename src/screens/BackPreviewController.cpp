@@ -88,7 +88,8 @@ void BackPreviewController::ShowPicture(engine::TexturePtr texture) {
     if (auto* rect = image.Object().GetComponent<engine::RectTransform>()) rect->sizeDelta = size;
     // The frame is drawn with the border the back will wear, so the player sees what fits in it.
     if (preview->cursorBorder)
-        if (auto* frame = preview->cursorBorder->Object().GetComponent<engine::Image>(); frame && frame->sprite->IsEmpty())
+        if (auto* frame = preview->cursorBorder->Object().GetComponent<engine::Image>();
+            frame && frame->sprite->IsEmpty())
             frame->sprite = engine::Sprite::FromTexture(ThemeManager::CardBorder(), 100);
     FitToLayout();
 }

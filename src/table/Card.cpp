@@ -14,8 +14,8 @@ using engine::Vec3;
 
 namespace {
 TweenPtr AlphaTween(engine::SpriteRenderer& r, float to, float duration) {
-    return r.GetScene().Tweens().To<float>([&r] { return r.color->a; }, [&r](float a) { r.color.Edit([a](engine::Color& c) { c.a = a; }); }, to,
-                                           duration);
+    return r.GetScene().Tweens().To<float>(
+        [&r] { return r.color->a; }, [&r](float a) { r.color.Edit([a](engine::Color& c) { c.a = a; }); }, to, duration);
 }
 bool Playing(const TweenPtr& t) { return t && t->IsActive() && t->IsPlaying(); }
 }  // namespace

@@ -390,8 +390,14 @@ TEST_P(FrameFingerprintTest, TheSameSceneGivesTheSameFingerprintAndAChangeAnothe
 INSTANTIATE_TEST_SUITE_P(
     Cases, FrameFingerprintTest,
     ::testing::Values(
-        FingerprintCase{"a moved sprite", [](SpriteRenderer& s) { s.Object().SetLocalPosition({2, 1, 0}); }},
-        FingerprintCase{"a changed tint", [](SpriteRenderer& s) { s.color = {1, 1, 1, 0.5f}; }},
+        FingerprintCase{"a moved sprite",
+                        [](SpriteRenderer& s) {
+                            s.Object().SetLocalPosition({2, 1, 0});
+                        }},
+        FingerprintCase{"a changed tint",
+                        [](SpriteRenderer& s) {
+                            s.color = {1, 1, 1, 0.5f};
+                        }},
         FingerprintCase{"another picture", [](SpriteRenderer& s) { s.sprite = Sprite::FromTexture(Solid(Green), 1); }},
         FingerprintCase{"changed pixels to upload again", [](SpriteRenderer& s) { s.sprite->texture->native.reset(); }},
         FingerprintCase{"a hidden sprite", [](SpriteRenderer& s) { s.SetEnabled(false); }}),

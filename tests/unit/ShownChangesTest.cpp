@@ -122,32 +122,62 @@ TEST_P(ShownChangeTest, IsCountedAndTheNextFrameIsDrawn) {
 INSTANTIATE_TEST_SUITE_P(
     Kinds, ShownChangeTest,
     ::testing::Values(
-        ChangeCase{"a moved object", [](SmallScene& s) { s.sprite->Object().SetLocalPosition({-1, 1, 0}); }},
-        ChangeCase{"an object moved by its world position", [](SmallScene& s) { s.sprite->Object().SetPosition({-3, 0, 0}); }},
-        ChangeCase{"a scaled object", [](SmallScene& s) { s.sprite->Object().SetLocalScale({2, 2, 1}); }},
-        ChangeCase{"a turned object", [](SmallScene& s) { s.sprite->Object().SetLocalEulerAngles({0, 0, 30}); }},
+        ChangeCase{"a moved object",
+                   [](SmallScene& s) {
+                       s.sprite->Object().SetLocalPosition({-1, 1, 0});
+                   }},
+        ChangeCase{"an object moved by its world position",
+                   [](SmallScene& s) {
+                       s.sprite->Object().SetPosition({-3, 0, 0});
+                   }},
+        ChangeCase{"a scaled object",
+                   [](SmallScene& s) {
+                       s.sprite->Object().SetLocalScale({2, 2, 1});
+                   }},
+        ChangeCase{"a turned object",
+                   [](SmallScene& s) {
+                       s.sprite->Object().SetLocalEulerAngles({0, 0, 30});
+                   }},
         ChangeCase{"a new parent", [](SmallScene& s) { s.sprite->Object().SetParent(&s.other->Object(), false); }},
         ChangeCase{"a hidden object", [](SmallScene& s) { s.sprite->Object().SetActive(false); }},
         ChangeCase{"a disabled renderer", [](SmallScene& s) { s.sprite->SetEnabled(false); }},
-        ChangeCase{"a destroyed object", [](SmallScene& s) { s.scene.Destroy(s.sprite->Object()); s.scene.Step(0); }},
-        ChangeCase{"a new sprite", [](SmallScene& s) { s.AddSprite("new", {0, 3, 0}); }},
-        ChangeCase{"another engine layer", [](SmallScene& s) {
+        ChangeCase{"a destroyed object",
+                   [](SmallScene& s) {
+                       s.scene.Destroy(s.sprite->Object());
+                       s.scene.Step(0);
+                   }},
+        ChangeCase{"a new sprite",
+                   [](SmallScene& s) {
+                       s.AddSprite("new", {0, 3, 0});
+                   }},
+        ChangeCase{"another engine layer",
+                   [](SmallScene& s) {
                        s.camera->cullingMask = 1u;
                        s.sprite->Object().SetLayer(4);
                    }},
-        ChangeCase{"another picture", [](SmallScene& s) { s.sprite->sprite = Sprite::FromTexture(Solid(0, 255, 0), 4); }},
+        ChangeCase{"another picture",
+                   [](SmallScene& s) { s.sprite->sprite = Sprite::FromTexture(Solid(0, 255, 0), 4); }},
         ChangeCase{"a changed tint", [](SmallScene& s) { s.sprite->color.Edit([](Color& c) { c.a = 0.5f; }); }},
         ChangeCase{"a sprite brought to the front", [](SmallScene& s) { s.sprite->sortingOrder = 5; },
-                   [](SmallScene& s) { s.sprite->Object().SetLocalPosition({1, 0, 0}); }},
+                   [](SmallScene& s) {
+                       s.sprite->Object().SetLocalPosition({1, 0, 0});
+                   }},
         ChangeCase{"another sorting layer", [](SmallScene& s) { s.sprite->sortingLayerName = std::string("Layer1"); }},
-        ChangeCase{"a drawn size", [](SmallScene& s) { s.sprite->drawSize = Vec2{1, 1}; }},
+        ChangeCase{"a drawn size",
+                   [](SmallScene& s) {
+                       s.sprite->drawSize = Vec2{1, 1};
+                   }},
         ChangeCase{"a dissolve threshold", [](SmallScene& s) { s.material->SetFloat("_Threshold", 0.5f); }},
-        ChangeCase{"changed pixels", [](SmallScene& s) {
+        ChangeCase{"changed pixels",
+                   [](SmallScene& s) {
                        s.sprite->sprite->texture->pixels[0] = 7;
                        s.sprite->sprite->texture->PixelsChanged();
                    }},
         ChangeCase{"a camera's size", [](SmallScene& s) { s.camera->orthographicSize = 3; }},
-        ChangeCase{"a camera's background", [](SmallScene& s) { s.camera->backgroundColor = Color{1, 1, 1, 1}; }},
+        ChangeCase{"a camera's background",
+                   [](SmallScene& s) {
+                       s.camera->backgroundColor = Color{1, 1, 1, 1};
+                   }},
         ChangeCase{"particles emitted", [](SmallScene& s) { s.particles->Emit(3); }},
         ChangeCase{"particles moving", [](SmallScene& s) { s.scene.Step(0.1f); },
                    [](SmallScene& s) {
@@ -155,22 +185,39 @@ INSTANTIATE_TEST_SUITE_P(
                        s.particles->startLifetime = {5, 5};
                        s.particles->Emit(3);
                    }},
-        ChangeCase{"a canvas picture", [](SmallScene& s) { s.image->sprite = Sprite::FromTexture(Solid(0, 255, 0), 100); }},
-        ChangeCase{"a canvas tint", [](SmallScene& s) { s.image->color = Color{1, 0, 0, 1}; }},
-        ChangeCase{"a control's state tint", [](SmallScene& s) { s.image->stateTint = Color{0.5f, 0.5f, 0.5f, 1}; }},
+        ChangeCase{"a canvas picture",
+                   [](SmallScene& s) { s.image->sprite = Sprite::FromTexture(Solid(0, 255, 0), 100); }},
+        ChangeCase{"a canvas tint",
+                   [](SmallScene& s) {
+                       s.image->color = Color{1, 0, 0, 1};
+                   }},
+        ChangeCase{"a control's state tint",
+                   [](SmallScene& s) {
+                       s.image->stateTint = Color{0.5f, 0.5f, 0.5f, 1};
+                   }},
         ChangeCase{"a kept aspect", [](SmallScene& s) { s.image->preserveAspect = true; },
-                   [](SmallScene& s) { s.image->Object().GetComponent<RectTransform>()->sizeDelta = Vec2{40, 20}; }},
-        ChangeCase{"a moved element", [](SmallScene& s) { s.image->Object().GetComponent<RectTransform>()->anchoredPosition = Vec2{10, 5}; }},
-        ChangeCase{"a resized element", [](SmallScene& s) { s.image->Object().GetComponent<RectTransform>()->sizeDelta = Vec2{30, 10}; }},
-        ChangeCase{"moved anchors", [](SmallScene& s) { s.image->Object().GetComponent<RectTransform>()->anchorMin = Vec2{0, 0}; }},
+                   [](SmallScene& s) {
+                       s.image->Object().GetComponent<RectTransform>()->sizeDelta = Vec2{40, 20};
+                   }},
+        ChangeCase{
+            "a moved element",
+            [](SmallScene& s) { s.image->Object().GetComponent<RectTransform>()->anchoredPosition = Vec2{10, 5}; }},
+        ChangeCase{"a resized element",
+                   [](SmallScene& s) { s.image->Object().GetComponent<RectTransform>()->sizeDelta = Vec2{30, 10}; }},
+        ChangeCase{"moved anchors",
+                   [](SmallScene& s) { s.image->Object().GetComponent<RectTransform>()->anchorMin = Vec2{0, 0}; }},
         ChangeCase{"a faded group", [](SmallScene& s) { s.group->alpha = 0.3f; }},
         ChangeCase{"new words", [](SmallScene& s) { s.text->text = std::string("World"); }},
         ChangeCase{"a larger font", [](SmallScene& s) { s.text->fontSize = 20; }},
         ChangeCase{"bold", [](SmallScene& s) { s.text->bold = true; }},
         ChangeCase{"another alignment", [](SmallScene& s) { s.text->alignment = TextAnchor::MiddleRight; }},
         ChangeCase{"another canvas scale",
-                   [](SmallScene& s) { s.canvas->Object().GetComponent<CanvasScaler>()->referenceResolution = Vec2{50, 50}; },
-                   [](SmallScene& s) { s.canvas->Object().AddComponent<CanvasScaler>().referenceResolution = Vec2{100, 100}; }},
+                   [](SmallScene& s) {
+                       s.canvas->Object().GetComponent<CanvasScaler>()->referenceResolution = Vec2{50, 50};
+                   },
+                   [](SmallScene& s) {
+                       s.canvas->Object().AddComponent<CanvasScaler>().referenceResolution = Vec2{100, 100};
+                   }},
         ChangeCase{"another screen size", [](SmallScene& s) { Screen::SetSize(100, 120); }}),
     testcase::ReadableName());
 

@@ -3,8 +3,8 @@
 #include <cstdint>
 
 #include "platform/render/DrawContext.h"
-#include "platform/scene/Shown.h"
 #include "platform/render/WorldRenderer.h"
+#include "platform/scene/Shown.h"
 #include "platform/ui/CanvasPainter.h"
 #include "platform/ui/CanvasRenderer.h"
 #include "platform/ui/FontCache.h"

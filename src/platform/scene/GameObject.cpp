@@ -100,7 +100,9 @@ Vec3 GameObject::InverseTransformPoint(Vec3 world) const {
 
 Vec3 GameObject::Position() const { return _parent ? _parent->TransformPoint(_localPosition) : _localPosition; }
 
-void GameObject::SetPosition(Vec3 world) { Assign(_localPosition, _parent ? _parent->InverseTransformPoint(world) : world); }
+void GameObject::SetPosition(Vec3 world) {
+    Assign(_localPosition, _parent ? _parent->InverseTransformPoint(world) : world);
+}
 
 float GameObject::WorldRotationZ() const { return _localEuler.z + (_parent ? _parent->WorldRotationZ() : 0.0f); }
 

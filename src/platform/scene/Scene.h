@@ -66,13 +66,13 @@ private:
     TaskScheduler _tasks{_clock};
     std::unique_ptr<TweenRunner> _tweens;
     std::vector<std::unique_ptr<GameObject>> _objects;
-    std::vector<Component*> _components;  // added at the end; removed only by RemoveDestroyed
-    std::vector<Component*> _unstarted;   // components added and not started yet, in that order
-    std::vector<Component*> _starting;    // reused by StartPending
-    std::uint64_t _unstartedCheckedAt = 0;  // the count of shown changes StartPending last looked at
+    std::vector<Component*> _components;     // added at the end; removed only by RemoveDestroyed
+    std::vector<Component*> _unstarted;      // components added and not started yet, in that order
+    std::vector<Component*> _starting;       // reused by StartPending
+    std::uint64_t _unstartedCheckedAt = 0;   // the count of shown changes StartPending last looked at
     std::vector<Component*> _updating;       // components that may have an Update, in order
     std::vector<Component*> _fixedUpdating;  // and a FixedUpdate
-    std::vector<Component*> _iteration;   // reused snapshot, so that adding during a call is safe
+    std::vector<Component*> _iteration;      // reused snapshot, so that adding during a call is safe
     double _fixedAccumulator = 0;
     bool _appPaused = false;
     bool _pendingRemoval = false;

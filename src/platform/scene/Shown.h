@@ -48,7 +48,7 @@ class Shown {
 
 public:
     Shown() = default;
-    Shown(const T& value) : _value(value) {}  // NOLINT: a field's initial value, as a plain T
+    Shown(const T& value) : _value(value) {}        // NOLINT: a field's initial value, as a plain T
     Shown(T&& value) : _value(std::move(value)) {}  // NOLINT
     Shown(const Shown&) = default;
     Shown& operator=(const Shown& other) { return *this = other._value; }
@@ -83,19 +83,13 @@ public:
     const T& Get() const { return _value; }
     // The members of the value; for a shared picture or material, of what it points at.
     auto operator->() const {
-        if constexpr (IsPointer) return _value.get();
-        else return &_value;
+        if constexpr (IsPointer)
+            return _value.get();
+        else
+            return &_value;
     }
-    auto& operator*() const
-        requires IsPointer
-    {
-        return *_value;
-    }
-    explicit operator bool() const
-        requires IsPointer
-    {
-        return static_cast<bool>(_value);
-    }
+    auto& operator*() const requires IsPointer { return *_value; }
+    explicit operator bool() const requires IsPointer { return static_cast<bool>(_value); }
 
     // Changes the value in place (one channel of a colour, one axis of a size).
     template <class F>
@@ -116,25 +110,13 @@ constexpr bool IsShown<Shown<T>> = true;
 
 // Arithmetic reads the plain value (a size times a scale, a text and a suffix).
 template <class T, class U>
-    requires(!IsShown<U>)
-auto operator+(const Shown<T>& a, const U& b) -> decltype(a.Get() + b) {
-    return a.Get() + b;
-}
+requires(!IsShown<U>) auto operator+(const Shown<T>& a, const U& b) -> decltype(a.Get() + b) { return a.Get() + b; }
 template <class T, class U>
-    requires(!IsShown<U>)
-auto operator+(const U& a, const Shown<T>& b) -> decltype(a + b.Get()) {
-    return a + b.Get();
-}
+requires(!IsShown<U>) auto operator+(const U& a, const Shown<T>& b) -> decltype(a + b.Get()) { return a + b.Get(); }
 template <class T, class U>
-    requires(!IsShown<U>)
-auto operator-(const Shown<T>& a, const U& b) -> decltype(a.Get() - b) {
-    return a.Get() - b;
-}
+requires(!IsShown<U>) auto operator-(const Shown<T>& a, const U& b) -> decltype(a.Get() - b) { return a.Get() - b; }
 template <class T, class U>
-    requires(!IsShown<U>)
-auto operator*(const Shown<T>& a, const U& b) -> decltype(a.Get() * b) {
-    return a.Get() * b;
-}
+requires(!IsShown<U>) auto operator*(const Shown<T>& a, const U& b) -> decltype(a.Get() * b) { return a.Get() * b; }
 
 // Printed as the plain value (test messages).
 template <class Os, class T>

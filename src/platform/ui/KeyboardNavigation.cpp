@@ -22,8 +22,7 @@ std::vector<Selectable*> Usable(const Scene& scene, const GameObject* scope) {
     ForEachCanvasObject(scene, [&](const GameObject& object) {
         if (!Inside(object, scope)) return;
         for (auto& c : object.Components())
-            if (auto* s = c->As<Selectable>(); s && s->IsActiveAndEnabled() && s->IsInteractable())
-                out.push_back(s);
+            if (auto* s = c->As<Selectable>(); s && s->IsActiveAndEnabled() && s->IsInteractable()) out.push_back(s);
     });
     return out;
 }

@@ -8,8 +8,8 @@
 // Screen pixels: from the window's top left, y downwards.
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
-#include "platform/scene/Shown.h"
 #include "platform/scene/Math.h"
+#include "platform/scene/Shown.h"
 #include "platform/ui/Affine2D.h"
 
 namespace engine {

@@ -14,9 +14,8 @@ void Selectable::Update() {
 }
 
 Selectable::TintInputs Selectable::CurrentTintInputs() const {
-    return {CurrentLook(),  IsFocused(),       ShownChanges::Count(), normalColor, pressedColor,
-            disabledColor,  focusedColor,      hoverHighlight,        pressedHighlight,
-            targetGraphic,  highlight,         focusRing};
+    return {CurrentLook(), IsFocused(),    ShownChanges::Count(), normalColor,   pressedColor, disabledColor,
+            focusedColor,  hoverHighlight, pressedHighlight,      targetGraphic, highlight,    focusRing};
 }
 
 void Selectable::OnDisable() {
