@@ -1,5 +1,5 @@
-// The whole game, as the desktop builds it, played to a win with its animations and the win
-// celebration on, and drawn each frame as the window draws it. The window skips a frame, without
+// The whole game, as the desktop builds it, its bar's windows opened and closed and a deal played
+// to a win with the animations and the win celebration on, drawn each frame as the window draws it. The window skips a frame, without
 // walking the scene, while no shown change is counted; here each skipped frame is walked anyway
 // and must look like the last one drawn, so that a drawn field written past the count shows up
 // as a frame the player would have missed.
@@ -14,6 +14,9 @@
 #include "platform/render/RenderDevice.h"
 #include "platform/render/WorldRenderer.h"
 #include "platform/system/Screen.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/KeyboardNavigation.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/FontCache.h"
 #include "scene/SolverSteps.h"
 #include "scene/TableFixture.h"
@@ -53,6 +56,17 @@ struct SkippedFramesTest : ::testing::Test {
         std::error_code ec;
         std::filesystem::remove_all(dataDir, ec);
     }
+    // The bar's control with that caption, pressed; false when there is none to press.
+    bool Press(const std::string& caption) {
+        for (auto& o : scene.Objects()) {
+            auto* button = o->GetComponent<engine::Button>();
+            auto* text = button ? o->GetComponentInChildren<engine::Text>() : nullptr;
+            if (!text || text->text != caption || !button->IsActiveAndEnabled() || !button->IsInteractable()) continue;
+            button->onClick.Raise();
+            return true;
+        }
+        return false;
+    }
     void DrawnFrames(int n) {
         for (int i = 0; i < n; ++i) {
             scene.Step(Frame);
@@ -82,6 +96,16 @@ TEST_F(SkippedFramesTest, AFrameLeftUndrawnLooksLikeTheLastOneDrawnThroughAWhole
     ASSERT_TRUE(controller.IsGamePlayable);
     DrawnFrames(60);  // the table at rest
     const int skippedAtRest = skipped;
+    // The bar's windows opened, looked at and closed again with Escape, and a hint.
+    for (const char* caption : {"Hint", "Statistics", "Settings"}) {
+        EXPECT_TRUE(Press(caption)) << caption;
+        DrawnFrames(90);
+        const bool window = std::string(caption) != "Hint";
+        EXPECT_EQ(engine::KeyboardNavigator::TopScope(scene) != nullptr, window) << caption;
+        engine::KeyboardNavigator::HandleKey(scene, "Escape", false);
+        DrawnFrames(90);
+        EXPECT_EQ(engine::KeyboardNavigator::TopScope(scene), nullptr) << caption;
+    }
     for (std::size_t i = 0; i < result.solution.size(); ++i) {
         PlayStep(controller, *controller.shuffleManager, result.solution[i]);
         if (HasFatalFailure()) return;
