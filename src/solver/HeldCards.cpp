@@ -383,8 +383,8 @@ bool HasHeldCard(const State& s, int turnSize, int passesToCome) {
     uint64_t offTable = s.talonMask;
     for (int suit = 0; suit < 4; ++suit) offTable |= Cards.upTo[suit][s.found[suit]];
     const uint64_t inColumns = AllCards & ~offTable;
-    // The fixed point answers most tables; the base count, which seldom adds to it,
-    // runs only on those it leaves open.
+    // The fixed point answers most tables; the base counts, which seldom add to it,
+    // run only on those it leaves open.
     const Piles piles(s);
     return SomeCardNeverFreed(s, piles, turnSize, passesToCome, offTable, inColumns) ||
            DisplacedCardsLackBases(s, piles, inColumns) || (passesToCome == 0 && WasteCardsLackBases(s, inColumns));
