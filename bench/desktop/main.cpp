@@ -12,6 +12,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -52,14 +53,15 @@ double WallSeconds() {
 // outside would.
 class Driver : public engine::Component {
 public:
-    static constexpr double Settle = 3, Idle = 10, Drag = 5;
+    static constexpr double Settle = 3, Idle = 10, Drag = 5, Drop = 1, After = 5;
 
     void Update() override {
         const double now = WallSeconds();
-        if (_start == 0) _start = now;
-        const double t = now - _start;
-        if (_phase == 0 && t >= Settle) Next(now);
-        if (_phase == 1 && t >= Settle + Idle) {
+        if (_start == 0) _start = _wall = now;
+        const double t = now - _wall;  // into the phase
+        // The idle window opens once the deal has been dealt, however long the start took.
+        if (_phase == 0 && t >= Settle && !klondike::KlondikeController::Instance().IsDealingInProgress) Next(now);
+        if (_phase == 1 && t >= Idle) {
             Next(now);
             _grip = Grip();
             Press(SDL_MOUSEBUTTONDOWN, _grip);
@@ -67,7 +69,7 @@ public:
         }
         if (_phase == 2) {
             // Round and round from the card's place, half a turn a second.
-            const double a = (t - Settle - Idle) * M_PI;
+            const double a = t * M_PI;
             const engine::Vec2 p =
                 _grip + engine::Vec2{static_cast<float>((std::cos(a) - 1) * 200), static_cast<float>(std::sin(a) * 300)};
             SDL_Event e{};
@@ -75,16 +77,30 @@ public:
             e.motion.x = static_cast<int>(p.x);
             e.motion.y = static_cast<int>(p.y);
             SDL_PushEvent(&e);
-            if (t >= Settle + Idle + Drag) {
+            if (t >= Drag) {
                 Press(SDL_MOUSEBUTTONUP, p);
                 Next(now);
-                engine::Application::Quit();
             }
+            return;
+        }
+        // Left alone again once the card has been put down and has landed: the clock runs from
+        // the first move.
+        if (_phase == 3 && t >= Drop) Next(now);
+        if (_phase == 4 && now - _wall >= After) {
+            Next(now);
+            engine::Application::Quit();
         }
     }
+    // Its phases end on a timer like any of the game's; while it drags it needs every frame.
+    double NextStepIn() const override {
+        if (_start == 0 || _phase == 2) return engine::StepNow;
+        const double length = _phase == 0 ? Settle : _phase == 1 ? Idle : _phase == 3 ? Drop : After;
+        const double left = _wall + length - WallSeconds();
+        return left > 0 ? left : engine::StepNow;
+    }
     engine::DesktopApp* desktop = nullptr;
-    double idleShare = 0, dragShare = 0;
-    long idleFrames = 0, dragFrames = 0;
+    // Share of a core and frames drawn a second: idle, dragging, idle after the drag.
+    double share[3] = {}, framesPerSecond[3] = {};
 
 private:
     engine::Vec2 Grip() const {
@@ -106,13 +122,10 @@ private:
     void Next(double now) {
         const double cpu = ProcessCpuSeconds();
         const long frames = static_cast<long>(desktop->FramesDrawn());
-        if (_phase == 1) {
-            idleShare = (cpu - _cpu) / (now - _wall);
-            idleFrames = frames - _frames;
-        }
-        if (_phase == 2) {
-            dragShare = (cpu - _cpu) / (now - _wall);
-            dragFrames = frames - _frames;
+        const int measured = _phase == 1 ? 0 : _phase == 2 ? 1 : _phase == 4 ? 2 : -1;
+        if (measured >= 0) {
+            share[measured] = (cpu - _cpu) / (now - _wall);
+            framesPerSecond[measured] = static_cast<double>(frames - _frames) / (now - _wall);
         }
         _cpu = cpu;
         _wall = now;
@@ -145,11 +158,13 @@ int Cpu(const engine::AppOptions& options) {
     Driver& driver = scene.CreateObject("BenchDriver").AddComponent<Driver>();
     driver.desktop = &desktop;
     const int code = desktop.Run(scene);
-    std::printf("| windowed %dx%d, nobody touches it | %.1f %% of one core | %.1f frames/s drawn |\n",
-                options.width ? options.width : 720, options.height ? options.height : 1280, driver.idleShare * 100,
-                driver.idleFrames / Driver::Idle);
+    std::printf("| windowed %dx%d, nobody touches it | %.2f %% of one core | %.1f frames/s drawn |\n",
+                options.width ? options.width : 720, options.height ? options.height : 1280, driver.share[0] * 100,
+                driver.framesPerSecond[0]);
     std::printf("| windowed, a card dragged round | %.1f %% of one core | %.1f frames/s drawn |\n",
-                driver.dragShare * 100, driver.dragFrames / Driver::Drag);
+                driver.share[1] * 100, driver.framesPerSecond[1]);
+    std::printf("| windowed, left alone after the drag | %.2f %% of one core | %.1f frames/s drawn |\n",
+                driver.share[2] * 100, driver.framesPerSecond[2]);
     return code;
 }
 

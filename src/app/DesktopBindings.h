@@ -48,6 +48,8 @@ public:
     // A window that comes up takes the keyboard (Enter and Escape answer it, Tab walks its
     // controls); when it goes, the keyboard goes back where it was, the table or a control.
     void Update() override;
+    // Follows input and state alone.
+    double NextStepIn() const override { return engine::NothingDue; }
     void OnDestroy() override;
 
 private:

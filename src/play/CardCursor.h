@@ -36,6 +36,8 @@ public:
 
     void Awake() override;
     void Update() override;
+    // Follows input and state alone.
+    double NextStepIn() const override { return engine::NothingDue; }
 
     // A key while the table has the keyboard; true when the cursor used it (a key of the
     // cursor's is used even while play is blocked, so that it reaches nothing behind).

@@ -93,6 +93,8 @@ public:
 
     // Clock, pause, visibility and saving.
     void Update() override;
+    // The clock's next second while it ticks; dragged cards follow the pointer's events.
+    double NextStepIn() const override;
     void OnApplicationPause(bool paused) override;
     void UpdateTimers();
     void PauseGame();

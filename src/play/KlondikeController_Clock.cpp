@@ -57,6 +57,14 @@ void KlondikeController::Update() {
     if (IsCardsPressed() && !_heldByKeys) UpdatePositions();
 }
 
+double KlondikeController::NextStepIn() const {
+    if (IsGamePaused || !_isAnyActionPerformed) return engine::NothingDue;
+    // A second that has turned already is counted in the next step. The idle hint counts these
+    // seconds too.
+    if (engine::WallClock::Second() != _totalTime) return engine::StepNow;
+    return engine::WallClock::UntilNextSecond();
+}
+
 void KlondikeController::UpdateTimers() {
     if (!_isAnyActionPerformed || IsGamePaused) return;
     // The timers tick once per change of the wall-clock second.

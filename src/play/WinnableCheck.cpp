@@ -156,8 +156,14 @@ void WinnableCheck::Ask(bool quiet) {
     _worker = std::thread([this, tables = HistoryTables(), solver = solve] {
         _result = Work(tables, solver, _stop);
         _done = true;
+        engine::Application::WakeLoop();
     });
     engine::Application::BeginRealTimeWork();
+}
+
+double WinnableCheck::NextStepIn() const {
+    // The worker wakes the loop when it posts its answer; a changed table is a step's business.
+    return _worker.joinable() && _done ? engine::StepNow : engine::NothingDue;
 }
 
 void WinnableCheck::Update() {

@@ -58,6 +58,7 @@ public:
 
     void Awake() override { _instance = this; }
     void Update() override;
+    double NextStepIn() const override;
     void OnDestroy() override;
 
 private:

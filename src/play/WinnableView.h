@@ -22,6 +22,8 @@ class WinnableIndicator : public engine::Component {
 public:
     WinnableIndicator(WinnableCheck& check, engine::Text& text) : _check(check), _text(text) {}
     void Update() override;
+    // Follows input and state alone.
+    double NextStepIn() const override { return engine::NothingDue; }
     const std::string& Shown() const { return _shown; }
 
 private:

@@ -49,6 +49,8 @@ public:
     void OnPointerDown(const engine::PointerEventData& e) override;
     void OnPointerUp(const engine::PointerEventData& e) override;
     void Update() override;
+    // Follows input and state alone.
+    double NextStepIn() const override { return engine::NothingDue; }
 
 private:
     engine::Vec2 ToPicture(engine::Vec2 screenPoint) const;

@@ -32,6 +32,8 @@ public:
     float minimumPixels = 11;
 
     void Update() override;
+    // Follows input and state alone.
+    double NextStepIn() const override { return engine::NothingDue; }
 
 private:
     bool _shown = true;

@@ -1,5 +1,8 @@
 #include "ui/OrientationHandler.h"
 
+#include <algorithm>
+
+#include "platform/scene/FrameTime.h"
 #include "platform/system/Screen.h"
 
 namespace klondike {
@@ -14,7 +17,10 @@ void OrientationHandler::SetRotationEnabled(bool value) {
 }
 
 void OrientationHandler::Init() {
-    if (instance) instance->StartTask(instance->Watch());
+    if (!instance) return;
+    instance->_watching = true;
+    instance->_nextLook = instance->Time().realTime + CheckDelay;
+    resolution = engine::Screen::Size();
 }
 
 void OrientationHandler::OnDestroy() {
@@ -23,16 +29,19 @@ void OrientationHandler::OnDestroy() {
     isAlive = false;
 }
 
-engine::Task OrientationHandler::Watch() {
-    resolution = engine::Screen::Size();
-    for (;;) {
-        const engine::Vec2 now = engine::Screen::Size();
-        if (!(now == resolution)) {
-            resolution = now;
-            OnResolutionChange.Raise();
-        }
-        co_await engine::WaitRealSeconds{CheckDelay};
-    }
+double OrientationHandler::NextStepIn() const {
+    if (!_watching || engine::Screen::Size() == resolution) return engine::NothingDue;
+    return std::max(0.0, _nextLook - Time().realTime);
+}
+
+void OrientationHandler::Update() {
+    // The slack keeps 0.05 s of 1/60 s steps to three steps.
+    if (!_watching || Time().realTime + 1e-6 < _nextLook) return;
+    _nextLook = Time().realTime + CheckDelay;
+    const engine::Vec2 now = engine::Screen::Size();
+    if (now == resolution) return;
+    resolution = now;
+    OnResolutionChange.Raise();
 }
 
 }  // namespace klondike

@@ -1,6 +1,8 @@
 #pragma once
 // Watches the screen size and tells the layout when it changes (on the desktop a resized window
-// is a rotation), and allows or forbids rotation.
+// is a rotation), and allows or forbids rotation. It looks every CheckDelay seconds of real time,
+// in the step that reaches the time; since the size changes only as a frame begins (after an
+// event), a window at rest has nothing to look for until a step comes anyway.
 #include "platform/scene/Component.h"
 #include "platform/scene/Event.h"
 #include "platform/scene/Math.h"
@@ -18,12 +20,16 @@ public:
     static void Init();
 
     void Awake() override { instance = this; }
+    void Update() override;
+    // Its next look while the size differs from the one it told.
+    double NextStepIn() const override;
     void OnDestroy() override;
 
     static inline OrientationHandler* instance = nullptr;
 
 private:
-    engine::Task Watch();
+    bool _watching = false;
+    double _nextLook = 0;  // real time
     static inline engine::Vec2 resolution;
     static inline bool isAlive = false;
 };

@@ -62,6 +62,8 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
+    // Follows input and state alone.
+    double NextStepIn() const override { return engine::NothingDue; }
     void OnDestroy() override;
 
     // Places the camera and the slots of the table for the current screen.

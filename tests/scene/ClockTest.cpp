@@ -1,4 +1,7 @@
 // The game clock, the time penalty, the idle hint, and pausing.
+#include <chrono>
+#include <thread>
+
 #include "CaseName.h"
 #include "platform/system/WallClock.h"
 #include "scene/TableFixture.h"
@@ -116,4 +119,27 @@ TEST_F(ClockTest, PausedGameStopsTheClock) {
     Controller().ResumeGame();
     Tick(1);
     EXPECT_EQ(table.layout->TimeText(), "00:03");
+}
+
+// A window at rest waits as long as the controller says, on the system clock as a window runs:
+// by then the clock's next second has come.
+TEST_F(ClockTest, TheControllerSaysWhenTheClockTicksNext) {
+    Start(ScoreType::Standard);
+    engine::WallClock::SetSource({});
+    Frames(2);
+    EXPECT_EQ(Controller().NextStepIn(), engine::NothingDue) << "the clock waits for the first action";
+    Controller().OnAnyUserAction();
+    Frames(1);
+    for (int second = 0; second < 2; ++second) {
+        const std::string before = table.layout->TimeText();
+        const double wait = Controller().NextStepIn();
+        ASSERT_GT(wait, 0.0);
+        ASSERT_LE(wait, 1.0);
+        std::this_thread::sleep_for(std::chrono::duration<double>(wait + 0.002));
+        EXPECT_EQ(Controller().NextStepIn(), engine::StepNow) << "the second has turned";
+        Frames(1);
+        EXPECT_NE(table.layout->TimeText(), before) << "second " << second;
+    }
+    Controller().PauseGame();
+    EXPECT_EQ(Controller().NextStepIn(), engine::NothingDue) << "a paused clock stands still";
 }

@@ -2,11 +2,15 @@
 // deal after a move that loses it, the worker thinking while the frames go on, and the solver's
 // next move shown as a hint and counted as one.
 #include <atomic>
+#include <chrono>
 #include <string>
+#include <thread>
 
 #include "platform/files/Files.h"
 #include "platform/analytics/MemoryAnalytics.h"
+#include "platform/scene/StepDue.h"
 #include "platform/scene/Task.h"
+#include "platform/system/Application.h"
 #include "play/WinnableCheck.h"
 #include "scene/SolverSteps.h"
 #include "scene/TableFixture.h"
@@ -135,6 +139,31 @@ TEST_F(WinnableTest, TheFramesGoOnWhileTheSolverThinks) {
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(Check().Answer().kind, Kind::Winnable);
     EXPECT_TRUE(QuestionOpen());
+}
+
+// A window waiting for events sleeps while the solver thinks on its own thread; the answer
+// wakes it, and the next step takes the answer in.
+TEST_F(WinnableTest, TheAnswerWakesALoopThatWaitsForEvents) {
+    static std::atomic<int> wakes = 0;
+    wakes = 0;
+    engine::Application::SetLoopWaker([] { ++wakes; });
+    std::atomic<bool> release = false;
+    Check().solve = [&](const solver::GameModel& position, const solver::SolveLimits& limits) {
+        while (!release) std::this_thread::yield();
+        return solver::Solver(position.Rules()).Solve(position, limits);
+    };
+    Frames(2);
+    Check().Ask(false);
+    Frames(2);
+    EXPECT_EQ(Check().NextStepIn(), engine::NothingDue) << "nothing to step for while it thinks";
+    release = true;
+    for (int i = 0; i < 6000 && wakes == 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    engine::Application::SetLoopWaker(nullptr);
+    ASSERT_EQ(wakes, 1);
+    EXPECT_EQ(Check().NextStepIn(), engine::StepNow);
+    Frames(1);
+    EXPECT_EQ(Check().Answer().kind, Kind::Winnable);
+    EXPECT_EQ(Check().NextStepIn(), engine::NothingDue);
 }
 
 TEST_F(WinnableTest, AMoveWhileTheSolverThinksDropsTheAnswer) {

@@ -12,6 +12,7 @@
 #include "app/AdsKey.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/StepDue.h"
 #include "platform/desktop/HouseAds.h"
 
 namespace {
@@ -53,6 +54,29 @@ TEST_F(HouseAdsScene, NothingIsLoadedBeforeTheInitialisationAndTheWarmUp) {
     EXPECT_TRUE(ads->IsLoaded(AdFormat::Rewarded));
     EXPECT_TRUE(ads->IsLoaded(AdFormat::Interstitial));
     EXPECT_EQ(heard.said, (std::vector<std::string>{"interstitial failed"}));
+}
+
+// A loop that waits as long as the advertisements say sees each change when it comes: the
+// warm-up ending, and every second of a card's countdown down to its close control.
+TEST_F(HouseAdsScene, SaysWhenTheWarmUpEndsAndTheCountdownNextChanges) {
+    EXPECT_EQ(ads->NextStepIn(), engine::NothingDue) << "nothing comes before the initialisation";
+    ads->Initialize(std::string(48, 'k'), false);
+    EXPECT_NEAR(ads->NextStepIn(), HouseAds::WarmUpSeconds, 1e-6);
+    scene.Step(static_cast<float>(ads->NextStepIn()) + 1e-3f);
+    EXPECT_TRUE(ads->IsLoaded(AdFormat::Interstitial));
+    EXPECT_EQ(ads->NextStepIn(), engine::NothingDue);
+    ASSERT_TRUE(ads->Show(AdFormat::Interstitial));
+    int steps = 0;
+    while (!ads->Card()->ButtonShown(0) && steps < 10) {
+        const double wait = ads->NextStepIn();
+        ASSERT_GT(wait, 0.0);
+        ASSERT_LE(wait, 1.0 + 1e-6);
+        scene.Step(static_cast<float>(wait) + 1e-3f);
+        ++steps;
+    }
+    EXPECT_EQ(steps, static_cast<int>(HouseAds::InterstitialSeconds)) << "one wake-up a second";
+    EXPECT_TRUE(ads->Card()->ButtonShown(0));
+    EXPECT_EQ(ads->NextStepIn(), engine::NothingDue) << "the card waits for the player";
 }
 
 struct CloseCase {

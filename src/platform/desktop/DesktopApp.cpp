@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 
 #include <csignal>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
@@ -94,6 +95,7 @@ DesktopApp::~DesktopApp() {
     Screen::SetResizeHandler(nullptr);
     Platform::SetUrlOpener(nullptr);
     AudioDevice::Install(nullptr);
+    Application::SetLoopWaker(nullptr);
     _device.reset();
     _fonts.reset();
     if (_sdlStarted) SDL_Quit();
@@ -138,6 +140,11 @@ int DesktopApp::Open() {
         }
     }
     _sdlStarted = true;
+    Application::SetLoopWaker([] {
+        SDL_Event wake{};
+        wake.type = SDL_USEREVENT;
+        SDL_PushEvent(&wake);
+    });
     // After SDL's start, which puts its own handlers in otherwise.
     CatchTerminationSignals();
     // A run without a person at the screen (tests, scripts) opens no browser; it says where.
@@ -298,19 +305,23 @@ int DesktopApp::Run(Scene& scene) {
         for (int i = 0; i < ScreenshotFrames && !_quit; ++i) RunFixedFrame(scene);
         if (!SaveScreenshot(scene, _options.screenshot)) _failed = true;
     } else {
+        const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
         unsigned long long last = SDL_GetPerformanceCounter();
+        float rested = 0;
         while (!_quit) {
             const unsigned long long start = SDL_GetPerformanceCounter();
-            const float dt = _options.FixedStep()
-                                 ? FixedFrameSeconds
-                                 : static_cast<float>(start - last) / static_cast<float>(SDL_GetPerformanceFrequency());
+            const float dt = _options.FixedStep() ? FixedFrameSeconds : static_cast<float>((start - last) / frequency);
             last = start;
-            RunFrame(scene, dt);
+            RunFrame(scene, dt, rested);
+            rested = 0;
             if (_options.FixedStep()) continue;
-            if (Resting(scene))
-                SDL_WaitEventTimeout(nullptr, scene.ApplicationPaused() ? PausedWaitMs : RestingWaitMs);
-            else
+            if (const int wait = RestMs(scene); wait > 0) {
+                const unsigned long long restStart = SDL_GetPerformanceCounter();
+                SDL_WaitEventTimeout(nullptr, wait);
+                rested = static_cast<float>((SDL_GetPerformanceCounter() - restStart) / frequency);
+            } else {
                 Pace(start, scene.Time().targetFrameRate);
+            }
         }
     }
     QuitPath(scene);
@@ -326,7 +337,7 @@ void DesktopApp::QuitPath(Scene& scene) {
     _quit = true;
 }
 
-void DesktopApp::RunFrame(Scene& scene, float dt) {
+void DesktopApp::RunFrame(Scene& scene, float dt, float rested) {
     PollEvents(scene);
     if (terminationRequested) _quit = true;
     if (_quit) return;
@@ -335,7 +346,7 @@ void DesktopApp::RunFrame(Scene& scene, float dt) {
     _touches.BuildFrame(Input::Mutable());
     SyncScreenSize(scene);
     _frameDrawn = true;
-    scene.Step(dt);
+    scene.Step(dt, rested);
     if (_frameDrawn) {
         _device->Present();
         ++_framesDrawn;
@@ -356,7 +367,11 @@ void DesktopApp::RunFixedFrame(Scene& scene) {
 
 void DesktopApp::PollEvents(Scene& scene) {
     SDL_Event event;
-    while (SDL_PollEvent(&event)) HandleEvent(scene, event);
+    while (SDL_PollEvent(&event)) {
+        HandleEvent(scene, event);
+        // What an event starts may show only in a later frame: a few frames follow each one.
+        _unchangedFrames = 0;
+    }
 }
 
 Vec2 DesktopApp::ToPixels(int x, int y) const {
@@ -441,14 +456,21 @@ void DesktopApp::SyncScreenSize(Scene& scene) {
     WorldRenderer::UpdateCameraAspects(scene, Screen::Size());
 }
 
-bool DesktopApp::Resting(Scene& scene) {
-    // A window in the background gets no frames at all; one whose picture stayed the same for a
-    // few frames, with no animation running, looks again only after a while or at the next event
-    // (SDL wakes the wait at once for one). What still goes on without a picture (the clock's next
-    // second, the idle hint, a task's wait) runs by game time, which the next frame's step brings.
-    if (scene.ApplicationPaused()) return true;
+int DesktopApp::RestMs(Scene& scene) {
+    // A window in the background gets no frames at all: it waits for the event that brings it
+    // back. One whose picture stayed the same for a few frames since the last event, with no
+    // pointer held, waits for the next event or for the moment the scene next has something to
+    // do (a task's wait, a tween's delay, the clock's next second), whichever comes first; SDL
+    // wakes the wait at once for an event, and the game's real-time work wakes it when it posts
+    // its result. The time waited counts in full as game time in the next step.
+    if (scene.ApplicationPaused()) return MaxRestMs;
     _unchangedFrames = _frameDrawn ? 0 : _unchangedFrames + 1;
-    return !_headless && _unchangedFrames >= RestAfterUnchangedFrames && scene.Tweens().ActiveCount() == 0;
+    if (_headless || _unchangedFrames < RestAfterUnchangedFrames || _touches.Held()) return 0;
+    const double due = scene.NextStepIn();
+    const int frameRate = scene.Time().targetFrameRate > 0 ? scene.Time().targetFrameRate : 60;
+    if (due < 1.0 / frameRate) return 0;
+    // Just past the moment, so that what falls due then is due in the step.
+    return due >= MaxRestMs / 1000.0 ? MaxRestMs : static_cast<int>(std::ceil(due * 1000)) + 1;
 }
 
 void DesktopApp::Pace(unsigned long long frameStart, int targetFrameRate) {

@@ -13,8 +13,9 @@
 // steps (real time in a window; a fixed 1/60 s when headless, scripted or taking a screenshot)
 // and draws, and the frame is presented. A window runs at most at the scene's target frame rate,
 // sleeping out the rest of each frame, and skips drawing and presenting a frame that would show
-// the same picture as the last one. Once the picture has stayed the same for a few frames and no
-// animation runs, it rests until the next event or 50 ms (250 ms in the background) instead. Off screen a frame is drawn only for a screenshot, or when a
+// the same picture as the last one. Once the picture has stayed the same for a few frames and
+// nothing moves, it waits until the next event or until the scene next has something to do (its
+// NextStepIn) instead. Off screen a frame is drawn only for a screenshot, or when a
 // picture that keeps earlier frames needs every one of them. Fixed steps go as fast as the game
 // steps them, except with sound on or while the game's real-time work runs, when they keep to
 // the frame rate as the sound does. Closing the window or Application::Quit pauses the scene
@@ -90,15 +91,16 @@ public:
     void Draw(const Scene& scene);
 
 private:
-    void RunFrame(Scene& scene, float dt);
+    // `rested`: how much of dt the loop waited with nothing due.
+    void RunFrame(Scene& scene, float dt, float rested = 0);
     // One frame of 1/60 s, for scripts and screenshots.
     void RunFixedFrame(Scene& scene);
     void PollEvents(Scene& scene);
     void HandleEvent(Scene& scene, const SDL_Event& event);
     void SyncScreenSize(Scene& scene);
-    // Whether the window may rest until an event or a short while has passed, instead of
-    // pacing to the next frame.
-    bool Resting(Scene& scene);
+    // How long the window may wait for an event before the next frame, in milliseconds, instead
+    // of pacing to it; 0 to pace.
+    int RestMs(Scene& scene);
     void Pace(unsigned long long frameStart, int targetFrameRate);
     void PlayScript(Scene& scene);
     void QuitPath(Scene& scene);
@@ -117,8 +119,8 @@ private:
     bool _frameDrawn = true;
     int _unchangedFrames = 0;
     static constexpr int RestAfterUnchangedFrames = 3;
-    static constexpr int RestingWaitMs = 50;   // soon enough for the clock's next second
-    static constexpr int PausedWaitMs = 250;
+    // The longest wait: a termination signal does not wake SDL's wait, and the loop sees it after.
+    static constexpr int MaxRestMs = 1000;
     long long _frames = 0;
     long long _framesDrawn = 0;
     std::optional<Script> _script;

@@ -1,5 +1,6 @@
 #include "platform/desktop/HouseAds.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/scene/FrameTime.h"
@@ -81,6 +82,20 @@ void HouseAds::Update() {
     if (!_showing) return;
     ShowCountdown();
     if (_card->ReleasedButton() == 0) Close();
+}
+
+double HouseAds::NextStepIn() const {
+    const double now = Now();
+    double due = NothingDue;
+    if (_showing) {
+        const double left = (_showing == AdFormat::Rewarded ? RewardedSeconds : InterstitialSeconds) - (now - _shownAt);
+        // The number shown is the seconds left rounded up: it changes as `left` passes a whole second.
+        if (left > 0) due = left - (std::ceil(left) - 1);
+    } else if (_initialized) {
+        for (const double at : _loadedAt)
+            if (at > now) due = std::min(due, at - now);
+    }
+    return due;
 }
 
 bool HouseAds::Close() {

@@ -66,6 +66,9 @@ public:
 
     void Awake() override;
     void Update() override;
+    // The countdown's next second while a card shows; an advertisement's warm-up ending, which
+    // whoever asks whether one is loaded may be waiting for.
+    double NextStepIn() const override;
 
 private:
     void Note(const std::string& line) const;

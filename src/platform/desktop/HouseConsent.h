@@ -29,6 +29,8 @@ public:
     ~HouseConsent() override;
 
     void Update() override;
+    // Follows input and state alone.
+    double NextStepIn() const override { return NothingDue; }
 
 protected:
     void OnFormShown(bool shown) override;

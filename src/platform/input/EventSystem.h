@@ -19,6 +19,8 @@ public:
     const InputState* source = nullptr;
 
     void Update() override;
+    // Follows input and state alone.
+    double NextStepIn() const override { return NothingDue; }
     void OnDisable() override;
 
     // The object pressed by `pointerId` and not yet released, or null.

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <type_traits>
 
+#include "platform/scene/StepDue.h"
 #include "platform/scene/Task.h"
 
 namespace engine {
@@ -22,11 +23,22 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void FixedUpdate() {}
+    // A component whose class has none of its own needs no step for them: the base ones note
+    // that they were reached (nothing may call them directly).
+    virtual void Update() { _hasNoUpdate = true; }
+    virtual void FixedUpdate() { _hasNoFixedUpdate = true; }
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
+
+    // When this component's own Update or FixedUpdate next has something to do, in seconds of real
+    // time from now (StepDue.h), for a loop that would rather wait than step: asked only of a
+    // component that has one. NothingDue when all it does follows from what an event or another
+    // step changes (it reacts to input or to state); a component that cannot say keeps the
+    // default, every frame.
+    virtual double NextStepIn() const { return StepNow; }
+    // Whether Update or FixedUpdate is the component's own, as far as the frames so far showed.
+    bool StepsItself() const { return !_hasNoUpdate || !_hasNoFixedUpdate; }
 
     GameObject& Object() const { return *_object; }
     Scene& GetScene() const;
@@ -75,6 +87,8 @@ private:
     bool _enabled = true;
     bool _started = false;
     bool _destroyed = false;
+    bool _hasNoUpdate = false;
+    bool _hasNoFixedUpdate = false;
 };
 
 }  // namespace engine

@@ -89,6 +89,7 @@ public:
     // Advances by `seconds`; Update calls it with the frame's delta.
     void Simulate(float seconds);
     void Update() override;
+    double NextStepIn() const override { return IsAlive() ? StepNow : NothingDue; }
 
 private:
     void EmitOne(const Color& color);

@@ -71,11 +71,12 @@ void Scene::RunFixedSteps() {
     _time.deltaTime = frameDelta;
 }
 
-void Scene::Step(float realDeltaSeconds) {
+void Scene::Step(float realDeltaSeconds, float restedSeconds) {
     ++_time.frameCount;
     _time.unscaledDeltaTime = realDeltaSeconds;
     _time.realTime += realDeltaSeconds;
-    _time.deltaTime = std::min(realDeltaSeconds, _time.maximumDeltaTime) * _time.timeScale;
+    const float rested = std::clamp(restedSeconds, 0.0f, realDeltaSeconds);
+    _time.deltaTime = (std::min(realDeltaSeconds - rested, _time.maximumDeltaTime) + rested) * _time.timeScale;
     _time.time += _time.deltaTime;
     _clock.frame = _time.frameCount;
     _clock.time = _time.time;
@@ -89,6 +90,18 @@ void Scene::Step(float realDeltaSeconds) {
     if (renderHook) renderHook();
     _tasks.RunEndOfFrameWaits();
     RemoveDestroyed();
+}
+
+double Scene::NextStepIn() const {
+    if (_pendingRemoval) return StepNow;
+    double due = std::min(_tasks.NextResumeIn(_time.timeScale), _tweens->NextTickIn(_time.timeScale));
+    for (const Component* c : _components) {
+        if (due <= StepNow) break;
+        if (c->_destroyed || c->_object->_destroyed || !c->IsActiveAndEnabled()) continue;
+        if (!c->_started) return StepNow;
+        if (c->StepsItself()) due = std::min(due, c->NextStepIn());
+    }
+    return due;
 }
 
 void Scene::SetApplicationPaused(bool paused) {

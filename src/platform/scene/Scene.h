@@ -36,7 +36,14 @@ public:
     GameObject* Find(const std::string& name) const;
     const std::vector<std::unique_ptr<GameObject>>& Objects() const { return _objects; }
 
-    void Step(float realDeltaSeconds);
+    // A step's game time is its real time up to FrameTime::maximumDeltaTime, so that a stall does
+    // not jump the game ahead; restedSeconds of it the loop spent waiting on purpose, with
+    // nothing due (NextStepIn), and count in full.
+    void Step(float realDeltaSeconds, float restedSeconds = 0);
+    // When the scene next needs a step of its own, in seconds of real time from now (StepDue.h):
+    // the first of the tasks' waits, the tweens' delays and what the components with an Update of
+    // their own say; the next frame for a component that has not started yet.
+    double NextStepIn() const;
     // Pause or resume of the whole app (minimised, sent to the background).
     void SetApplicationPaused(bool paused);
     bool ApplicationPaused() const { return _appPaused; }

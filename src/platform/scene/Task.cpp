@@ -1,9 +1,11 @@
 #include "platform/scene/Task.h"
 
+#include <algorithm>
 #include <cassert>
 #include <exception>
 #include <string>
 
+#include "platform/scene/StepDue.h"
 #include "platform/system/Log.h"
 
 namespace engine {
@@ -191,6 +193,26 @@ std::size_t TaskScheduler::RunningCount() const {
     std::size_t n = 0;
     for (auto& t : _tasks) n += (!t->finished && !t->stopped) ? 1 : 0;
     return n;
+}
+
+double TaskScheduler::NextResumeIn(float timeScale) const {
+    double due = NothingDue;
+    for (const auto& t : _tasks) {
+        if (t->finished || t->stopped) continue;
+        switch (t->wait) {
+            case WaitKind::GameSeconds:
+                if (timeScale > 0) due = std::min(due, std::max(0.0, (t->until - _clock.time) / timeScale));
+                break;
+            case WaitKind::RealSeconds:
+                due = std::min(due, std::max(0.0, t->until - _clock.realTime));
+                break;
+            case WaitKind::OtherTask:
+                break;  // the task it waits for answers
+            default:
+                return StepNow;
+        }
+    }
+    return due;
 }
 
 void TaskScheduler::Prune() {

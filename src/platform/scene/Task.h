@@ -163,6 +163,10 @@ public:
 
     std::size_t RunningCount() const;
     const TaskClock& Clock() const { return _clock; }
+    // When the first waiting task resumes, in seconds of real time from now (StepDue.h): game
+    // seconds go by at timeScale; a task waiting for a frame, a fixed step, the end of a frame or a
+    // condition needs the next frame.
+    double NextResumeIn(float timeScale) const;
 
     void Resume(const std::shared_ptr<TaskState>& state);
 

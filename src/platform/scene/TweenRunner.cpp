@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cassert>
 
+#include "platform/scene/StepDue.h"
+
 namespace engine {
 
 TweenRunner::~TweenRunner() { KillAll(); }
@@ -72,6 +74,18 @@ std::size_t TweenRunner::ActiveCount() const {
     auto live = [](const std::shared_ptr<TweenBase>& a) { return a->_active && !a->_nested; };
     return static_cast<std::size_t>(std::count_if(_live.begin(), _live.end(), live) +
                                     std::count_if(_born.begin(), _born.end(), live));
+}
+
+double TweenRunner::NextTickIn(float timeScale) const {
+    double due = NothingDue;
+    for (const auto* list : {&_live, &_born})
+        for (const auto& a : *list) {
+            if (!a->_active || a->_nested || !a->_playing) continue;
+            if (a->_backwards || a->_delayElapsed >= a->_delay) return StepNow;
+            const double scale = a->_unscaled ? 1.0 : timeScale;
+            if (scale > 0) due = std::min(due, (a->_delay - a->_delayElapsed) / scale);
+        }
+    return due;
 }
 
 }  // namespace engine

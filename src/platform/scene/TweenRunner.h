@@ -48,6 +48,10 @@ public:
     // Live tweens and sequences driven by the runner itself (tweens inside a sequence count as
     // part of it).
     std::size_t ActiveCount() const;
+    // When the next tween or sequence moves, in seconds of real time from now (StepDue.h): one
+    // that plays needs the next frame, one waiting for its delay moves when the delay ends (game
+    // seconds go by at timeScale), a paused one waits for whoever plays it.
+    double NextTickIn(float timeScale) const;
 
 private:
     void Adopt(std::shared_ptr<TweenBase> animation);

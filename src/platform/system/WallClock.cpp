@@ -1,5 +1,6 @@
 #include "platform/system/WallClock.h"
 
+#include <chrono>
 #include <ctime>
 
 namespace engine {
@@ -24,8 +25,17 @@ std::tm LocalNow() {
 
 int WallClock::Second() {
     if (auto& s = Source()) return s();
-    const std::time_t now = std::time(nullptr);
-    return static_cast<int>(now % 60);
+    // The same clock as UntilNextSecond's: std::time may read a coarser one that turns a few
+    // milliseconds later, and a loop woken for the second would find it not turned yet.
+    const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
+    return static_cast<int>(std::chrono::floor<std::chrono::seconds>(sinceEpoch).count() % 60);
+}
+
+double WallClock::UntilNextSecond() {
+    if (Source()) return 0;
+    const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
+    const auto intoSecond = sinceEpoch - std::chrono::floor<std::chrono::seconds>(sinceEpoch);
+    return 1.0 - std::chrono::duration<double>(intoSecond).count();
 }
 
 void WallClock::SetSource(std::function<int()> source) { Source() = std::move(source); }

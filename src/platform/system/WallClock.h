@@ -15,6 +15,8 @@ struct Date {
 class WallClock {
 public:
     static int Second();
+    // Seconds until Second() next changes; 0 with a replaced source, which cannot say.
+    static double UntilNextSecond();
     // An empty source restores the system clock.
     static void SetSource(std::function<int()> source);
 

@@ -17,6 +17,8 @@ public:
 
     void OnEnable() override { Apply(); }
     void Update() override { Apply(); }
+    // Follows input and state alone.
+    double NextStepIn() const override { return NothingDue; }
     // The scale that fits now.
     float FittingScale() const;
 

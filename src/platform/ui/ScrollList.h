@@ -40,6 +40,8 @@ public:
     void ScrollBy(int rows) { ScrollTo(_first + rows); }
 
     void Update() override;
+    // Follows input and state alone.
+    double NextStepIn() const override { return NothingDue; }
 
 private:
     RectTransform& Rect() const;

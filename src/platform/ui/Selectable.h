@@ -43,6 +43,8 @@ public:
     bool IsPressed() const { return _pressed; }
 
     void Update() override;  // keeps the tint in step with the state
+    // Follows input and state alone.
+    double NextStepIn() const override { return NothingDue; }
     void OnDisable() override;
     void OnPointerDown(const PointerEventData& e) override;
     void OnPointerUp(const PointerEventData& e) override;
