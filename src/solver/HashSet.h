@@ -38,7 +38,10 @@ public:
         uint64_t& recent = _recent[(key >> 20) & (RecentSize - 1)];
         if (recent == key) return false;
         recent = key;
-        if ((_count + 1) * 2 > _capacity) Grow();
+        // Grown at three quarters full: the probes of a fuller table stay mostly within
+        // one cache line, and a smaller table keeps more of itself in the processor's
+        // caches and the peak memory (the old and the new table while it grows) low.
+        if ((_count + 1) * 4 > _capacity * 3) Grow();
         size_t mask = _capacity - 1;
         for (size_t i = key & mask;; i = (i + 1) & mask) {
             if (_slots[i] == key) return false;
@@ -49,6 +52,19 @@ public:
             }
         }
     }
+
+    bool Contains(uint64_t key) const {
+        key |= 1;
+        size_t mask = _capacity - 1;
+        for (size_t i = key & mask;; i = (i + 1) & mask) {
+            if (_slots[i] == key) return true;
+            if (_slots[i] == 0) return false;
+        }
+    }
+
+    // Asks for the key's slot ahead of an Insert, so that the trip to memory overlaps
+    // other work.
+    void Prefetch(uint64_t key) const { __builtin_prefetch(_slots + ((key | 1) & (_capacity - 1))); }
 
     // Removes a key, shifting later keys of its probe run back so lookups still find them.
     void Erase(uint64_t key) {

@@ -14,9 +14,8 @@ uint32_t EveryTurnEnd(int m, int turnSize, int shift) {
     return places;
 }
 
-// Stock and waste places whose card can be made the active waste card by taps alone:
-// the current pass goes on `turnSize` cards at a time from the cursor, and each new
-// pass, if one is left, makes every third card active, as well as the last.
+}  // namespace
+
 uint32_t ActiveByTaps(const State& s, int turnSize, bool recycleLeft) {
     const int m = s.talonSize;
     uint32_t places = m > 0 ? 1u << (m - 1) : 0;
@@ -26,19 +25,48 @@ uint32_t ActiveByTaps(const State& s, int turnSize, bool recycleLeft) {
     return places;
 }
 
+namespace {
+
+// The columns read once for all the checks below.
+struct Piles {
+    uint8_t under[CardCount];       // per column card above another: that card
+    uint64_t cards[ColumnCount] = {};  // per column, its cards
+    uint64_t faceDown = 0, bottoms = 0, tops = 0;
+    bool emptyColumn = false;
+
+    explicit Piles(const State& s) {
+        for (int i = 0; i < ColumnCount; ++i) {
+            const Column& c = s.col[i];
+            if (c.size == 0) {
+                emptyColumn = true;
+                continue;
+            }
+            bottoms |= uint64_t(1) << c.cards[0];
+            tops |= uint64_t(1) << c.Top();
+            uint64_t column = uint64_t(1) << c.cards[0];
+            for (int p = 1; p < c.size; ++p) {
+                column |= uint64_t(1) << c.cards[p];
+                under[c.cards[p]] = c.cards[p - 1];
+            }
+            for (int p = 0; p < c.down; ++p) faceDown |= uint64_t(1) << c.cards[p];
+            cards[i] = column;
+        }
+    }
+};
+
 // Bases a card can never use, one mask per card, set for a pair of same-colour cards
 // of one rank (twins) in one column when the upper twin X must leave first and its
 // only way out before the lower twin Y has left is its base P that does not lie under
 // Y: its other base and a lower card of its suit lie under Y, and no face-up card under
 // X could carry it away. X then covers P until Y has gone, so Y cannot use P. Returns
-// false when no column holds such a pair.
-bool PinnedBases(const State& s, uint64_t inColumns, uint64_t banned[CardCount]) {
+// the cards with bases banned, each Y; `banned` holds masks for those only.
+uint64_t PinnedBases(const State& s, const Piles& piles, uint64_t inColumns, uint64_t banned[CardCount]) {
     constexpr uint64_t LowerTwins = (uint64_t(0x1FFF) << 0) | (uint64_t(0x1FFF) << 26);  // Diamonds, Clubs
-    bool any = false;
-    for (const Column& c : s.col) {
+    uint64_t pinned = 0;
+    for (int i = 0; i < ColumnCount; ++i) {
+        const Column& c = s.col[i];
         if (c.size < 4) continue;  // X, Y, P's rival base and a lower card of X's suit
-        uint64_t cards = 0;
-        for (int p = 0; p < c.size; ++p) cards |= uint64_t(1) << c.cards[p];
+        const uint64_t cards = piles.cards[i];
         if (!(cards & (cards >> 13) & LowerTwins)) continue;
         int place[CardCount];
         for (int p = 0; p < c.size; ++p) place[c.cards[p]] = p;
@@ -57,14 +85,12 @@ bool PinnedBases(const State& s, uint64_t inColumns, uint64_t banned[CardCount])
             for (uint64_t l = Cards.below[x] & cards & inColumns; l && !lowerUnder; l &= l - 1)
                 lowerUnder = place[__builtin_ctzll(l)] < py;
             if (!lowerUnder) continue;
-            if (!any) {
-                for (int k = 0; k < CardCount; ++k) banned[k] = 0;
-                any = true;
-            }
+            if (!(pinned >> y & 1)) banned[y] = 0;
+            pinned |= uint64_t(1) << y;
             banned[y] |= Cards.bases[x] & ~(uint64_t(1) << rivalBase);
         }
     }
-    return any;
+    return pinned;
 }
 
 // Per suit, the cards from the lowest of `cards` up.
@@ -85,22 +111,21 @@ uint64_t FromLowestInSuit(uint64_t cards) {
 // and a card covered for good by one that cannot go up, is no King, and has no base
 // left but the card it lies on, as the others are covered for good too (the cards of
 // `under` are).
-uint64_t StuckWhileStaying(const State& s, uint64_t under) {
+uint64_t StuckWhileStaying(const Piles& piles, uint64_t inColumns, uint64_t under) {
+    const uint64_t onAnother = inColumns & ~piles.bottoms & ~Kings;  // cards that lie on one
     uint64_t stuck = under, covered = under;
     for (bool grew = true; grew;) {
         grew = false;
         stuck = FromLowestInSuit(stuck);
-        for (const Column& c : s.col)
-            for (int p = 0; p + 1 < c.size; ++p) {
-                const int lying = c.cards[p], on = c.cards[p + 1];
-                const uint64_t bit = uint64_t(1) << lying;
-                if ((covered & bit) || !(stuck >> on & 1) || Rank(on) == 13) continue;
-                if (!(Cards.bases[on] & ~covered & ~bit)) {
-                    covered |= bit;
-                    stuck |= bit;
-                    grew = true;
-                }
+        for (uint64_t on = stuck & onAnother; on; on &= on - 1) {
+            const int card = __builtin_ctzll(on);
+            const uint64_t bit = uint64_t(1) << piles.under[card];
+            if (!(covered & bit) && !(Cards.bases[card] & ~covered & ~bit)) {
+                covered |= bit;
+                stuck |= bit;
+                grew = true;
             }
+        }
     }
     return stuck;
 }
@@ -139,17 +164,17 @@ bool BasesFound(uint64_t mustMove, uint64_t under, uint64_t inPlace) {
 // Jacks, which need both red Queens, one of which lies under Y. Asked of every
 // face-down card with the cards that have a lower card of their suit under Y, and of
 // the top face-down card with the fuller answer of StuckWhileStaying.
-bool DisplacedCardsLackBases(const State& s, uint64_t inColumns) {
-    for (const Column& c : s.col) {
+bool DisplacedCardsLackBases(const State& s, const Piles& piles, uint64_t inColumns) {
+    for (int i = 0; i < ColumnCount; ++i) {
+        const Column& c = s.col[i];
         if (c.down < 2) continue;  // Y and a card under it face down
-        uint64_t column = 0;
-        for (int p = 0; p < c.size; ++p) column |= uint64_t(1) << c.cards[p];
+        const uint64_t column = piles.cards[i];
         const uint64_t inPlace = inColumns & ~column;  // column cards that need not move
         uint64_t under = uint64_t(1) << c.cards[0];    // the cards under Y
         for (int py = 1; py < c.down; under |= uint64_t(1) << c.cards[py++]) {
             const uint64_t leaving = column & ~under;  // Y and the cards above it
             uint64_t stuck = leaving & FromLowestInSuit(under);
-            if (py == c.down - 1 && stuck && stuck != leaving) stuck = StuckWhileStaying(s, under) & leaving;
+            if (py == c.down - 1 && stuck && stuck != leaving) stuck = StuckWhileStaying(piles, inColumns, under) & leaving;
             const bool several = stuck & (stuck - 1);
             if (several && !BasesFound(stuck, under, inPlace)) return true;
         }
@@ -188,150 +213,162 @@ uint64_t NextInSuit(uint64_t cards) { return (cards & EachSuit(0x7FF)) << 1 | (c
 // leaving: a lower card that can move away with a card on it that never leaves does
 // not let the higher ones up.
 //
+// With one card turned and the passes counted, the stock places are followed in time
+// instead: the cursor moves on one card at a time, through the pass under way and each
+// pass to come, and at each moment only the waste's top card can be played, the
+// highest place the cursor has turned that has not gone (a gone place may still hold
+// its card, which is then the top instead, but that card's moves are known already).
+// The cursor moves on only once nothing more can happen where it stands, and when it
+// has passed the last pass's end, a stock card never gone loses the game as well. A
+// card once taken from the stock stays in play: laid, it may go up later from its
+// column; up, it may come down again onto a base.
+//
 // The rules only ever add, so the order they are applied in does not change the
-// answer. Column cards are looked at again only when something they wait for has
-// grown: the card on them left, a base came within reach, the card under them in
-// their suit rose, or a column emptied for a King. Stock and waste cards are few and
-// looked at in rounds.
-bool SomeCardNeverFreed(const State& s, int turnSize, bool recycleLeft, uint64_t offTable, uint64_t inColumns) {
+// answer. They are applied to all cards at once, as sets: the column cards' until
+// nothing more leaves, then the stock and waste cards', in rounds, until neither adds.
+bool SomeCardNeverFreed(const State& s, const Piles& piles, int turnSize, int passesToCome, uint64_t offTable,
+                        uint64_t inColumns) {
+    const bool recycleLeft = passesToCome != 0;
     const uint64_t upCards = offTable & ~s.talonMask;
     const int m = s.talonSize;
-    uint8_t under[CardCount];  // per column card above another: that card
-    uint64_t faceDown = 0, bottoms = 0, reached = 0;
-    bool emptyColumn = false;
-    for (const Column& c : s.col) {
-        if (c.size == 0) {
-            emptyColumn = true;
-            continue;
-        }
-        bottoms |= uint64_t(1) << c.cards[0];
-        reached |= uint64_t(1) << c.Top();
-        for (int p = 0; p < c.down; ++p) faceDown |= uint64_t(1) << c.cards[p];
-        for (int p = 1; p < c.size; ++p) under[c.cards[p]] = c.cards[p - 1];
-    }
+    const uint8_t* under = piles.under;
+    const uint64_t faceDown = piles.faceDown, bottoms = piles.bottoms;
+    uint64_t reached = piles.tops;
+    bool emptyColumn = piles.emptyColumn;
     uint64_t banned[CardCount];
-    const bool pins = PinnedBases(s, inColumns, banned);
-    // With one card turned every stock card is in reach while a pass is to come.
-    const bool allInReach = turnSize == 1 && recycleLeft;
+    const uint64_t pinned = PinnedBases(s, piles, inColumns, banned);
+    // With one card turned and no pass limit every stock card is in reach.
+    const bool timed = turnSize == 1 && passesToCome != AnyPasses;
+    const bool allInReach = turnSize == 1 && recycleLeft && !timed;
     const uint32_t allPlaces = (1u << m) - 1;
     uint64_t free = 0, laid = 0;
-    uint32_t active = allInReach ? allPlaces : ActiveByTaps(s, turnSize, recycleLeft);
-    uint32_t gone = 0, settled = 0;  // by place; settled: laid and risen, nothing left to learn
-    auto canLay = [&](int card) {
-        return Rank(card) == 13 ? emptyColumn : (Cards.bases[card] & (reached | laid)) != 0;
-    };
     uint64_t risen = upCards;
-    auto canRise = [&](int card) { return !(Cards.below[card] & ~risen); };
-
-    uint64_t work = inColumns;  // column cards to look at again
-    // Applies the rules to one column card, and queues the cards its news may move.
-    auto visit = [&](int card) {
-        const uint64_t bit = uint64_t(1) << card;
-        const bool onTop = reached & bit;
-        if (!onTop && (faceDown & bit)) return;  // a face-down card waits to lie on top
-        if (onTop && !(risen & bit) && canRise(card)) {
-            risen |= bit;
-            work |= NextInSuit(bit) & inColumns & ~risen;
-        }
-        if (free & bit) return;
-        bool leaves = risen & bit;
-        if (!leaves && (Kings & bit)) {
-            leaves = emptyColumn && !(bottoms & bit);
-        } else if (!leaves) {
-            // The card under this one only comes to the top once this one is free,
-            // so it never counts as a base here.
-            uint64_t bases = Cards.bases[card] & (reached | laid);
-            if (pins) bases &= ~banned[card];
-            leaves = bases != 0;
-        }
-        if (!leaves) return;
-        free |= bit;
-        if (bottoms & bit) {
-            if (!emptyColumn) work |= Kings & inColumns & ~free;
-            emptyColumn = true;
-            return;
-        }
-        const uint64_t below = uint64_t(1) << under[card];
-        if (!(reached & below)) {
-            reached |= below;
-            work |= (below | (CardsFittingOn(below) & ~free)) & inColumns & ~risen;
-        }
+    // Of `cards`, those with a base within reach: a card reached or laid, or for a King
+    // an empty column. The cards that may be laid on a card are those it is a base of.
+    auto layable = [&](uint64_t cards) {
+        return (cards & ~Kings & CardsFittingOn(reached | laid)) | (emptyColumn ? cards & Kings : 0);
     };
+    // Risen cards run up from the Ace in each suit, so the cards that may rise next
+    // are the card above each suit's highest risen card, or its Ace.
+    auto nextToRise = [&] { return (NextInSuit(risen) | EachSuit(uint64_t(1) << 12)) & ~risen; };
+    // Places by their cards: what can happen to a card is known by card, and the places
+    // it opens follow from its place.
+    uint32_t active = allInReach ? (1u << m) - 1 : ActiveByTaps(s, turnSize, recycleLeft);
+    uint32_t gone = 0;
+    uint64_t activeCards = 0, goneCards = 0;
+    uint8_t placeOf[CardCount];
+    if (!allInReach && !timed) {
+        for (int i = 0; i < m; ++i) placeOf[s.talon[i]] = static_cast<uint8_t>(i);
+        for (uint32_t places = active; places; places &= places - 1) activeCards |= uint64_t(1) << s.talon[__builtin_ctz(places)];
+    }
+
+    // Timed: the cards gone from the stock stay in play (see above); then the waste's
+    // top card, and the next one under it while they go; then, once nothing has
+    // grown, the next card turned, into the next pass at the end of one. False when
+    // the last pass has ended and nothing grew.
+    int cursor = s.turned - 1;  // the place turned last
+    auto followPasses = [&]() {
+        const uint64_t laidBefore = laid, risenBefore = risen;
+        for (uint64_t more; (more = layable((upCards | goneCards) & ~laid));) laid |= more;
+        for (uint64_t more; (more = nextToRise() & goneCards);) risen |= more;
+        for (int top = cursor; top >= 0; --top) {
+            if (gone >> top & 1) continue;
+            const uint64_t bit = uint64_t(1) << s.talon[top];
+            laid |= layable(bit);
+            risen |= nextToRise() & bit;
+            if (!((laid | risen) & bit)) break;
+            gone |= 1u << top;
+            goneCards |= bit;
+        }
+        if (laid != laidBefore || risen != risenBefore) return true;
+        if (m == 0) return false;
+        if (cursor + 1 < m) {
+            ++cursor;
+        } else if (passesToCome > 0) {
+            --passesToCome;
+            cursor = 0;
+        } else {
+            return false;
+        }
+        return true;
+    };
+    // Done once every column card can leave and, timed, every stock card too.
+    auto allLeave = [&] { return !(inColumns & ~free) && (!timed || gone == allPlaces); };
 
     for (;;) {
-        while (work) {
-            const int card = __builtin_ctzll(work);
-            work &= work - 1;
-            visit(card);
+        // The column rules, for all cards at once, until nothing more leaves.
+        for (;;) {
+            for (uint64_t more; (more = nextToRise() & reached);) risen |= more;
+            // A face-down card waits to lie on top.
+            const uint64_t open = inColumns & ~free & ~(faceDown & ~reached);
+            // The card under one only comes to the top once that one is free, so it
+            // never counts as its base here.
+            const uint64_t within = reached | laid;
+            uint64_t leaving = open & (risen | (CardsFittingOn(within) & ~Kings & ~pinned) |
+                                       (emptyColumn ? Kings & ~bottoms : 0));
+            for (uint64_t p = open & pinned & ~leaving; p; p &= p - 1) {
+                const int card = __builtin_ctzll(p);
+                if (Cards.bases[card] & within & ~banned[card]) leaving |= uint64_t(1) << card;
+            }
+            if (!leaving) break;
+            free |= leaving;
+            if (allLeave()) return false;
+            for (; leaving; leaving &= leaving - 1) {
+                const int card = __builtin_ctzll(leaving);
+                if (bottoms >> card & 1) emptyColumn = true;
+                else reached |= uint64_t(1) << under[card];
+            }
         }
-        if (!(inColumns & ~free)) return false;
+        if (allLeave()) return false;
 
-        const uint64_t laidBefore = laid, risenBefore = risen;
-        bool grew = false;
-        for (uint64_t rest = (allInReach ? offTable : upCards) & ~laid; rest; rest &= rest - 1) {
-            int card = __builtin_ctzll(rest);
-            if (canLay(card)) {
-                laid |= uint64_t(1) << card;
-                grew = true;
-            }
+        if (timed) {
+            if (!followPasses()) return true;
+            continue;
         }
+        const uint64_t laidBefore = laid, risenBefore = risen;
         if (allInReach) {
-            for (uint64_t rest = s.talonMask & ~risen; rest; rest &= rest - 1) {
-                int card = __builtin_ctzll(rest);
-                if (canRise(card)) {
-                    risen |= uint64_t(1) << card;
-                    grew = true;
-                }
-            }
+            for (uint64_t more; (more = layable(offTable & ~laid));) laid |= more;
+            for (uint64_t more; (more = nextToRise() & s.talonMask);) risen |= more;
         } else {
-            if (gone) {
-                uint32_t more = gone >> 1;
+            for (bool grew = true; grew;) {
+                grew = false;
+                uint64_t more;
+                while ((more = layable((upCards | activeCards) & ~laid))) laid |= more;
+                while ((more = nextToRise() & activeCards)) risen |= more;
+                for (uint64_t left = activeCards & (laid | risen) & ~goneCards; left; left &= left - 1)
+                    gone |= 1u << placeOf[__builtin_ctzll(left)];
+                goneCards = activeCards & (laid | risen);
+                uint32_t opened = gone >> 1;
                 if (recycleLeft) {
                     // The s-th card taken out below a place moves it s steps back in
                     // the triples of the passes to come.
                     uint32_t below = gone;
                     for (int shift = 1; shift < turnSize && below; ++shift, below &= below - 1)
-                        more |= EveryTurnEnd(m, turnSize, shift) & ~((2u << __builtin_ctz(below)) - 1);
+                        opened |= EveryTurnEnd(m, turnSize, shift) & ~((2u << __builtin_ctz(below)) - 1);
                 }
-                more &= ~active;
-                if (more) {
-                    active |= more;
+                opened &= ~active;
+                active |= opened;
+                for (; opened; opened &= opened - 1) {
+                    activeCards |= uint64_t(1) << s.talon[__builtin_ctz(opened)];
                     grew = true;
                 }
-            }
-            for (uint32_t places = active & ~settled; places; places &= places - 1) {
-                const int i = __builtin_ctz(places);
-                const int card = s.talon[i];
-                const uint64_t bit = uint64_t(1) << card;
-                if (!(laid & bit) && canLay(card)) {
-                    laid |= bit;
-                    grew = true;
-                }
-                if (!(risen & bit) && canRise(card)) {
-                    risen |= bit;
-                    grew = true;
-                }
-                if (!(gone >> i & 1) && ((laid | risen) & bit)) {
-                    gone |= 1u << i;
-                    grew = true;
-                }
-                if ((laid & bit) && (risen & bit)) settled |= 1u << i;
             }
         }
-        if (!grew) return true;
-        work = ((CardsFittingOn(laid & ~laidBefore) & ~free) | NextInSuit(risen & ~risenBefore)) & inColumns & ~risen;
+        if (laid == laidBefore && risen == risenBefore) return true;
     }
 }
 
 }  // namespace
 
-bool HasHeldCard(const State& s, int turnSize, bool recycleLeft) {
+bool HasHeldCard(const State& s, int turnSize, int passesToCome) {
     uint64_t offTable = s.talonMask;
     for (int suit = 0; suit < 4; ++suit) offTable |= Cards.upTo[suit][s.found[suit]];
     const uint64_t inColumns = AllCards & ~offTable;
     // The fixed point answers most tables; the base count, which seldom adds to it,
     // runs only on those it leaves open.
-    return SomeCardNeverFreed(s, turnSize, recycleLeft, offTable, inColumns) || DisplacedCardsLackBases(s, inColumns);
+    const Piles piles(s);
+    return SomeCardNeverFreed(s, piles, turnSize, passesToCome, offTable, inColumns) ||
+           DisplacedCardsLackBases(s, piles, inColumns);
 }
 
 }  // namespace solver::search

@@ -97,4 +97,12 @@ inline bool CanRecycle(const State& s, bool threePasses) {
     return !threePasses || s.flips < 2 || (s.flips == 2 && s.turned == s.talonSize);
 }
 
+// The passes through the stock still to begin after the one under way (none is under
+// way with the cursor at the end); AnyPasses with unlimited passes.
+constexpr int AnyPasses = -1;
+inline int PassesToCome(const State& s, bool threePasses) {
+    if (!threePasses) return AnyPasses;
+    return s.turned < s.talonSize ? 2 - s.flips : 3 - s.flips;
+}
+
 }  // namespace solver::search

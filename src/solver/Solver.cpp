@@ -54,8 +54,21 @@ struct Step {
     uint8_t card;
 };
 
+// The state a move leads to, with its key and the steps that make it.
+struct Child {
+    State state;
+    uint64_t hash = 0;
+    Follow follow = Follow::Any;
+    uint8_t followColumn = 0;
+    uint16_t move = 0;  // which of the parent's moves
+    bool made = false;
+    std::vector<Step> steps;
+};
+
 // A state on the search's current line, with its moves; a state waiting for the
-// follow-up of a preparing move (see Follow) names the column concerned.
+// follow-up of a preparing move (see Follow) names the column concerned. The child of
+// its next move is made one move ahead, so that the table's slot for it is on its way
+// from memory while the child before is looked up and searched.
 struct Frame {
     State state;
     uint64_t hash;
@@ -65,6 +78,7 @@ struct Frame {
     uint16_t moveCount;
     uint16_t next;
     Move moves[MaxMoves];
+    Child ahead;
 };
 
 }  // namespace
@@ -356,6 +370,23 @@ struct Solver::Impl {
 
     uint64_t Hash(Frame& f) const { return StateKey(f.state, f.follow, f.followColumn, rules); }
 
+    // Whether a state seen before reaches this one by taps alone (see
+    // AnyKeyReachingByTaps): this one then has nothing to add.
+    // The keys are gathered first and their slots asked for all at once: each probe is
+    // a trip to memory, and so they overlap.
+    bool ReachedByTapsFromSeen(Frame& f) const {
+        uint64_t keys[StockSize];
+        int count = 0;
+        AnyKeyReachingByTaps(f.state, f.follow, f.followColumn, rules, [&](uint64_t key) {
+            seen.Prefetch(key);
+            keys[count++] = key;
+            return false;
+        });
+        for (int i = 0; i < count; ++i)
+            if (seen.Contains(keys[i])) return true;
+        return false;
+    }
+
     // ---- move generation -----------------------------------------------------
 
     static void Add(Frame& f, Move m) {
@@ -370,23 +401,14 @@ struct Solver::Impl {
         return mask;
     }
 
-    // Cards that a move of this solver could lay on another card, leaving the waste
-    // aside: the bases of face-up runs (of a whole pile only while a King may want its
-    // column, and never a King's), cards whose removal frees a foundation card, and the
-    // foundations' top cards. `inRuns` holds the face-up cards with a card on them, the
-    // only ones whose going up a split could allow.
-    static uint64_t MovableCards(const State& s, uint64_t up, bool kingMayWait, uint64_t inRuns) {
+    // Cards whose going up a split run could allow (see AddRunMoves): the cards lying
+    // on a card that would go up now.
+    static uint64_t FreedBySplits(const State& s, uint64_t up) {
         uint64_t mask = 0;
-        const bool splits = up & inRuns;
-        for (const Column& c : s.col) {
-            if (!c.HasFaceUp()) continue;
-            int base = c.cards[c.down];
-            if (c.down > 0 || (kingMayWait && Rank(base) != 13)) mask |= 1ULL << base;
-            if (!splits) continue;
+        for (const Column& c : s.col)
             for (int p = c.down + 1; p < c.size; ++p)
                 if (up >> c.cards[p - 1] & 1) mask |= 1ULL << c.cards[p];
-        }
-        return mask | FoundationTops(s);
+        return mask;
     }
 
     // Could one of `movable` be laid on `card`?
@@ -507,9 +529,16 @@ struct Solver::Impl {
         uint64_t faceUp = 0;    // face-up column cards
         uint64_t accepted = 0;  // cards that the top card of a column allowed to take one would take
         uint64_t anyTop = 0;    // the same for every column
-        uint64_t movable = 0;   // see MovableCards
+        // Cards that a move of this solver could lay on another card, leaving the waste
+        // aside: the bases of face-up runs (of a whole pile only while a King may want
+        // its column, and never a King's), cards whose removal frees a foundation card
+        // (see FreedBySplits), and the foundations' top cards.
+        uint64_t movable = 0;
         uint64_t usefulBase = 0;  // see UsefulBases; only with lazy waste
         bool kingWaiting = false;  // a King that an empty column would help
+        bool splits = false;       // a face-up card with a card on it would go up now
+        bool leanToReach = false;    // see ReachBonus
+        uint64_t talonInReach = 0;   // stock and waste cards that taps alone make active
     };
 
     // The limits a follow-up sets (see Follow).
@@ -546,6 +575,7 @@ struct Solver::Impl {
         v.up = UpMask(s);
         bool kingOnFaceDown = false;  // heading a run on face-down cards
         uint64_t inRuns = 0;
+        uint64_t onFaceDown = 0, wholePiles = 0;  // bases of runs on face-down cards; of whole piles, no King's
         for (int i = 0; i < ColumnCount; ++i) {
             const Column& c = s.col[i];
             if (!c.size) continue;
@@ -555,14 +585,20 @@ struct Solver::Impl {
             if (c.down > 0 && Rank(c.cards[c.down]) == 13) kingOnFaceDown = true;
             for (int p = c.down; p < c.size - 1; ++p) inRuns |= 1ULL << c.cards[p];
             v.faceUp |= inRuns | 1ULL << c.Top();
+            if (!c.HasFaceUp()) continue;
+            const int base = c.cards[c.down];
+            if (c.down > 0) onFaceDown |= 1ULL << base;
+            else if (Rank(base) != 13) wholePiles |= 1ULL << base;
         }
-        v.movable = MovableCards(s, v.up, kingOnFaceDown, inRuns);
+        v.splits = v.up & inRuns;
+        const uint64_t movableAlways = onFaceDown | (v.splits ? FreedBySplits(s, v.up) : 0) | FoundationTops(s);
+        v.movable = movableAlways | (kingOnFaceDown ? wholePiles : 0);
         if (v.lazyWaste) v.usefulBase = UsefulBases(s, v.movable);
         v.kingWaiting = kingOnFaceDown;
         for (int suit = 0; suit < 4; ++suit)
             if ((s.talonMask & (v.lazyWaste ? v.usefulBase : AllCards)) >> CardOf(suit, 13) & 1) v.kingWaiting = true;
         if (v.kingWaiting && !kingOnFaceDown) {
-            v.movable = MovableCards(s, v.up, true, inRuns);
+            v.movable = movableAlways | wholePiles;
             if (v.lazyWaste) v.usefulBase = UsefulBases(s, v.movable);
         }
     }
@@ -592,7 +628,8 @@ struct Solver::Impl {
     void AddRunMoves(Frame& f, const Survey& v, int i) const {
         const State& s = f.state;
         const Column& c = s.col[i];
-        for (int p = c.down; p < c.size; ++p) {
+        const int end = v.splits ? c.size : c.down + 1;  // part of a run moves only for a card going up
+        for (int p = c.down; p < end; ++p) {
             int card = c.cards[p];
             int count = c.size - p;
             int16_t score;
@@ -617,6 +654,39 @@ struct Solver::Impl {
         }
     }
 
+    // The stock and waste cards at the places of `places`.
+    static uint64_t TalonCardsAt(const State& s, uint32_t places) {
+        uint64_t cards = 0;
+        for (; places; places &= places - 1) cards |= uint64_t(1) << s.talon[__builtin_ctz(places)];
+        return cards;
+    }
+    // Cards of `wanted` that taking the waste card at `position` out brings within
+    // reach of taps alone, with no pass limit; `inReach`: those in reach now. The
+    // places are those ActiveByTaps gives for the shorter list with the cursor at the
+    // card taken, read back onto the places of this one.
+    static uint64_t BroughtInReach(const State& s, int position, uint64_t wanted, uint64_t inReach) {
+        constexpr uint32_t EveryThird[3] = {0x249249, 0x492492, 0x924924};  // places 0, 1, 2 (mod 3) on
+        const int m = s.talonSize - 1;  // the shorter list
+        uint32_t places = EveryThird[2] | (EveryThird[(position + 2) % 3] & ~((1u << (position + 2)) - 1));
+        if (position > 0) places |= 1u << (position - 1);
+        places = (places & ((1u << m) - 1)) | (m > 0 ? 1u << (m - 1) : 0);
+        const uint32_t below = (1u << position) - 1;
+        return TalonCardsAt(s, (places & below) | (places & ~below) << 1) & ~inReach & wanted;
+    }
+
+    // With three cards turned and no pass limit, a shuffled order after a restart
+    // leans towards a waste card whose going brings a wanted card within reach of taps:
+    // the tuned order passes over such moves for columns that uncover a card, and
+    // wins that need the stock's order changed come late. The first run keeps the
+    // tuned order, which wins most deals in a few hundred states.
+    bool LeansToReach() const { return step == 3 && !rules.threePasses && noise; }
+    static int16_t ReachBonus(const State& s, const Survey& v, int position) {
+        if (!v.leanToReach) return 0;
+        // Cards that would go up, or on a column's top card.
+        return BroughtInReach(s, position, v.up | v.anyTop, v.talonInReach) ? ReachBonusScore : 0;
+    }
+    static constexpr int16_t ReachBonusScore = 80;
+
     // The moves of one waste card, made active by `taps` taps that leave the cursor at
     // `turned` after `flips` passes. A waste card goes to the tableau only once something
     // can go on it.
@@ -624,12 +694,13 @@ struct Solver::Impl {
         const State& s = f.state;
         const int card = s.talon[turned - 1];
         const int16_t penalty = int16_t(std::min(taps, 40));
-        const Move base{Kind::TalonToFoundation, uint8_t(turned - 1), 0, 1, uint8_t(taps), uint8_t(turned), uint8_t(flips), int16_t(230 - penalty)};
+        const int16_t bonus = ReachBonus(s, v, turned - 1);
+        const Move base{Kind::TalonToFoundation, uint8_t(turned - 1), 0, 1, uint8_t(taps), uint8_t(turned), uint8_t(flips), int16_t(230 + bonus - penalty)};
         if (v.anyUp && (v.up >> card & 1) && (!v.lazyWaste || WorthPuttingUp(s, card))) Add(f, base);
         if (v.lazyWaste && !(v.usefulBase >> card & 1)) return;
         Move toColumn = base;
         toColumn.kind = Kind::TalonToColumn;
-        toColumn.score = int16_t(200 - penalty);
+        toColumn.score = int16_t(200 + bonus - penalty);
         if (Rank(card) == 13) {
             toColumn.to = uint8_t(v.firstEmpty);
             if (v.firstEmpty >= 0 && (v.intoEmpty || (v.digBases >> card & 1))) Add(f, toColumn);
@@ -647,13 +718,19 @@ struct Solver::Impl {
     void AddWasteMoves(Frame& f, const Survey& v) const {
         const State& s = f.state;
         const int m = s.talonSize;
-        if (m == 0) return;
+        // The cards that can have a move at all, by the tests of AddWasteCardMoves:
+        // most waste cards have none, and are passed over.
+        uint64_t toColumn = v.accepted | (v.anyTop & v.digBases);
+        if (v.firstEmpty >= 0) toColumn |= Kings & (v.intoEmpty ? AllCards : v.digBases);
+        if (v.lazyWaste) toColumn &= v.usefulBase;
+        const uint64_t movers = s.talonMask & ((v.anyUp ? v.up : 0) | toColumn);
+        if (m == 0 || !movers) return;
         uint32_t visited = 0;
         int t = s.turned, flips = s.flips;
         for (int taps = 0;; ++taps) {
             if (visited & (1u << t)) break;
             visited |= 1u << t;
-            if (t > 0) AddWasteCardMoves(f, v, taps, t, flips);
+            if (t > 0 && (movers >> s.talon[t - 1] & 1)) AddWasteCardMoves(f, v, taps, t, flips);
             if (t == m) {
                 if (rules.threePasses && flips >= 3) break;
                 t = 0;
@@ -723,9 +800,31 @@ struct Solver::Impl {
         }
     }
 
+    // Makes the child of a frame's move ahead of its turn (see Frame), and asks for its
+    // slot of the table. Its steps are kept aside, the path stays as it was.
+    void MakeAhead(Frame& f, int index) {
+        Child& c = f.ahead;
+        const Move& move = f.moves[index];
+        const size_t pathSize = path.size();
+        c.move = static_cast<uint16_t>(index);
+        c.made = true;
+        c.state = f.state;
+        Apply(c.state, move);
+        AutoPlay(c.state);
+        c.steps.assign(path.begin() + static_cast<std::ptrdiff_t>(pathSize), path.end());
+        path.resize(pathSize);
+        if (c.state.foundTotal == CardCount) return;  // won: no key needed
+        c.follow = Follow::Any;
+        c.followColumn = 0;
+        if (limits.pruning) c.follow = FollowUpOf(f.state, move, c.state, c.followColumn);
+        c.hash = StateKey(c.state, c.follow, c.followColumn, rules);
+        seen.Prefetch(c.hash);
+    }
+
     void Generate(Frame& f) {
         f.moveCount = 0;
         f.next = 0;
+        f.ahead.made = false;
         Survey v;
         FollowUpLimits(f, v);
         ReadTable(f.state, v);
@@ -734,6 +833,8 @@ struct Solver::Impl {
             AddColumnCardUp(f, v, i);
             AddRunMoves(f, v, i);
         }
+        v.leanToReach = LeansToReach() && f.state.talonSize > 0;
+        if (v.leanToReach) v.talonInReach = TalonCardsAt(f.state, ActiveByTaps(f.state, step, true));
         AddWasteMoves(f, v);
         AddFoundationDownMoves(f, v);
         OrderMoves(f);
@@ -782,7 +883,7 @@ struct Solver::Impl {
         root->hash = Hash(*root);
         seen.Insert(root->hash);
         states = 1;
-        if (limits.pruning && HasHeldCard(root->state, step, CanRecycle(root->state, rules.threePasses)))
+        if (limits.pruning && HasHeldCard(root->state, step, PassesToCome(root->state, rules.threePasses)))
             return Verdict::NotWinnable;
         root->pathBase = static_cast<uint32_t>(path.size());
         Generate(*root);
@@ -794,23 +895,32 @@ struct Solver::Impl {
                 --depth;
                 continue;
             }
-            const Move move = f.moves[f.next++];
+            const int index = f.next++;
+            const Move move = f.moves[index];
             if (depth + 1 == frames.size()) frames.resize(frames.size() * 2);  // invalidates f
             Frame& parent = frames[depth];
             Frame& child = frames[depth + 1];
             path.resize(parent.pathBase);
-            child.state = parent.state;
-            Apply(child.state, move);
-            AutoPlay(child.state);
+            if (!parent.ahead.made || parent.ahead.move != index) MakeAhead(parent, index);
+            const Child& made = parent.ahead;
+            child.state = made.state;
+            path.insert(path.end(), made.steps.begin(), made.steps.end());
+            parent.ahead.made = false;
             if (child.state.foundTotal == CardCount) {
                 winningMoves = depth + 1;
                 return Verdict::Winnable;
             }
-            child.follow = Follow::Any;
-            child.followColumn = 0;
-            if (limits.pruning) child.follow = FollowUpOf(parent.state, move, child.state, child.followColumn);
-            child.hash = Hash(child);
+            child.follow = made.follow;
+            child.followColumn = made.followColumn;
+            child.hash = made.hash;
+            if (parent.next < parent.moveCount) MakeAhead(parent, parent.next);
             if (!seen.Insert(child.hash)) continue;
+            if (limits.pruning && ReachedByTapsFromSeen(child)) {
+                // Not searched but covered by the other state, which a restart may take
+                // out of the table unfinished: it does not count as seen itself.
+                seen.Erase(child.hash);
+                continue;
+            }
             // A state waiting for its follow-up is half a step: it is not counted, and
             // the held-card check waits for the state after the follow-up.
             const bool halfway = child.follow != Follow::Any;
@@ -846,7 +956,7 @@ struct Solver::Impl {
             const bool recycleLeft = CanRecycle(child.state, rules.threePasses);
             bool covers = move.kind == Kind::ColumnToColumn || move.kind == Kind::TalonToColumn ||
                           (!recycleLeft && CanRecycle(parent.state, rules.threePasses));
-            if (limits.pruning && covers && !halfway && HasHeldCard(child.state, step, recycleLeft)) continue;
+            if (limits.pruning && covers && !halfway && HasHeldCard(child.state, step, PassesToCome(child.state, rules.threePasses))) continue;
             child.pathBase = static_cast<uint32_t>(path.size());
             Generate(child);
             ++depth;

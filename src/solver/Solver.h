@@ -9,7 +9,9 @@
 // The search is a depth-first search over a packed state with a transposition table
 // keyed by a hash that ignores the order of the columns (and, with unlimited passes,
 // the cursor positions that taps alone lead back to); a state seen before is never
-// searched again, which also rules out undoing the move just made. Cards that no
+// searched again, which also rules out undoing the move just made; with three cards
+// turned and no pass limit, nor is a state that one seen before reaches by taps alone,
+// as it has no move that one lacks. Cards that no
 // tableau card can ever need go up to the foundations at once (with one card turned and
 // no pass limit also from anywhere in the stock, as every stock card stays in reach
 // there and the cursor is no part of the state). The stock is not
@@ -28,8 +30,10 @@
 // A table on which some column card can never leave its place is lost and is not
 // searched further (see HeldCards.h). A long search starts again from the root every
 // so often with the move order shuffled, keeping the states it has finished: a
-// winnable deal the tuned order leads astray is often won early by another order, and
-// a lost deal costs no more, as finished states are never searched twice. Under rules
+// winnable deal the tuned order leads astray is often won early by another order (with
+// three cards turned and no pass limit, one that leans towards waste moves that bring a
+// wanted card within reach of taps), and a lost deal costs no more, as finished
+// states are never searched twice. Under rules
 // stricter than one card turned with no pass limit, a long search also makes two
 // quicker tries once: first that looser game itself, as a deal lost there is lost
 // under every stricter rule (and when it is won there, moves that lay a card where its

@@ -111,4 +111,26 @@ inline uint64_t StateKey(State& s, Follow follow, int followColumn, const GameRu
     return h ^ Mix(column ^ (0x51ED27ULL + uint64_t(follow)));
 }
 
+// With three cards turned and no pass limit, a cursor off the cycle of taps (see
+// TableKey) reaches by taps alone the places three, six, ... cards further on, and
+// then the cycle. A state that differs from another only by such a cursor has no move
+// the other lacks: the moves of the columns and the foundations are the same, the
+// waste cards in its reach are in reach there too, and a card taken out leaves the
+// same table whichever cursor it was reached from. So it wins only if the other does,
+// and once the other is searched it need not be. Calls `key` with the keys of those
+// other states, until it returns true.
+template <class KeyFn>
+bool AnyKeyReachingByTaps(const State& s, Follow follow, int followColumn, const GameRules& rules, KeyFn&& key) {
+    const int step = rules.TurnSize();
+    if (rules.threePasses || step == 1) return false;
+    const bool onCycle = s.turned % step == 0 || s.turned == s.talonSize;
+    State earlier = s;
+    for (int t = onCycle ? 1 : s.turned - step; t > 0 && t < s.talonSize; t += onCycle ? 1 : -step) {
+        if (t % step == 0) continue;
+        earlier.turned = static_cast<uint8_t>(t);
+        if (key(StateKey(earlier, follow, followColumn, rules))) return true;
+    }
+    return false;
+}
+
 }  // namespace solver::search

@@ -171,6 +171,16 @@ TEST_P(HeldCardsMidGame, HeldWithEitherTurnSizeAndFreeOnceCardsAreExchanged) {
 INSTANTIATE_TEST_SUITE_P(Tables, HeldCardsMidGame, ::testing::ValuesIn(MidGameCases()),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// With every column cleared no card can be held, whatever the stock still holds: the
+// last King waits there, and neither a card that goes up nor one laid on an empty
+// column may count as a column card left behind.
+TEST(HeldCardsClearedTable, NothingHeldOnceEveryColumnIsCleared) {
+    const search::State s = Table({}, {13, 13, 12, 13}, {C(Clubs, 13)});
+    EXPECT_FALSE(search::HasHeldCard(s, 1));
+    EXPECT_FALSE(search::HasHeldCard(s, 3));
+    EXPECT_FALSE(search::HasHeldCard(s, 3, 0));
+}
+
 }  // namespace
 
 // The Six of spades lies on the Five it needs to go up and waits for a red Seven; the
@@ -213,7 +223,7 @@ class HeldCardsInTheStock : public ::testing::TestWithParam<PassCase> {};
 TEST_P(HeldCardsInTheStock, ReachOnlyTheCardsThePassesLeftCanTurn) {
     const PassCase& c = GetParam();
     const search::State s = WaitingForASeven(c);
-    EXPECT_EQ(search::HasHeldCard(s, c.turnSize, search::CanRecycle(s, true)), c.held);
+    EXPECT_EQ(search::HasHeldCard(s, c.turnSize, search::PassesToCome(s, true)), c.held);
     EXPECT_FALSE(search::HasHeldCard(s, 1)) << "with one card turned and unlimited passes every card comes round again";
 }
 
@@ -224,6 +234,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(PassCase{"SevensUnderTheNineAfterTheLastPass", 1, {sevenOfDiamonds, sevenOfHearts, nineOfClubs}, 3, 3, true},
                       PassCase{"SevensUnderTheNineInTheLastPass", 1, {sevenOfDiamonds, sevenOfHearts, nineOfClubs, tenOfClubs}, 3, 2, true},
                       PassCase{"SevensUnderTheNineWithAPassLeft", 1, {sevenOfDiamonds, sevenOfHearts, nineOfClubs}, 3, 2, false},
+                      // In the second pass: the third one turns them again.
+                      PassCase{"SevensUnderTheNineBeforeThePassToCome", 1, {sevenOfDiamonds, sevenOfHearts, nineOfClubs, tenOfClubs}, 3, 1, false},
                       PassCase{"SevensStillInTheStock", 1, {nineOfClubs, sevenOfDiamonds, sevenOfHearts}, 1, 2, false},
                       // The Seven of spades can go on the Eight of diamonds, which moves
                       // the Seven of diamonds to the start, where no triple ends.

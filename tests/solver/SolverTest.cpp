@@ -201,6 +201,14 @@ TEST(SolverHardDeals, ReachTheirKnownVerdicts) {
         {{GameType::OneOnOne, false}, 31415, 1938, Verdict::Winnable},
         {{GameType::ThreeOnThree, true}, 27182, 442, Verdict::NotWinnable},
         {{GameType::OneOnOne, true}, 27182, 401, Verdict::Winnable},
+        // Lost only for want of passes: a card passed over in a pass lies under the
+        // waste cards turned after it until the next.
+        {{GameType::OneOnOne, true}, 31415, 312, Verdict::NotWinnable},
+        // Turn three: lost only with three cards turned (won with one); won late, once
+        // the waste had to be taken from in another order.
+        {{GameType::ThreeOnThree, false}, 31415, 1442, Verdict::NotWinnable},
+        {{GameType::ThreeOnThree, false}, 31415, 1585, Verdict::Winnable},
+        {{GameType::ThreeOnThree, false}, 31415, 858, Verdict::Winnable},
     };
     for (const Hard& c : cases) {
         Deal deal = RandomDeal(SubSeed(c.seed, c.index));
@@ -237,7 +245,7 @@ TEST(SolverRestarts, KeepTheAnswerAndReplayableSolutions) {
     const GameRules rules{GameType::ThreeOnThree, false};
     Solver restarting(rules), single(rules);
     int compared = 0, restarted = 0;
-    for (uint64_t i = 0; i < 40; ++i) {
+    for (uint64_t i = 0; i < 80; ++i) {
         Deal deal = RandomDeal(SubSeed(31, i));
         SolveResult a = restarting.Solve(deal, {.maxStates = 150'000, .maxSeconds = 0, .firstRunStates = 500});
         SolveResult b = single.Solve(deal, {.maxStates = 150'000, .maxSeconds = 0, .firstRunStates = 0});

@@ -77,4 +77,49 @@ TEST(StateKeys, AKingWaitingForAnEmptyColumnTakesAnyOfThem) {
     EXPECT_NE(StateKey(s, Follow::KingToEmpty, 0, rules), TableKey(s, rules));
 }
 
+TEST(StateKeys, ThreeCardsTurnedNameTheCursorsThatReachThisOneByTaps) {
+    // Twenty stock and waste cards: taps make the places 3, 6, ..., 18 and the end (20)
+    // the cursor, over and over; a card taken out leaves one off that cycle, from which
+    // taps go on three at a time into it. Only states at such a place, three or six or
+    // more before, or (for a state on the cycle) at any place off it, reach this one.
+    const GameRules rules{GameType::ThreeOnThree, false};
+    std::vector<int> stock;
+    for (int rank = 2; rank <= 11; ++rank) stock.insert(stock.end(), {C(Hearts, rank), C(Spades, rank)});
+    const State table = Table({{0, {C(Clubs, 13), C(Hearts, 12)}}, {1, {C(Diamonds, 9), C(Clubs, 12)}}}, {1, 1, 1, 1}, stock);
+    auto keyAt = [&](int turned, Follow follow) {
+        State s = table;
+        s.turned = static_cast<uint8_t>(turned);
+        return StateKey(s, follow, 0, rules);
+    };
+    auto reaching = [&](int turned, Follow follow, const GameRules& r) {
+        State s = table;
+        s.turned = static_cast<uint8_t>(turned);
+        std::vector<uint64_t> keys;
+        EXPECT_FALSE(AnyKeyReachingByTaps(s, follow, 0, r, [&](uint64_t key) {
+            keys.push_back(key);
+            return false;
+        }));
+        return keys;
+    };
+    for (Follow follow : {Follow::Any, Follow::UpFromColumn}) {
+        EXPECT_EQ(reaching(10, follow, rules), (std::vector<uint64_t>{keyAt(7, follow), keyAt(4, follow), keyAt(1, follow)}));
+        EXPECT_EQ(reaching(2, follow, rules), std::vector<uint64_t>{});
+        std::vector<uint64_t> offCycle;
+        for (int t = 1; t < 20; ++t)
+            if (t % 3) offCycle.push_back(keyAt(t, follow));
+        EXPECT_EQ(reaching(9, follow, rules), offCycle);
+        EXPECT_EQ(reaching(20, follow, rules), offCycle);
+    }
+    // The search stops at the first key it is told is seen.
+    State s = table;
+    s.turned = 10;
+    int asked = 0;
+    EXPECT_TRUE(AnyKeyReachingByTaps(s, Follow::Any, 0, rules, [&](uint64_t) { return ++asked == 2; }));
+    EXPECT_EQ(asked, 2);
+    // With one card turned every cursor is one state, and within three passes the
+    // passes a tap round costs matter: no cursor stands for another.
+    EXPECT_TRUE(reaching(10, Follow::Any, {GameType::OneOnOne, false}).empty());
+    EXPECT_TRUE(reaching(10, Follow::Any, {GameType::ThreeOnThree, true}).empty());
+}
+
 }  // namespace
