@@ -21,6 +21,9 @@ struct DrawContext::ScaledVariant {
     int width = 0, height = 0;
     int flip = SDL_FLIP_NONE;
     long long lastFrame = 0;  // the frame it was last drawn or asked for in
+    // Rows [opaqueTop, opaqueBottom) hold only opaque pixels (a card's rows between its rounded
+    // corners): copying them gives the same pixels as blending them, many times faster.
+    int opaqueTop = 0, opaqueBottom = 0;
 };
 
 struct DrawContext::NativeEntry {
@@ -227,7 +230,7 @@ bool DrawContext::SameSize(const ScaledVariant& v, const SDL_Rect& source, int w
     return v.width == width && v.height == height && v.flip == flip && SameRect(v.source, source);
 }
 
-SDL_Texture* DrawContext::KeptCopy(Texture& texture, NativeEntry& entry, const SDL_Rect& source, int width, int height,
+const DrawContext::ScaledVariant* DrawContext::KeptCopy(Texture& texture, NativeEntry& entry, const SDL_Rect& source, int width, int height,
                                    int flip) {
     // A copy not drawn for a while is of a size the table has left: the picture as it was before
     // the first layout, the size before a resize.
@@ -245,7 +248,7 @@ SDL_Texture* DrawContext::KeptCopy(Texture& texture, NativeEntry& entry, const S
                 SDL_DestroyTexture(entry.texture);
                 entry.texture = nullptr;
             }
-            return v.texture;
+            return &v;
         }
     return nullptr;
 }
@@ -263,7 +266,8 @@ bool DrawContext::AskedAgain(NativeEntry& entry, const SDL_Rect& source, int wid
     return asked->lastFrame != _frame;  // the same back on many cards is still one frame
 }
 
-SDL_Texture* DrawContext::MakeCopy(NativeEntry& entry, const SDL_Rect& source, int width, int height, int flip) {
+const DrawContext::ScaledVariant* DrawContext::MakeCopy(NativeEntry& entry, const SDL_Rect& source, int width,
+                                                        int height, int flip) {
     std::erase_if(entry.asked, [&](const ScaledVariant& v) { return SameSize(v, source, width, height, flip); });
     // Larger than the screen (the background before the first layout): a copy would cost more
     // memory than the screen itself for a picture that mostly falls outside it.
@@ -290,19 +294,52 @@ SDL_Texture* DrawContext::MakeCopy(NativeEntry& entry, const SDL_Rect& source, i
     // A mirrored picture (the right half of the background) is mirrored once, here.
     SDL_RenderCopyEx(_renderer, native, &source, nullptr, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
     SDL_SetTextureBlendMode(native, SDL_BLENDMODE_BLEND);
+    ScaledVariant variant{made, source, width, height, flip, _frame};
+    if (!entry.opaque) {
+        // Read back once, so that the band found is that of the scaled pixels themselves.
+        std::vector<Uint32> pixels(static_cast<std::size_t>(width) * height);
+        if (SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), width * 4) == 0) {
+            const auto opaqueRow = [&](int y) {
+                const Uint32* row = pixels.data() + static_cast<std::size_t>(y) * width;
+                return std::all_of(row, row + width, [](Uint32 p) { return (p >> 24) == 0xff; });
+            };
+            int top = 0;
+            while (top < height && !opaqueRow(top)) ++top;
+            int bottom = top;
+            while (bottom < height && opaqueRow(bottom)) ++bottom;
+            variant.opaqueTop = top;
+            variant.opaqueBottom = bottom;
+        }
+    }
     SDL_SetRenderTarget(_renderer, previous);
 
-    ScaledVariant variant{made, source, width, height, flip, _frame};
     if (entry.scaled.size() < MaxScaledVariants) {
         entry.scaled.push_back(variant);
-    } else {
-        auto oldest = std::min_element(entry.scaled.begin(), entry.scaled.end(), [](const ScaledVariant& a, const ScaledVariant& b) {
-            return a.lastFrame < b.lastFrame;
-        });
-        SDL_DestroyTexture(oldest->texture);
-        *oldest = variant;
+        return &entry.scaled.back();
     }
-    return made;
+    auto oldest = std::min_element(entry.scaled.begin(), entry.scaled.end(), [](const ScaledVariant& a, const ScaledVariant& b) {
+        return a.lastFrame < b.lastFrame;
+    });
+    SDL_DestroyTexture(oldest->texture);
+    *oldest = variant;
+    return &*oldest;
+}
+
+void DrawContext::DrawCopy(const ScaledVariant& copy, bool opaque, Vec2 center, Color tint) {
+    // Whole pixels: the copy is drawn one to one, without another scaling pass.
+    const float left = std::round(center.x - copy.width / 2.0f), top = std::round(center.y - copy.height / 2.0f);
+    const auto rows = [&](int from, int to, SDL_BlendMode mode) {
+        if (to <= from) return;
+        const SDL_Rect part{0, from, copy.width, to - from};
+        SDL_SetTextureBlendMode(copy.texture, mode);
+        Blit(copy.texture, &part, {left + copy.width / 2.0f, top + from + part.h / 2.0f},
+             {float(copy.width), float(part.h)}, 0, tint);
+    };
+    if (opaque || tint.a < 1 || copy.opaqueBottom <= copy.opaqueTop)
+        return rows(0, copy.height, opaque && tint.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    rows(0, copy.opaqueTop, SDL_BLENDMODE_BLEND);
+    rows(copy.opaqueTop, copy.opaqueBottom, SDL_BLENDMODE_NONE);
+    rows(copy.opaqueBottom, copy.height, SDL_BLENDMODE_BLEND);
 }
 
 void DrawContext::Draw(Texture& texture, const Rect* source, Vec2 center, Vec2 size, float angle, Color tint) {
@@ -331,14 +368,8 @@ void DrawContext::Draw(Texture& texture, const Rect* source, Vec2 center, Vec2 s
                         (w != src.w || h != src.h || flip != SDL_FLIP_NONE);
     if (copied) {
         if (w <= 0 || h <= 0) return;
-        SDL_Texture* kept = entry ? KeptCopy(texture, *entry, src, w, h, flip) : nullptr;
-        if (kept) {
-            // Whole pixels: the copy is drawn one to one, without another scaling pass.
-            const Vec2 snapped{std::round(center.x - w / 2.0f) + w / 2.0f, std::round(center.y - h / 2.0f) + h / 2.0f};
-            SDL_SetTextureBlendMode(kept, entry->opaque && tint.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-            Blit(kept, nullptr, snapped, {float(w), float(h)}, 0, tint);
-            return;
-        }
+        if (const ScaledVariant* kept = entry ? KeptCopy(texture, *entry, src, w, h, flip) : nullptr)
+            return DrawCopy(*kept, entry->opaque, center, tint);
     }
     const bool known = entry != nullptr;
     bool again = copied && known && AskedAgain(*entry, src, w, h, flip);
@@ -360,12 +391,8 @@ void DrawContext::Draw(Texture& texture, const Rect* source, Vec2 center, Vec2 s
     if (copied) {
         if (!known) again = AskedAgain(*entry, src, w, h, flip);  // the first time: only noted
         if (again)
-            if (SDL_Texture* made = MakeCopy(*entry, src, w, h, flip)) {
-                const Vec2 snapped{std::round(center.x - w / 2.0f) + w / 2.0f, std::round(center.y - h / 2.0f) + h / 2.0f};
-                SDL_SetTextureBlendMode(made, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-                Blit(made, nullptr, snapped, {float(w), float(h)}, 0, tint);
-                return;
-            }
+            if (const ScaledVariant* made = MakeCopy(*entry, src, w, h, flip))
+                return DrawCopy(*made, entry->opaque, center, tint);
         if (!ClipToScreen(src, center, size, OutputSize())) return;
     }
     SDL_SetTextureBlendMode(native, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);

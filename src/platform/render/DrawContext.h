@@ -94,11 +94,14 @@ private:
     // The software renderer's copies of a picture at the sizes it is drawn at.
     static bool SameSize(const ScaledVariant& v, const SDL_Rect& source, int width, int height, int flip);
     // The kept copy at that size, if any; lets go of the full-size picture once it is idle.
-    SDL_Texture* KeptCopy(Texture& texture, NativeEntry& entry, const SDL_Rect& source, int width, int height, int flip);
+    const ScaledVariant* KeptCopy(Texture& texture, NativeEntry& entry, const SDL_Rect& source, int width, int height,
+                                  int flip);
     // Whether that size was asked for in the frame before too; notes the request.
     bool AskedAgain(NativeEntry& entry, const SDL_Rect& source, int width, int height, int flip);
     // A new kept copy from the full-size picture; null when none is made.
-    SDL_Texture* MakeCopy(NativeEntry& entry, const SDL_Rect& source, int width, int height, int flip);
+    const ScaledVariant* MakeCopy(NativeEntry& entry, const SDL_Rect& source, int width, int height, int flip);
+    // A kept copy drawn one to one on whole pixels; its rows of opaque pixels copied, not blended.
+    void DrawCopy(const ScaledVariant& copy, bool opaque, Vec2 center, Color tint);
 
     struct Dissolved {
         std::weak_ptr<Texture> source;
