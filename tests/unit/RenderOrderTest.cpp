@@ -404,17 +404,18 @@ INSTANTIATE_TEST_SUITE_P(
         FingerprintCase{"a hidden sprite", [](SpriteRenderer& s) { s.SetEnabled(false); }}),
     testcase::ReadableName());
 
-// A picture opaque but for its rounded corners, kept at its drawn size and drawn with its opaque
+// A picture opaque but for its rim and rounded corners, kept at its drawn size and drawn with its opaque
 // rows copied, over a background of every colour and some translucent pixels: every pixel, its
 // alpha too, as when the whole copy is blended.
-TEST(RenderTextureTest, AKeptCopyWithOpaqueRowsDrawsTheSamePixelsAsBlendingItWhole) {
+TEST(RenderTextureTest, AKeptCopyWithAnOpaqueMiddleDrawsTheSamePixelsAsBlendingItWhole) {
     constexpr int Side = 20, Drawn = 60, Size = 100;
     Texture picture;
     picture.width = picture.height = Side;
     for (int y = 0; y < Side; ++y)
         for (int x = 0; x < Side; ++x) {
             const int cornerX = std::min(x, Side - 1 - x), cornerY = std::min(y, Side - 1 - y);
-            const int alpha = cornerX + cornerY >= 4 ? 255 : 60 * (cornerX + cornerY);
+            // A soft rim all round, and rounded corners.
+            const int alpha = std::min(cornerX, cornerY) == 0 ? 128 : cornerX + cornerY >= 4 ? 255 : 60 * (cornerX + cornerY);
             picture.pixels.insert(picture.pixels.end(), {static_cast<std::uint8_t>(x * 12), static_cast<std::uint8_t>(y * 12),
                                                          static_cast<std::uint8_t>(200), static_cast<std::uint8_t>(alpha)});
         }
@@ -439,7 +440,7 @@ TEST(RenderTextureTest, AKeptCopyWithOpaqueRowsDrawsTheSamePixelsAsBlendingItWho
         paintBackground();
         const int blits = context.Blits();
         context.Draw(picture, nullptr, {50, 50}, {Drawn, Drawn}, 0, {1, 1, 1, 1});
-        EXPECT_EQ(context.Blits() - blits, 3);  // the corners' rows blended, the rows between copied
+        EXPECT_EQ(context.Blits() - blits, 5);  // the rim blended in four parts, the middle copied
         const std::vector<Uint32> banded = read();
 
         // The same copy made by hand, and blended whole.

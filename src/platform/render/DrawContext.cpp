@@ -21,9 +21,9 @@ struct DrawContext::ScaledVariant {
     int width = 0, height = 0;
     int flip = SDL_FLIP_NONE;
     long long lastFrame = 0;  // the frame it was last drawn or asked for in
-    // Rows [opaqueTop, opaqueBottom) hold only opaque pixels (a card's rows between its rounded
-    // corners): copying them gives the same pixels as blending them, many times faster.
-    int opaqueTop = 0, opaqueBottom = 0;
+    // A rectangle of opaque pixels only (a card or a window between its rounded corners and soft
+    // rim): copying it gives the same pixels as blending it, many times faster.
+    SDL_Rect opaque{};
 };
 
 struct DrawContext::NativeEntry {
@@ -299,16 +299,23 @@ const DrawContext::ScaledVariant* DrawContext::MakeCopy(NativeEntry& entry, cons
         // Read back once, so that the band found is that of the scaled pixels themselves.
         std::vector<Uint32> pixels(static_cast<std::size_t>(width) * height);
         if (SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), width * 4) == 0) {
+            const auto opaque = [&](int x, int y) { return pixels[static_cast<std::size_t>(y) * width + x] >> 24 == 0xff; };
+            // The opaque run across the middle row, then as many rows above and below as are
+            // opaque all along it.
+            const int middle = height / 2;
+            int left = 0;
+            while (left < width && !opaque(left, middle)) ++left;
+            int right = left;
+            while (right < width && opaque(right, middle)) ++right;
             const auto opaqueRow = [&](int y) {
-                const Uint32* row = pixels.data() + static_cast<std::size_t>(y) * width;
-                return std::all_of(row, row + width, [](Uint32 p) { return (p >> 24) == 0xff; });
+                for (int x = left; x < right; ++x)
+                    if (!opaque(x, y)) return false;
+                return true;
             };
-            int top = 0;
-            while (top < height && !opaqueRow(top)) ++top;
-            int bottom = top;
+            int top = middle, bottom = middle + 1;
+            while (top > 0 && opaqueRow(top - 1)) --top;
             while (bottom < height && opaqueRow(bottom)) ++bottom;
-            variant.opaqueTop = top;
-            variant.opaqueBottom = bottom;
+            if (right > left) variant.opaque = {left, top, right - left, bottom - top};
         }
     }
     SDL_SetRenderTarget(_renderer, previous);
@@ -328,18 +335,21 @@ const DrawContext::ScaledVariant* DrawContext::MakeCopy(NativeEntry& entry, cons
 void DrawContext::DrawCopy(const ScaledVariant& copy, bool opaque, Vec2 center, Color tint) {
     // Whole pixels: the copy is drawn one to one, without another scaling pass.
     const float left = std::round(center.x - copy.width / 2.0f), top = std::round(center.y - copy.height / 2.0f);
-    const auto rows = [&](int from, int to, SDL_BlendMode mode) {
-        if (to <= from) return;
-        const SDL_Rect part{0, from, copy.width, to - from};
+    const auto part = [&](int x, int y, int w, int h, SDL_BlendMode mode) {
+        if (w <= 0 || h <= 0) return;
+        const SDL_Rect source{x, y, w, h};
         SDL_SetTextureBlendMode(copy.texture, mode);
-        Blit(copy.texture, &part, {left + copy.width / 2.0f, top + from + part.h / 2.0f},
-             {float(copy.width), float(part.h)}, 0, tint);
+        Blit(copy.texture, &source, {left + x + w / 2.0f, top + y + h / 2.0f}, {float(w), float(h)}, 0, tint);
     };
-    if (opaque || tint.a < 1 || copy.opaqueBottom <= copy.opaqueTop)
-        return rows(0, copy.height, opaque && tint.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    rows(0, copy.opaqueTop, SDL_BLENDMODE_BLEND);
-    rows(copy.opaqueTop, copy.opaqueBottom, SDL_BLENDMODE_NONE);
-    rows(copy.opaqueBottom, copy.height, SDL_BLENDMODE_BLEND);
+    const SDL_Rect& o = copy.opaque;
+    if (opaque || tint.a < 1 || o.w <= 0 || o.h <= 0)
+        return part(0, 0, copy.width, copy.height, opaque && tint.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    // The rim blended around the opaque middle, which is copied.
+    part(0, 0, copy.width, o.y, SDL_BLENDMODE_BLEND);
+    part(0, o.y, o.x, o.h, SDL_BLENDMODE_BLEND);
+    part(o.x, o.y, o.w, o.h, SDL_BLENDMODE_NONE);
+    part(o.x + o.w, o.y, copy.width - o.x - o.w, o.h, SDL_BLENDMODE_BLEND);
+    part(0, o.y + o.h, copy.width, copy.height - o.y - o.h, SDL_BLENDMODE_BLEND);
 }
 
 void DrawContext::Draw(Texture& texture, const Rect* source, Vec2 center, Vec2 size, float angle, Color tint) {

@@ -100,7 +100,7 @@ private:
     bool AskedAgain(NativeEntry& entry, const SDL_Rect& source, int width, int height, int flip);
     // A new kept copy from the full-size picture; null when none is made.
     const ScaledVariant* MakeCopy(NativeEntry& entry, const SDL_Rect& source, int width, int height, int flip);
-    // A kept copy drawn one to one on whole pixels; its rows of opaque pixels copied, not blended.
+    // A kept copy drawn one to one on whole pixels; its opaque middle copied, not blended.
     void DrawCopy(const ScaledVariant& copy, bool opaque, Vec2 center, Color tint);
 
     struct Dissolved {
