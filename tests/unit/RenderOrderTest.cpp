@@ -404,10 +404,10 @@ INSTANTIATE_TEST_SUITE_P(
         FingerprintCase{"a hidden sprite", [](SpriteRenderer& s) { s.SetEnabled(false); }}),
     testcase::ReadableName());
 
-// A picture opaque but for its rim and rounded corners, kept at its drawn size and drawn with its opaque
-// rows copied, over a background of every colour and some translucent pixels: every pixel, its
-// alpha too, as when the whole copy is blended.
-TEST(RenderTextureTest, AKeptCopyWithAnOpaqueMiddleDrawsTheSamePixelsAsBlendingItWhole) {
+// A picture opaque but for its rim and rounded corners, kept at its drawn size and drawn with its
+// opaque middle copied, over a shade on a background of every colour and some translucent pixels:
+// every pixel, its alpha too, as when the shade is filled whole and the whole copy blended.
+TEST(RenderTextureTest, AKeptCopyWithAnOpaqueMiddleOverAShadeDrawsTheSamePixelsAsBlendingBothWhole) {
     constexpr int Side = 20, Drawn = 60, Size = 100;
     Texture picture;
     picture.width = picture.height = Side;
@@ -439,8 +439,11 @@ TEST(RenderTextureTest, AKeptCopyWithAnOpaqueMiddleDrawsTheSamePixelsAsBlendingI
         }
         paintBackground();
         const int blits = context.Blits();
+        // A shade under it, which leaves out what the copy's middle covers.
+        context.FillRect({50, 50}, {Size, Size}, {0.2f, 0.4f, 0.6f, 0.7f});
         context.Draw(picture, nullptr, {50, 50}, {Drawn, Drawn}, 0, {1, 1, 1, 1});
-        EXPECT_EQ(context.Blits() - blits, 5);  // the rim blended in four parts, the middle copied
+        context.Flush();
+        EXPECT_EQ(context.Blits() - blits, 6);  // the shade; the rim blended in four parts, the middle copied
         const std::vector<Uint32> banded = read();
 
         // The same copy made by hand, and blended whole.
@@ -454,6 +457,9 @@ TEST(RenderTextureTest, AKeptCopyWithAnOpaqueMiddleDrawsTheSamePixelsAsBlendingI
         SDL_RenderCopy(renderer, native, nullptr, nullptr);
         SDL_SetRenderTarget(renderer, nullptr);
         paintBackground();
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer, 51, 102, 153, 179);
+        SDL_RenderFillRect(renderer, nullptr);
         SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
         const SDL_Rect where{20, 20, Drawn, Drawn};
         SDL_RenderCopy(renderer, copy, nullptr, &where);

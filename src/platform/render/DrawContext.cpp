@@ -213,6 +213,7 @@ void DrawContext::Blit(SDL_Texture* texture, const SDL_Rect* source, Vec2 center
         Mix(tint);
         return;
     }
+    FlushFill(nullptr);
     SDL_SetTextureColorMod(texture, Channel(tint.r), Channel(tint.g), Channel(tint.b));
     SDL_SetTextureAlphaMod(texture, Channel(tint.a));
     const SDL_FRect dst{center.x - w / 2, center.y - h / 2, w, h};
@@ -341,7 +342,11 @@ void DrawContext::DrawCopy(const ScaledVariant& copy, bool opaque, Vec2 center, 
         SDL_SetTextureBlendMode(copy.texture, mode);
         Blit(copy.texture, &source, {left + x + w / 2.0f, top + y + h / 2.0f}, {float(w), float(h)}, 0, tint);
     };
-    const SDL_Rect& o = copy.opaque;
+    const SDL_Rect& o = opaque ? SDL_Rect{0, 0, copy.width, copy.height} : copy.opaque;
+    if (tint.a >= 1 && o.w > 0 && o.h > 0) {
+        const SDL_Rect covered{static_cast<int>(left) + o.x, static_cast<int>(top) + o.y, o.w, o.h};
+        FlushFill(&covered);
+    }
     if (opaque || tint.a < 1 || o.w <= 0 || o.h <= 0)
         return part(0, 0, copy.width, copy.height, opaque && tint.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     // The rim blended around the opaque middle, which is copied.
@@ -497,12 +502,37 @@ void DrawContext::FillRect(Vec2 center, Vec2 size, Color color) {
         Mix(color);
         return;
     }
-    SDL_SetRenderDrawBlendMode(_renderer, color.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(_renderer, Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a));
-    const SDL_FRect rect{center.x - w / 2, center.y - h / 2, w, h};
-    SDL_RenderFillRectF(_renderer, &rect);
-    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    FlushFill(nullptr);
     ++_blits;
+    _heldFill = HeldFill{center, {w, h}, color};
+    if (color.a >= 1) FlushFill(nullptr);
+}
+
+void DrawContext::FlushFill(const SDL_Rect* covered) {
+    if (!_heldFill) return;
+    const HeldFill fill = *_heldFill;
+    _heldFill.reset();
+    SDL_SetRenderDrawBlendMode(_renderer, fill.color.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    const Color c = fill.color;
+    SDL_SetRenderDrawColor(_renderer, Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a));
+    const SDL_FRect rect{fill.center.x - fill.size.x / 2, fill.center.y - fill.size.y / 2, fill.size.x, fill.size.y};
+    const SDL_Rect whole{static_cast<int>(rect.x), static_cast<int>(rect.y), static_cast<int>(rect.w),
+                         static_cast<int>(rect.h)};
+    SDL_Rect inside{};
+    // Only a fill on whole pixels is cut, so that its parts cover exactly the pixels it would.
+    if (covered && whole.x == rect.x && whole.y == rect.y && whole.w == rect.w && whole.h == rect.h &&
+        SDL_IntersectRect(&whole, covered, &inside)) {
+        const int right = inside.x + inside.w, bottom = inside.y + inside.h;
+        const SDL_Rect parts[] = {{whole.x, whole.y, whole.w, inside.y - whole.y},
+                                  {whole.x, inside.y, inside.x - whole.x, inside.h},
+                                  {right, inside.y, whole.x + whole.w - right, inside.h},
+                                  {whole.x, bottom, whole.w, whole.y + whole.h - bottom}};
+        for (const SDL_Rect& part : parts)
+            if (part.w > 0 && part.h > 0) SDL_RenderFillRect(_renderer, &part);
+    } else {
+        SDL_RenderFillRectF(_renderer, &rect);
+    }
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
 }
 
 void DrawContext::Clear(Color c) {
@@ -510,6 +540,7 @@ void DrawContext::Clear(Color c) {
         Mix(c);
         return;
     }
+    FlushFill(nullptr);
     SDL_SetRenderDrawColor(_renderer, Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a));
     SDL_RenderClear(_renderer);
 }
@@ -519,14 +550,18 @@ void DrawContext::Clear(Color c) {
 namespace engine {
 
 void DrawContext::SetTarget(SDL_Texture* target) {
-    if (_fingerprinting)
+    if (_fingerprinting) {
         Mix(target);
-    else
-        SDL_SetRenderTarget(_renderer, target);
+        return;
+    }
+    FlushFill(nullptr);
+    SDL_SetRenderTarget(_renderer, target);
 }
 
 void DrawContext::EndFrame() {
-    if (!_fingerprinting) ++_frame;
+    if (_fingerprinting) return;
+    FlushFill(nullptr);
+    ++_frame;
 }
 
 void DrawContext::BeginFingerprint() {
