@@ -109,6 +109,7 @@ struct Solver::Impl {
     bool guided = false;
     size_t winningMoves = 0;  // frames on the winning line, each with the move it took
     static constexpr int GuideBonus = 60;
+    static constexpr int LineBonus = 1000;  // more than any move's score apart
 
     // The same game searched with the waste rules of the looser game: a waste card is
     // laid out only where something can go on it, and put up only when the next card
@@ -117,21 +118,30 @@ struct Solver::Impl {
     // lost; but its search is much smaller, and it wins many deals that the full
     // search takes long to find.
     std::unique_ptr<Impl> streamlined;
+
+    // The same game searched with the looser game's winning line put before everything
+    // else (see GuidedTry); with one card turned only.
+    std::unique_ptr<Impl> guidedTry;
+
+    enum class Role : uint8_t { Full, Streamlined, Guided };
+    Role role = Role::Full;
     bool isStreamlined = false;
 
-    explicit Impl(GameRules r, bool streamline = false)
-        : rules(r), step(r.TurnSize()), allInReach(step == 1 && !r.threePasses), isStreamlined(streamline) {
-        if (!allInReach && !streamline) {
+    explicit Impl(GameRules r, Role as = Role::Full)
+        : rules(r), step(r.TurnSize()), allInReach(step == 1 && !r.threePasses), role(as), isStreamlined(as == Role::Streamlined) {
+        if (!allInReach && as == Role::Full) {
             looser = std::make_unique<Impl>(GameRules{GameType::OneOnOne, false});
-            streamlined = std::make_unique<Impl>(rules, true);
+            streamlined = std::make_unique<Impl>(rules, Role::Streamlined);
+            if (step == 1) guidedTry = std::make_unique<Impl>(rules, Role::Guided);
         }
     }
 
-    // Runs a search of the same deal on a share of what is left of the budget,
-    // counting its states as this search's own.
-    Verdict SearchOnShare(Impl& other, const GameModel& position, double share) {
+    // Runs a search of the same deal on a share of what is left of the budget, at most
+    // `cap` states, counting its states as this search's own.
+    Verdict SearchOnShare(Impl& other, const GameModel& position, double share, uint64_t cap = ~uint64_t(0)) {
         SolveLimits l = limits;
-        l.maxStates = static_cast<uint64_t>(static_cast<double>(limits.maxStates - states) * share);
+        l.maxStates = std::min(cap, static_cast<uint64_t>(static_cast<double>(limits.maxStates - states) * share));
+        if (other.role == Role::Guided) l.firstRunStates = 0;
         if (limits.maxSeconds > 0) {
             double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
             l.maxSeconds = std::max(1e-3, (limits.maxSeconds - elapsed) * share);
@@ -169,6 +179,22 @@ struct Solver::Impl {
         path = streamlined->path;
         return true;
     }
+    // Tries the same game with the looser game's winning line first of all: a move that
+    // lays a card where that line laid it goes before every other move, on a small
+    // budget and in one run. With one card turned within three passes that line is
+    // often the way still, once its stock cards are fetched in an order the passes
+    // allow; the full search, whose guide is only one weight among others, finds such
+    // a line late. With three cards turned the line seldom holds and the try only
+    // costs. Exhausted, it proves a loss, as it is the full search in another order.
+    Verdict GuidedTry(const GameModel& position) {
+        std::copy(std::begin(guide), std::end(guide), std::begin(guidedTry->guide));
+        guidedTry->guided = true;
+        Verdict verdict = SearchOnShare(*guidedTry, position, GuidedShare, GuidedStates);
+        if (verdict == Verdict::Winnable) path = guidedTry->path;
+        return verdict;
+    }
+    static constexpr double GuidedShare = 0.25;
+    static constexpr uint64_t GuidedStates = 50'000;
     static constexpr double LooserShare = 0.9;
     static constexpr double StreamlinedShare = 0.5;
     bool streamlinedLeft = false;  // the streamlined try is still to come
@@ -772,14 +798,16 @@ struct Solver::Impl {
         }
     }
 
-    // Raises the moves the looser game's winning line made and, after a restart, shuffles
-    // by raising each move by a random amount; then sorts the best first.
+    // Raises the moves the looser game's winning line made (in the guided try, above
+    // every other move) and, after a restart, shuffles by raising each move by a random
+    // amount; then sorts the best first.
     void OrderMoves(Frame& f) const {
         if (guided) {
+            const int bonus = role == Role::Guided ? LineBonus : GuideBonus;
             for (int i = 0; i < f.moveCount; ++i) {
                 Move& m = f.moves[i];
                 int card, base;
-                if (LaysOnCard(f.state, m, card, base) && (guide[card] >> base & 1)) m.score = static_cast<int16_t>(m.score + GuideBonus);
+                if (LaysOnCard(f.state, m, card, base) && (guide[card] >> base & 1)) m.score = static_cast<int16_t>(m.score + bonus);
             }
         }
         if (noise) {
@@ -931,6 +959,8 @@ struct Solver::Impl {
                 // looser game for a loss, then (see StreamlinedAfter) the streamlined
                 // search for a win.
                 if (run == 0 && looser && limits.pruning && LooserGameLost(position)) return Verdict::NotWinnable;
+                if (run == 0 && guided && guidedTry && limits.pruning)
+                    if (Verdict v = GuidedTry(position); v != Verdict::Undecided) return v;
                 if (streamlinedLeft && states >= StreamlinedAfter()) {
                     streamlinedLeft = false;
                     if (StreamlinedWin(position)) return Verdict::Winnable;
