@@ -92,6 +92,18 @@ void DrawCelebration(benchmark::State& state) {
 }
 BENCHMARK(DrawCelebration)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
+// A frame of the window in which nothing changed since the one drawn last: what an idle table
+// costs every time the loop asks whether to draw.
+void UnchangedFrame(benchmark::State& state) {
+    SDL_Init(0);
+    DealtTable t;
+    engine::FontCache fonts;
+    auto device = engine::RenderDevice::CreateHeadless(1080, 1920, fonts);
+    device->DrawIfChanged(t.scene);
+    for (auto _ : state) benchmark::DoNotOptimize(device->DrawIfChanged(t.scene));
+}
+BENCHMARK(UnchangedFrame)->Unit(benchmark::kMicrosecond);
+
 void LogicStep(benchmark::State& state) {
     DealtTable t;
     for (auto _ : state) t.scene.Step(1.0f / 60.0f);

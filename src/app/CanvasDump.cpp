@@ -34,9 +34,10 @@ nlohmann::json DumpCanvas(const engine::Scene& scene, engine::EventSystem& event
         const auto* text = dynamic_cast<const engine::Text*>(g);
         // A control's caption belongs to the control's entry.
         if (text && object.Parent() && object.Parent()->GetComponent<engine::Selectable>()) continue;
-        const bool seen = g->DrawnColor(engine::CanvasGroup::EffectiveAlpha(object)).a > 0 && !(text && text->text.empty());
+        const bool seen =
+            g->DrawnColor(engine::CanvasGroup::EffectiveAlpha(object)).a > 0 && !(text && text->text->empty());
         if (!seen && !control) continue;
-        std::string caption = text ? text->text : "";
+        std::string caption = text ? text->text.Get() : "";
         if (control)
             if (const auto* label = object.GetComponentInChildren<engine::Text>()) caption = label->text;
         const engine::Rect r = g->Rect()->ScreenRect();

@@ -120,7 +120,7 @@ nlohmann::json DumpStatistics(const UILayout& layout) {
         statistics["page"] = w->index;
         for (auto [name, text] : {std::pair{"title", w->currentLabel}, {"games", w->gamesTxt}, {"wins", w->winsTxt},
                                   {"winRate", w->winPrcTxt}, {"avgScore", w->avgScoreTxt}, {"dealCode", w->dealCodeTxt}})
-            statistics[name] = text ? text->text : "";
+            statistics[name] = text ? text->text.Get() : "";
     }
     return statistics;
 }
@@ -130,7 +130,7 @@ nlohmann::json DumpFinishTexts(const UILayout& layout) {
     if (const auto* f = layout.finishWindow)
         for (auto [name, text] : {std::pair{"gamesToday", f->gamesToday}, {"winsToday", f->winsToday}, {"score", f->score},
                                   {"time", f->time}, {"dealCode", f->dealCode}})
-            texts[name] = text ? text->text : "";
+            texts[name] = text ? text->text.Get() : "";
     return texts;
 }
 
@@ -169,8 +169,8 @@ nlohmann::json DumpTable(KlondikeController& controller, const engine::Camera& c
                              {"world", {world.x, world.y, world.z}},
                              {"screen", {screen.x, screen.y}},
                              {"sortingLayer", c->SortingLayer()},
-                             {"sortingOrder", c->sr->sortingOrder},
-                             {"picture", c->sr->sprite.texture ? c->sr->sprite.texture->name : ""},
+                             {"sortingOrder", c->sr->sortingOrder.Get()},
+                             {"picture", c->sr->sprite->texture ? c->sr->sprite->texture->name : ""},
                              {"touchable", c->Active() && c->Object().ActiveInHierarchy()}});
         }
         const engine::Vec3 p = slot->Position();
@@ -190,10 +190,10 @@ nlohmann::json DumpTable(KlondikeController& controller, const engine::Camera& c
         // The mark it shows once gone through: the recycle sign (with the passes left under the
         // three-passes rule) or the stop sign; "" while cards cover it.
         const engine::SpriteRenderer& icon = deck->Icon();
-        const bool shown = icon.Object().ActiveInHierarchy() && icon.sprite.texture;
+        const bool shown = icon.Object().ActiveInHierarchy() && icon.sprite->texture;
         stock = {{"cursor", deck->Cursor()},
                  {"passes", deck->Flips()},
-                 {"mark", shown ? icon.sprite.texture->name : ""},
+                 {"mark", shown ? icon.sprite->texture->name : ""},
                  {"passesLeft", GameSettings::Instance().Data.ThreeFlips ? nlohmann::json(deck->PassesLeft())
                                                                          : nlohmann::json(nullptr)}};
     }
@@ -214,19 +214,26 @@ nlohmann::json DumpTable(KlondikeController& controller, const engine::Camera& c
             {"dealt", dealt},
             {"stock", stock},
             {"layout", layout.LayoutType() == CardLayout::Horizontal ? "Horizontal" : "Vertical"},
-            {"camera", {{"size", camera.orthographicSize}, {"x", camera.Object().Position().x}, {"y", camera.Object().Position().y}}},
-            {"finishWindow", layout.finishWindow && layout.finishWindow->IsOpen() ? (layout.LastFinishWasWin() ? "win" : "loss") : ""},
+            {"camera",
+             {{"size", camera.orthographicSize.Get()},
+              {"x", camera.Object().Position().x},
+              {"y", camera.Object().Position().y}}},
+            {"finishWindow",
+             layout.finishWindow && layout.finishWindow->IsOpen() ? (layout.LastFinishWasWin() ? "win" : "loss") : ""},
             // The stock holds the running game's type; there is none before the table is built.
-            {"gameType", controller.Deck() ? nlohmann::json(GameTypeName(controller.Deck()->DeckType())) : nlohmann::json()},
+            {"gameType",
+             controller.Deck() ? nlohmann::json(GameTypeName(controller.Deck()->DeckType())) : nlohmann::json()},
             {"finishTexts", DumpFinishTexts(layout)},
             {"settings", DumpSettings()},
             {"statistics", DumpStatistics(layout)},
-            {"debugPanel", {{"open", layout.debugPanel && layout.debugPanel->IsShown()},
-                            {"button", layout.debugButton && layout.debugButton->ActiveSelf()},
-                            {"deal", layout.debugPanel && layout.debugPanel->shuffleDataContent
-                                         ? layout.debugPanel->shuffleDataContent->text
-                                         : std::string()}}},
-            {"dialogOpen", (layout.dialog && layout.dialog->Ready()) || (layout.labeledDialog && layout.labeledDialog->IsOpen())},
+            {"debugPanel",
+             {{"open", layout.debugPanel && layout.debugPanel->IsShown()},
+              {"button", layout.debugButton && layout.debugButton->ActiveSelf()},
+              {"deal", layout.debugPanel && layout.debugPanel->shuffleDataContent
+                           ? layout.debugPanel->shuffleDataContent->text.Get()
+                           : std::string()}}},
+            {"dialogOpen",
+             (layout.dialog && layout.dialog->Ready()) || (layout.labeledDialog && layout.labeledDialog->IsOpen())},
             {"sound", DumpSound()},
             {"ad", DumpAd()},
             // Whether advertisements may come now (the run and the player's switch), and with
@@ -276,7 +283,7 @@ nlohmann::json DumpTheme(const ThemeSettings& picker) {
         nlohmann::json preview = {{"open", maker->IsOpen()}, {"loading", maker->IsLoading()}, {"picture", nullptr}};
         if (maker->HasPicture()) {
             const PreviewImageController& framing = *maker->preview;
-            const engine::Texture& tex = *framing.SourceImage().sprite.texture;
+            const engine::Texture& tex = *framing.SourceImage().sprite->texture;
             const PixelPair size = framing.RegionSize(), at = framing.RegionPosition();
             preview["picture"] = {tex.width, tex.height};
             preview["frame"] = {{"x", framing.FramePosition().x}, {"y", framing.FramePosition().y}, {"scale", framing.ScaleFactor()}};

@@ -91,7 +91,7 @@ void BubbleBleakController::PlayBlowAnimation() {
     if (symbol) {
         const auto* camera = EffectsManager::HasInstance() ? EffectsManager::Instance().tableCamera : nullptr;
         const float cameraY = camera ? camera->Object().Position().y : 0;
-        const float size = camera ? camera->orthographicSize : 5;
+        const float size = camera ? camera->orthographicSize.Get() : 5;
         const float endY = cameraY - size - symbol->WorldSize().y;
         const float fall = std::abs(Object().Position().y - endY) / 6;
         auto& symbolObject = symbol->Object();

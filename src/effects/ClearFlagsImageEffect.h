@@ -2,6 +2,7 @@
 // The frame-combining effect on the table camera: while it is on, the trail camera's picture is
 // laid over the table camera's, so the flying cards show with every place they have been.
 #include "platform/scene/ImageEffect.h"
+#include "platform/scene/Shown.h"
 
 namespace klondike {
 
@@ -14,7 +15,7 @@ public:
     void OnRenderImage(engine::DrawContext& context, engine::Vec2 output) override;
 
 private:
-    bool started = false;
+    engine::Shown<bool> started = false;
 };
 
 }  // namespace klondike

@@ -34,7 +34,7 @@ engine::Vec2 OldscoolFinalAnimation::CalculateMoveOffset(Card& card) const {
     const bool landscape = manager.isLandscape && manager.isLandscape();
     const float dx = landscape ? engine::Random::Range(5.0f, 15.0f) : (engine::Random::Range(0, 2) == 0 ? -5.0f : 5.0f);
     const engine::Camera* camera = manager.tableCamera;
-    const float size = camera ? camera->orthographicSize : 5;
+    const float size = camera ? camera->orthographicSize.Get() : 5;
     const float cameraY = camera ? camera->Object().Position().y : 0;
     const float dy = -(size + (card.Object().Position().y - cameraY) - card.Size().y / 2);
     return {dx, dy};

@@ -26,7 +26,7 @@ engine::Task UnclearedCameraController::SyncRoutine() {
     if (!camera || !original) co_return;
     camera->orthographicSize = original->orthographicSize;
     Object().SetPosition(original->Object().Position());
-    camera->targetTexture.reset();
+    camera->targetTexture = nullptr;
     co_await engine::NextFrame{};
     auto texture = std::make_shared<engine::Texture>();
     texture->width = engine::Screen::Width();

@@ -12,7 +12,7 @@ public:
 
     static UnclearedCameraController* Instance() { return instance; }
     engine::Camera* UnclearCamera();
-    engine::TexturePtr Texture() { return UnclearCamera() ? UnclearCamera()->targetTexture : nullptr; }
+    engine::TexturePtr Texture() { return UnclearCamera() ? UnclearCamera()->targetTexture.Get() : nullptr; }
 
     // Takes the table camera's view and, a frame later, a new picture of the screen's size.
     void SyncWithOriginal();

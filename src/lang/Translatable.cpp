@@ -29,8 +29,12 @@ void TranslatableText::TranslateActions(const std::string& key) {
 void TranslatableText::ApplyCase(engine::Text* text) const {
     if (!text) return;
     switch (Case) {
-        case klondike::Case::Upper: text->text = ToUpperUtf8(text->text); break;
-        case klondike::Case::Lower: text->text = ToLowerUtf8(text->text); break;
+        case klondike::Case::Upper:
+            text->text = ToUpperUtf8(text->text.Get());
+            break;
+        case klondike::Case::Lower:
+            text->text = ToLowerUtf8(text->text.Get());
+            break;
         case klondike::Case::Original: break;
     }
 }

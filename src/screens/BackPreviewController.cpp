@@ -88,7 +88,8 @@ void BackPreviewController::ShowPicture(engine::TexturePtr texture) {
     if (auto* rect = image.Object().GetComponent<engine::RectTransform>()) rect->sizeDelta = size;
     // The frame is drawn with the border the back will wear, so the player sees what fits in it.
     if (preview->cursorBorder)
-        if (auto* frame = preview->cursorBorder->Object().GetComponent<engine::Image>(); frame && !frame->sprite)
+        if (auto* frame = preview->cursorBorder->Object().GetComponent<engine::Image>();
+            frame && frame->sprite->IsEmpty())
             frame->sprite = engine::Sprite::FromTexture(ThemeManager::CardBorder(), 100);
     FitToLayout();
 }
@@ -110,7 +111,7 @@ void BackPreviewController::Apply() {
     const PixelPair size = preview->RegionSize();
     const PixelPair at = preview->RegionPosition();
     auto back = std::make_shared<engine::Texture>(
-        TextureScaler::Crop(*preview->SourceImage().sprite.texture, at.x, at.y, size.x, size.y));
+        TextureScaler::Crop(*preview->SourceImage().sprite->texture, at.x, at.y, size.x, size.y));
     TextureScaler::Scale(*back, textureWidth, textureHeight, FilterMode::Bilinear);
     TextureScaler::RoundCorners(*back, CornerRadius);
     if (const engine::TexturePtr border = ThemeManager::CardBorder())
@@ -129,7 +130,7 @@ void BackPreviewController::Cancel(bool clearTexture) {
 }
 
 void BackPreviewController::FinalActions(bool clearTexture) {
-    if (clearTexture && preview) preview->SourceImage().sprite = {};
+    if (clearTexture && preview) preview->SourceImage().sprite = engine::Sprite{};
     StopAllTasks();
     if (screen) screen->SetActive(false);
     if (loading) loading->SetActive(false);
@@ -142,7 +143,7 @@ bool BackPreviewController::IsOpen() const { return screen && screen->ActiveSelf
 bool BackPreviewController::IsLoading() const { return loading && loading->ActiveSelf(); }
 
 bool BackPreviewController::HasPicture() const {
-    return IsOpen() && preview && preview->SourceImage().sprite.texture != nullptr && !IsLoading();
+    return IsOpen() && preview && preview->SourceImage().sprite->texture != nullptr && !IsLoading();
 }
 
 void BackPreviewController::OnDestroy() { Unsubscribe(); }

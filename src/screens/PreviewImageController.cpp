@@ -25,7 +25,7 @@ engine::RectTransform& PreviewImageController::Picture() const {
 }
 
 engine::Vec2 PreviewImageController::FramePosition() const {
-    return cursorBorder ? cursorBorder->anchoredPosition : engine::Vec2{};
+    return cursorBorder ? cursorBorder->anchoredPosition.Get() : engine::Vec2{};
 }
 
 void PreviewImageController::Prepare() {
@@ -66,7 +66,7 @@ bool PreviewImageController::CheckIfBorderInImage() const {
 }
 
 PixelPair PreviewImageController::RegionSize() const {
-    const engine::Texture* tex = SourceImage().sprite.texture.get();
+    const engine::Texture* tex = SourceImage().sprite->texture.get();
     const engine::Vec2 picture = Picture().RectSize();
     if (!tex || !cursorBorder || picture.x <= 0 || picture.y <= 0) return {};
     const engine::Vec2 frame = cursorBorder->sizeDelta * borderScale;
@@ -75,7 +75,7 @@ PixelPair PreviewImageController::RegionSize() const {
 }
 
 PixelPair PreviewImageController::RegionPosition() const {
-    const engine::Texture* tex = SourceImage().sprite.texture.get();
+    const engine::Texture* tex = SourceImage().sprite->texture.get();
     const engine::Vec2 picture = Picture().RectSize();
     if (!tex || !cursorBorder || picture.x <= 0 || picture.y <= 0) return {};
     const engine::Vec2 c = cursorBorder->anchoredPosition;

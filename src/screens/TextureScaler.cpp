@@ -54,7 +54,7 @@ void TextureScaler::Scale(engine::Texture& tex, int width, int height, FilterMod
     tex.width = width;
     tex.height = height;
     tex.pixels = std::move(out);
-    tex.native.reset();  // the renderer's copy shows the old content
+    tex.PixelsChanged();
 }
 
 void TextureScaler::Merge(engine::Texture& bot, const engine::Texture& top) {
@@ -67,7 +67,7 @@ void TextureScaler::Merge(engine::Texture& bot, const engine::Texture& top) {
         for (int c = 0; c < 3; ++c)
             b[c] = ToByte(static_cast<float>(b[c]) + (static_cast<float>(t[c]) - static_cast<float>(b[c])) * a);
     }
-    bot.native.reset();
+    bot.PixelsChanged();
 }
 
 void TextureScaler::RoundCorners(engine::Texture& tex, int r) {
@@ -87,7 +87,7 @@ void TextureScaler::RoundCorners(engine::Texture& tex, int r) {
             p[0] = p[1] = p[2] = p[3] = 0;
         }
     }
-    tex.native.reset();
+    tex.PixelsChanged();
 }
 
 engine::Texture TextureScaler::Crop(const engine::Texture& tex, int x, int y, int w, int h) {

@@ -133,12 +133,12 @@ void ThemeSettings::RefreshThemePreviews(bool load) {
             continue;
         }
         for (engine::Image* image : {style, bg}) {
-            if (!image || !image->sprite) continue;
+            if (!image || image->sprite->IsEmpty()) continue;
             // The table's own pictures stay cached; the others go.
-            if (image->sprite.texture != ThemeManager::BGSpriteVert().texture &&
-                image->sprite.texture != ThemeManager::CardSprite(StylePreviewCard).texture)
+            if (image->sprite->texture != ThemeManager::BGSpriteVert().texture &&
+                image->sprite->texture != ThemeManager::CardSprite(StylePreviewCard).texture)
                 store.Unload(image->sprite);
-            image->sprite = {};
+            image->sprite = engine::Sprite{};
         }
     }
 }

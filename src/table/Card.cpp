@@ -14,8 +14,8 @@ using engine::Vec3;
 
 namespace {
 TweenPtr AlphaTween(engine::SpriteRenderer& r, float to, float duration) {
-    return r.GetScene().Tweens().To<float>([&r] { return r.color.a; }, [&r](float a) { r.color.a = a; }, to,
-                                           duration);
+    return r.GetScene().Tweens().To<float>(
+        [&r] { return r.color->a; }, [&r](float a) { r.color.Edit([a](engine::Color& c) { c.a = a; }); }, to, duration);
 }
 bool Playing(const TweenPtr& t) { return t && t->IsActive() && t->IsPlaying(); }
 }  // namespace
@@ -45,7 +45,7 @@ float Card::ColliderH() { return Collider().size.y; }
 void Card::SetColliderH(float value) {
     auto& c = Collider();
     c.size.y = value;
-    c.offset.y = sr->sprite.Size().y / 2 - value / 2;
+    c.offset.y = sr->sprite->Size().y / 2 - value / 2;
 }
 
 Vec3 Card::ShadowPosition() const { return shadow->Object().LocalPosition(); }

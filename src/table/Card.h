@@ -44,7 +44,7 @@ public:
     klondike::CardColor CardColor() const { return ColorOf(Index); }
 
     bool InAnimation() const;
-    engine::Vec2 Size() const { return sr->sprite.Size(); }
+    engine::Vec2 Size() const { return sr->sprite->Size(); }
 
     engine::BoxCollider2D& Collider();
     bool Active();

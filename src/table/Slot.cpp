@@ -108,7 +108,7 @@ void Slot::SetSprite(const engine::Sprite& sprite) {
 
 const engine::Sprite& Slot::Mark() const {
     static const engine::Sprite none;
-    return slotObject && mainSprite ? mainSprite->sprite : none;
+    return slotObject && mainSprite ? mainSprite->sprite.Get() : none;
 }
 
 SlotState Slot::GetState() const {

@@ -211,7 +211,7 @@ void ThemeManager::SetCustomSprite(int index, engine::Sprite sprite) {
         engine::Texture& old = *slot.texture;
         old.pixels.clear();
         old.pixels.shrink_to_fit();
-        old.native.reset();
+        old.PixelsChanged();
         old.width = 0;
         old.height = 0;
     }

@@ -52,8 +52,8 @@ void BackgroundSpriteResizer::RefreshLayout(engine::Vec2 size) {
 void BackgroundSpriteResizer::OnBgChanged() {
     leftSide->sprite = CurrentSprite();
     rightSide->sprite = CurrentSprite();
-    if (mainCamera && leftSide->sprite.texture)
-        mainCamera->backgroundColor = ThemeManager::TextureAvgColor(leftSide->sprite.texture);
+    if (mainCamera && leftSide->sprite->texture)
+        mainCamera->backgroundColor = ThemeManager::TextureAvgColor(leftSide->sprite->texture);
 }
 
 void BackgroundSpriteResizer::OnPointerClick(const engine::PointerEventData&) {

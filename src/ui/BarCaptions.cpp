@@ -17,8 +17,8 @@ void BarCaptions::Update() {
     for (const Control& c : controls) {
         // See-through rather than switched off: the drawing code keeps measuring it, and shows
         // it again once the window is wide enough.
-        c.caption->color.a = _shown ? 1.0f : 0.0f;
-        c.icon->anchorMin.y = _shown ? iconBottomWithCaption : iconBottomAlone;
+        c.caption->color.Edit([this](engine::Color& color) { color.a = _shown ? 1.0f : 0.0f; });
+        c.icon->anchorMin.Edit([this](engine::Vec2& a) { a.y = _shown ? iconBottomWithCaption : iconBottomAlone; });
     }
 }
 

@@ -149,7 +149,7 @@ protected:
             for (const engine::GameObject* o = &object; o && !owner; o = o->Parent())
                 if (auto* s = o->GetComponent<engine::Selectable>(); s && s->IsActiveAndEnabled()) owner = s;
             if (auto* text = dynamic_cast<const engine::Text*>(g)) {
-                if (text->text.empty() || text->DrawnBox().width <= 0) continue;
+                if (text->text->empty() || text->DrawnBox().width <= 0) continue;
                 items.push_back({&object, text->DrawnBox(), owner, text});
             } else if (owner && &owner->Object() == &object) {
                 items.push_back({&object, g->Rect()->ScreenRect(), owner, nullptr});

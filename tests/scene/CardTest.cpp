@@ -108,7 +108,7 @@ TEST_F(CardTest, SetSideForTheShowingSideReappliesSpriteAndOrderWithoutAnimating
     StartGame(true);
     Card& card = Loose();
     const engine::Sprite face = card.sr->sprite;
-    card.sr->sprite = {};
+    card.sr->sprite = engine::Sprite{};
     card.SetSide(false, true, 0, 42);
     EXPECT_EQ(card.sr->sprite, face);
     EXPECT_EQ(card.sr->sortingOrder, 42);
@@ -182,7 +182,7 @@ TEST_F(CardTest, LiftAndDropScaleUpAndBackAndRunTheEndAction) {
     EXPECT_TRUE(card.glow->Enabled());
     Frames(30);
     EXPECT_FLOAT_EQ(card.Object().LocalScale().x, CardAnimationSettings::SelectedScaleRate());
-    EXPECT_FLOAT_EQ(card.glow->color.a, 1);
+    EXPECT_FLOAT_EQ(card.glow->color->a, 1);
     int ended = 0;
     card.PlayReleaseAnimation([&] { ++ended; });
     Frames(30);

@@ -219,7 +219,7 @@ TEST_F(CelebrationTest, ALandingDuringTheGlowStartsItAgain) {
     glow->Play([&ends](GameEffect*) { ++ends; });
     EXPECT_TRUE(glow->Object().ActiveSelf());
     EXPECT_NEAR(glow->Object().LocalScale().x, 1, 1e-4f);
-    EXPECT_NEAR(glow->glowRenderer->color.a, 1, 1e-4f);
+    EXPECT_NEAR(glow->glowRenderer->color->a, 1, 1e-4f);
     // The first play's end has gone by; the glow plays on from its new start.
     Frames(static_cast<int>(d * 0.6f * 60));
     EXPECT_EQ(ends, 0);

@@ -62,7 +62,7 @@ TEST_F(DebugPanelTest, OpensOnceClosesOnceAndShowsTheRunningGame) {
     EXPECT_EQ(Panel().shuffleType->text, "ThreeOnThree");
     EXPECT_EQ(Panel().scoreType->text, "Windows");
     EXPECT_EQ(Panel().currentPlayerStage->text, "3");
-    EXPECT_EQ(Panel().txtAppVersion->text.rfind("version: ", 0), 0u);
+    EXPECT_EQ(Panel().txtAppVersion->text->rfind("version: ", 0), 0u);
     EXPECT_EQ(Panel().irDataText->text, "Default:500, Max:1000, Min:1, Win:13, Lose:5, Hint:1, Undo:1");
     EXPECT_EQ(Panel().mSTDataText->text, "1: 1.3, 2:1.5, 3:1.7, 4:1.9, 5:2.1");
     EXPECT_EQ(Panel().kWLRangeValue->text, "0.6");

@@ -694,8 +694,8 @@ TEST(MovingElementTest, HidingSlidesAwayAndSwitchesOffOnlyAtTheEnd) {
         EXPECT_FALSE(s.panel->Shown());
         s.Frames(FramesFor(0.5f) - 2);
         EXPECT_TRUE(s.Active());
-        EXPECT_LT(s.rect->anchoredPosition.y, s.shown.y);
-        EXPECT_GT(s.rect->anchoredPosition.y, s.hidden.y);
+        EXPECT_LT(s.rect->anchoredPosition->y, s.shown.y);
+        EXPECT_GT(s.rect->anchoredPosition->y, s.hidden.y);
         s.Frames(3);
         EXPECT_EQ(s.rect->anchoredPosition, s.hidden);
         EXPECT_EQ(s.Active(), !disableOnHide) << "DisableOnHide " << disableOnHide;
@@ -721,11 +721,11 @@ TEST(MovingElementTest, ShowingMidHideTurnsBackFromWhereItIsAndStaysOn) {
     SlideScene s;
     s.panel->SetShown(false);
     s.Frames(FramesFor(0.25f));
-    const float midway = s.rect->anchoredPosition.y;
+    const float midway = s.rect->anchoredPosition->y;
     s.panel->SetShown(true);
     EXPECT_EQ(s.Tweens(), 1u);
     s.Frames(1);
-    EXPECT_GT(s.rect->anchoredPosition.y, midway);
+    EXPECT_GT(s.rect->anchoredPosition->y, midway);
     s.Frames(FramesFor(0.5f) + 1);
     EXPECT_EQ(s.rect->anchoredPosition, s.shown);
     EXPECT_TRUE(s.Active());
@@ -833,7 +833,7 @@ TEST(UI_HintButtonTest, WithCountersOffTheCounterIsHiddenAndChangesAreIgnored) {
     EXPECT_FALSE(s.hint->_hintCounterObject->ActiveSelf());
     s.counter->SetHintsRemaining(0);
     EXPECT_EQ(s.hint->_remainingHintsText->text, "");
-    EXPECT_TRUE(s.hint->_hintImage->sprite.IsEmpty());
+    EXPECT_TRUE(s.hint->_hintImage->sprite->IsEmpty());
 }
 
 TEST(UI_HintButtonTest, AButtonThatIsGoneNoLongerListens) {

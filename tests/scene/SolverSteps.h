@@ -9,15 +9,14 @@
 
 namespace klondike::testing {
 
-inline void PlayStep(TableFixture& t, const solver::SolutionMove& m) {
-    auto& c = t.Controller();
+inline void PlayStep(KlondikeController& c, CardManager& cards, const solver::SolutionMove& m) {
     if (m.kind == solver::MoveKind::StockTap) {
         c.ProcessDeckClick();
         return;
     }
     Slot* from = c.Slots().at(m.from);
     Slot* to = c.Slots().at(m.to);
-    Card* root = t.table.cards->CardIndexToRef(m.card);
+    Card* root = cards.CardIndexToRef(m.card);
     ASSERT_TRUE(from->ContainsCard(root)) << solver::Describe(m);
     CardGroup group = from->GetGroup(root);
     ASSERT_EQ(group.Size(), m.cards) << solver::Describe(m);
@@ -26,5 +25,7 @@ inline void PlayStep(TableFixture& t, const solver::SolutionMove& m) {
     c.MoveCardsBetweenSlots(from, group, to);
     c.CheckGame();
 }
+
+inline void PlayStep(TableFixture& t, const solver::SolutionMove& m) { PlayStep(t.Controller(), *t.table.cards, m); }
 
 }  // namespace klondike::testing

@@ -105,7 +105,7 @@ TEST_F(ThemePickerTest, TheAcceptedFrameIsWrittenSelectedAndWornByEveryFaceDownC
     const engine::Sprite back = ThemeManager::GetCustomSprite(1);
     ASSERT_TRUE(back);
     ASSERT_FALSE(FaceDown().empty());
-    for (Card* c : FaceDown()) EXPECT_EQ(c->sr->sprite.texture, back.texture) << c->Object().Name();
+    for (Card* c : FaceDown()) EXPECT_EQ(c->sr->sprite->texture, back.texture) << c->Object().Name();
 
     const auto file = engine::Files::ReadAll(ThemeManager::CustomBackPath(1));
     ASSERT_TRUE(file);
@@ -141,7 +141,7 @@ TEST_F(ThemePickerTest, AFilledCustomSlotNotInUseAsksBeforeReplacingIt) {
     EXPECT_EQ(CardBack(), 4);
     EXPECT_EQ(gallery->shownCount, 1);
     EXPECT_EQ(engine::Files::ReadAll(ThemeManager::CustomBackPath(0)), before);
-    for (Card* c : FaceDown()) EXPECT_EQ(c->sr->sprite.texture, ThemeManager::GetCustomSprite(0).texture);
+    for (Card* c : FaceDown()) EXPECT_EQ(c->sr->sprite->texture, ThemeManager::GetCustomSprite(0).texture);
 
     // Picking it again while it is the back asks nothing; "yes" on another choice opens the gallery.
     Click(Picker().customBackToggles[0]);
@@ -260,8 +260,8 @@ TEST_F(ThemePickerTest, ChoosingAFaceStyleRepaintsTheFaceUpCards) {
     for (Card* c : table.cards->Cards()) {
         if (!c->IsUp || !c->Object().ActiveSelf()) continue;
         ++faceUp;
-        EXPECT_EQ(c->sr->sprite.texture, ThemeManager::CardSprite(c->Index).texture);
-        EXPECT_NE(c->sr->sprite.texture->name.find("Eastern"), std::string::npos) << c->sr->sprite.texture->name;
+        EXPECT_EQ(c->sr->sprite->texture, ThemeManager::CardSprite(c->Index).texture);
+        EXPECT_NE(c->sr->sprite->texture->name.find("Eastern"), std::string::npos) << c->sr->sprite->texture->name;
     }
     EXPECT_GT(faceUp, 0);
     Picker().Hide();

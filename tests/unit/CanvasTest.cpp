@@ -227,7 +227,7 @@ TEST(CanvasDrawTest, VisibleTextsComeInDrawingOrderWithoutHiddenOnes) {
     addText(panel.Object(), "first");
     addText(first, "second");
     addText(first, "inactive").Object().SetActive(false);
-    addText(first, "transparent").color.a = 0;
+    addText(first, "transparent").color = Color{1, 1, 1, 0};
     auto& faded = addText(first, "faded");
     faded.Object().AddComponent<CanvasGroup>().alpha = 0;
     addText(first, "");
@@ -370,7 +370,7 @@ TEST(CanvasTextTest, ASizeGroupSaysWhenOneOfItsTextsSpillsEvenAtItsSmallestSize)
     surface.Draw(scene);
     EXPECT_FALSE(group->fits) << "the long word cannot fit 60 pixels at 20";
     // Drawn see-through (its owner hid it), it is still measured: the group does not flip back.
-    rects[1]->Object().GetComponent<Text>()->color.a = 0;
+    rects[1]->Object().GetComponent<Text>()->color.Edit([](Color& c) { c.a = 0; });
     surface.Draw(scene);
     EXPECT_FALSE(group->fits);
     for (RectTransform* r : rects) r->sizeDelta = {300, 40};

@@ -150,7 +150,7 @@ TEST_F(Board, TheSliderFollowsThePointerAndStepsWithTheArrows) {
     Input::Mutable().touches.clear();
     slider.OnPointerUp({0, {140, 880}, {}});
     EXPECT_FLOAT_EQ(slider.Value(), 0.1f);
-    EXPECT_FLOAT_EQ(handle.GetComponent<RectTransform>()->anchorMin.x, 0.1f);
+    EXPECT_FLOAT_EQ(handle.GetComponent<RectTransform>()->anchorMin->x, 0.1f);
 
     Selectable::SetFocused(&slider);
     Key("Left");

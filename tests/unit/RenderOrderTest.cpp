@@ -179,7 +179,7 @@ TEST(RenderPlacementTest, PivotScaleAndRotationPlaceTheSprite) {
     // A 1 x 4 unit bar with its pivot at the bottom, turned a quarter left: it lies from x = -4
     // to 0 along y = 0.
     auto& bar = AddSprite(scene, Solid(Green, 1, 4), {0, 0, 0});
-    bar.sprite.pivot = {0.5f, 0};
+    bar.sprite.Edit([](Sprite& s) { s.pivot = {0.5f, 0}; });
     bar.Object().SetLocalEulerAngles({0, 0, 90});
     // Scaled twice: 8 units wide around (0, 3).
     auto& wide = AddSprite(scene, Solid(Red), {0, 3, 0});
@@ -248,8 +248,10 @@ TEST(RenderTextureTest, ACameraWithATargetTextureDrawsIntoIt) {
     offscreen.targetTexture = target;
     // The picture the camera makes is shown by a sprite on the screen camera's layer.
     auto& shown = AddSprite(scene, target, {0, 0, 0});
-    shown.sprite.rect = Rect(0, 0, 8, 8);
-    shown.sprite.pixelsPerUnit = 2;
+    shown.sprite.Edit([](Sprite& s) {
+        s.rect = Rect(0, 0, 8, 8);
+        s.pixelsPerUnit = 2;
+    });
     Canvas100 canvas;
     canvas.Draw(scene);
     EXPECT_EQ(canvas.At(50, 50), Green);
@@ -388,9 +390,15 @@ TEST_P(FrameFingerprintTest, TheSameSceneGivesTheSameFingerprintAndAChangeAnothe
 INSTANTIATE_TEST_SUITE_P(
     Cases, FrameFingerprintTest,
     ::testing::Values(
-        FingerprintCase{"a moved sprite", [](SpriteRenderer& s) { s.Object().SetLocalPosition({2, 1, 0}); }},
-        FingerprintCase{"a changed tint", [](SpriteRenderer& s) { s.color = {1, 1, 1, 0.5f}; }},
+        FingerprintCase{"a moved sprite",
+                        [](SpriteRenderer& s) {
+                            s.Object().SetLocalPosition({2, 1, 0});
+                        }},
+        FingerprintCase{"a changed tint",
+                        [](SpriteRenderer& s) {
+                            s.color = {1, 1, 1, 0.5f};
+                        }},
         FingerprintCase{"another picture", [](SpriteRenderer& s) { s.sprite = Sprite::FromTexture(Solid(Green), 1); }},
-        FingerprintCase{"changed pixels to upload again", [](SpriteRenderer& s) { s.sprite.texture->native.reset(); }},
+        FingerprintCase{"changed pixels to upload again", [](SpriteRenderer& s) { s.sprite->texture->native.reset(); }},
         FingerprintCase{"a hidden sprite", [](SpriteRenderer& s) { s.SetEnabled(false); }}),
     testcase::ReadableName());

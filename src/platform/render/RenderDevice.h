@@ -34,6 +34,9 @@ public:
     void Measure(const Scene& scene) { _frame->Measure(scene); }
     // Draws only a frame that differs from the last one drawn; false when it skipped.
     bool DrawIfChanged(const Scene& scene) { return _frame->DrawIfChanged(scene); }
+    // Whether anything shown changed since DrawIfChanged last looked (or it was invalidated):
+    // without it the next DrawIfChanged draws nothing and walks nothing.
+    bool ChangedSinceDrawn() const { return _frame->ChangedSinceDrawn(); }
     // The next DrawIfChanged draws in any case.
     void Invalidate() { _frame->Invalidate(); }
     void Present();

@@ -47,8 +47,8 @@ void WorldRenderer::CollectSprites(const Scene& scene, const Camera& camera, std
         for (auto& c : o->Components()) {
             auto* r = c->As<SpriteRenderer>();
             auto* ps = r ? nullptr : c->As<ParticleSystem>();
-            if (r ? (!r->Enabled() || r->sprite.IsEmpty())
-                  : (!ps || !ps->Enabled() || ps->sprite.IsEmpty() || ps->ParticleCount() == 0))
+            if (r ? (!r->Enabled() || r->sprite->IsEmpty())
+                  : (!ps || !ps->Enabled() || ps->sprite->IsEmpty() || ps->ParticleCount() == 0))
                 continue;
             if (!checkedActive) {
                 if (!o->ActiveInHierarchy()) break;
@@ -64,6 +64,11 @@ void WorldRenderer::CollectSprites(const Scene& scene, const Camera& camera, std
 }
 
 void WorldRenderer::UpdateCameraAspects(const Scene& scene, Vec2 screenSize) {
+    // Every frame; the cameras, their pictures and the screen's size change only with what is
+    // shown (a new size is counted by Screen::SetSize, and the window's by the caller's).
+    static ShownAnswer answered;
+    static Vec2 answeredFor;
+    if (answered.Still(&scene) && answeredFor == screenSize) return;
     for (auto& o : scene.Objects())
         for (auto& c : o->Components())
             if (auto* cam = c->As<Camera>()) {
@@ -72,13 +77,21 @@ void WorldRenderer::UpdateCameraAspects(const Scene& scene, Vec2 screenSize) {
                 else if (screenSize.y > 0)
                     cam->aspect = screenSize.x / screenSize.y;
             }
+    answered.Noted(&scene);  // after the new aspects, which count as changes themselves
+    answeredFor = screenSize;
 }
 
 bool WorldRenderer::KeepsEarlierFrames(const Scene& scene) {
+    // Asked every frame of a headless run.
+    static ShownAnswer answered;
+    static bool keeps = false;
+    if (answered.Still(&scene)) return keeps;
     std::vector<Camera*> cameras;
     CollectCameras(scene, cameras);
-    return std::any_of(cameras.begin(), cameras.end(),
-                       [](const Camera* c) { return c->targetTexture && !c->clearEveryFrame; });
+    keeps = std::any_of(cameras.begin(), cameras.end(),
+                        [](const Camera* c) { return c->targetTexture && !c->clearEveryFrame; });
+    answered.Noted(&scene);
+    return keeps;
 }
 
 void WorldRenderer::Draw(const Scene& scene, DrawContext& context) {
@@ -103,7 +116,7 @@ void WorldRenderer::Draw(const Scene& scene, DrawContext& context) {
             context.Clear({0, 0, 0, 1});
             screenCleared = true;
         }
-        if (camera->backgroundColor.a > 0) context.Clear(camera->backgroundColor);
+        if (camera->backgroundColor->a > 0) context.Clear(camera->backgroundColor);
         DrawCamera(scene, *camera, context, screen);
         for (auto& c : camera->Object().Components())
             if (auto* effect = c->As<ImageEffect>(); effect && effect->Enabled())
@@ -125,7 +138,7 @@ void WorldRenderer::DrawCamera(const Scene& scene, Camera& camera, DrawContext& 
         const SpriteRenderer& r = *item.renderer;
         const GameObject& o = r.Object();
         const Sprite& sprite = r.sprite;
-        const Vec2 base = (r.drawSize.x > 0 || r.drawSize.y > 0) ? r.drawSize : sprite.Size();
+        const Vec2 base = (r.drawSize->x > 0 || r.drawSize->y > 0) ? r.drawSize.Get() : sprite.Size();
         const Vec3 scale = o.LossyScale();
         const Vec2 size{base.x * scale.x, base.y * scale.y};  // signed: a negative scale mirrors
         if (std::abs(size.x * ppuX) < 0.01f || std::abs(size.y * ppuY) < 0.01f) continue;

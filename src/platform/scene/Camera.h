@@ -6,24 +6,25 @@
 
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Shown.h"
 #include "platform/scene/Sprite.h"
 
 namespace engine {
 
 class Camera : public Component {
 public:
-    float orthographicSize = 5;
-    float aspect = 9.0f / 16.0f;  // width / height, kept up to date by the app
-    Color backgroundColor{0, 0, 0, 1};
-    std::uint32_t cullingMask = 0xFFFFFFFFu;
-    int depth = 0;             // cameras draw in increasing depth
-    TexturePtr targetTexture;  // draws into this texture instead of the screen
+    Shown<float> orthographicSize = 5.0f;
+    Shown<float> aspect = 9.0f / 16.0f;  // width / height, kept up to date by the app
+    Shown<Color> backgroundColor{Color{0, 0, 0, 1}};
+    Shown<std::uint32_t> cullingMask = 0xFFFFFFFFu;
+    Shown<int> depth = 0;             // cameras draw in increasing depth
+    Shown<TexturePtr> targetTexture;  // draws into this texture instead of the screen
     // Off: a camera with a target texture draws over what the texture already holds, so moving
     // objects leave trails. ClearTarget still empties it, before the camera's next picture.
-    bool clearEveryFrame = true;
+    Shown<bool> clearEveryFrame = true;
 
     void ClearTarget() { clearRequested = true; }
-    bool clearRequested = false;
+    Shown<bool> clearRequested = false;
 
     bool Sees(int layer) const { return (cullingMask >> layer) & 1u; }
     Rect ViewRect() const {

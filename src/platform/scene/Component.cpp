@@ -14,6 +14,7 @@ bool Component::IsActiveAndEnabled() const { return _enabled && !_destroyed && _
 
 void Component::SetEnabled(bool enabled) {
     if (_enabled == enabled) return;
+    ShownChanges::Mark();
     const bool objectActive = _object->ActiveInHierarchy();
     _enabled = enabled;
     if (!objectActive || _destroyed) return;

@@ -23,8 +23,9 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    // A component whose class has none of its own needs no step for them: the base ones note
-    // that they were reached (nothing may call them directly).
+    // The scene stops calling a component whose class has none of its own, which then needs no
+    // step for them either: the base ones note that they were reached (nothing may call them
+    // directly).
     virtual void Update() { _hasNoUpdate = true; }
     virtual void FixedUpdate() { _hasNoFixedUpdate = true; }
     virtual void OnApplicationPause(bool /*paused*/) {}

@@ -19,7 +19,7 @@ Vec3 RotateZ(Vec3 v, float degrees) {
 float SafeDivide(float a, float b) { return b == 0 ? 0 : a / b; }
 }  // namespace
 
-GameObject::GameObject(Scene& scene, std::string name) : _scene(scene), _name(std::move(name)) {}
+GameObject::GameObject(Scene& scene, std::string name) : _scene(scene), _name(std::move(name)) { ShownChanges::Mark(); }
 
 GameObject::~GameObject() = default;
 
@@ -27,21 +27,25 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     Component& c = *component;
     c._object = this;
     _components.push_back(std::move(component));
+    ShownChanges::Mark();
     _scene.Register(c);
     c.Awake();
     if (!c._destroyed && ActiveInHierarchy() && c.Enabled()) c.OnEnable();
 }
 
-bool GameObject::ActiveInHierarchy() const {
-    for (const GameObject* o = this; o; o = o->_parent)
-        if (!o->_activeSelf) return false;
-    return true;
+void GameObject::RefreshActiveInHierarchy() {
+    const bool active = _activeSelf && (!_parent || _parent->_activeInHierarchy);
+    if (active == _activeInHierarchy) return;
+    _activeInHierarchy = active;
+    for (GameObject* child : _children) child->RefreshActiveInHierarchy();
 }
 
 void GameObject::SetActive(bool active) {
     if (_activeSelf == active) return;
+    ShownChanges::Mark();
     const bool before = ActiveInHierarchy();
     _activeSelf = active;
+    RefreshActiveInHierarchy();
     const bool after = ActiveInHierarchy();
     if (before != after) NotifyActivation(after);
 }
@@ -64,11 +68,13 @@ void GameObject::NotifyActivation(bool becameActive) {
 void GameObject::SetParent(GameObject* parent, bool keepWorldPosition) {
     assert(parent != this && "an object cannot be its own parent");
     if (parent == _parent) return;
+    ShownChanges::Mark();
     const Vec3 world = Position();
     const bool before = ActiveInHierarchy();
     if (_parent) std::erase(_parent->_children, this);
     _parent = parent;
     if (_parent) _parent->_children.push_back(this);
+    RefreshActiveInHierarchy();
     if (keepWorldPosition) SetPosition(world);
     const bool after = ActiveInHierarchy();
     if (before != after) NotifyActivation(after);
@@ -94,7 +100,9 @@ Vec3 GameObject::InverseTransformPoint(Vec3 world) const {
 
 Vec3 GameObject::Position() const { return _parent ? _parent->TransformPoint(_localPosition) : _localPosition; }
 
-void GameObject::SetPosition(Vec3 world) { _localPosition = _parent ? _parent->InverseTransformPoint(world) : world; }
+void GameObject::SetPosition(Vec3 world) {
+    Assign(_localPosition, _parent ? _parent->InverseTransformPoint(world) : world);
+}
 
 float GameObject::WorldRotationZ() const { return _localEuler.z + (_parent ? _parent->WorldRotationZ() : 0.0f); }
 

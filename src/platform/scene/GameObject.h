@@ -9,6 +9,7 @@
 
 #include "platform/scene/Component.h"
 #include "platform/scene/Math.h"
+#include "platform/scene/Shown.h"
 
 namespace engine {
 
@@ -47,12 +48,14 @@ public:
     // Activation. Deactivating stops the frame tasks of every component below.
     void SetActive(bool active);
     bool ActiveSelf() const { return _activeSelf; }
-    bool ActiveInHierarchy() const;
+    // Kept up to date by SetActive and SetParent: every component asks it every frame.
+    bool ActiveInHierarchy() const { return _activeInHierarchy; }
 
     // Engine layer 0..31, selected by cameras' culling masks.
     int Layer() const { return _layer; }
     void SetLayer(int layer) {
         assert(layer >= 0 && layer < 32 && "engine layers run from 0 to 31");
+        if (_layer != layer) ShownChanges::Mark();
         _layer = layer;
     }
 
@@ -68,11 +71,11 @@ public:
     // Transform. Rotation is in Euler degrees; the world transform of this 2D table uses the
     // z rotation (x and y rotations are kept and read back but do not move children).
     Vec3 LocalPosition() const { return _localPosition; }
-    void SetLocalPosition(Vec3 p) { _localPosition = p; }
+    void SetLocalPosition(Vec3 p) { Assign(_localPosition, p); }
     Vec3 LocalEulerAngles() const { return _localEuler; }
-    void SetLocalEulerAngles(Vec3 e) { _localEuler = e; }
+    void SetLocalEulerAngles(Vec3 e) { Assign(_localEuler, e); }
     Vec3 LocalScale() const { return _localScale; }
-    void SetLocalScale(Vec3 s) { _localScale = s; }
+    void SetLocalScale(Vec3 s) { Assign(_localScale, s); }
     Vec3 Position() const;
     void SetPosition(Vec3 world);
     float WorldRotationZ() const;
@@ -87,10 +90,18 @@ private:
     friend class Scene;
     void Attach(std::unique_ptr<Component> component);
     void NotifyActivation(bool becameActive);
+    // Sets the cached activity of this object and everything below it from the parent's.
+    void RefreshActiveInHierarchy();
+    static void Assign(Vec3& field, Vec3 value) {
+        if (field == value) return;
+        field = value;
+        ShownChanges::Mark();
+    }
 
     Scene& _scene;
     std::string _name;
     bool _activeSelf = true;
+    bool _activeInHierarchy = true;
     bool _destroyed = false;
     int _layer = 0;
     GameObject* _parent = nullptr;

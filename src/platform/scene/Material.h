@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/scene/Shown.h"
 #include "platform/scene/Sprite.h"
 
 namespace engine {
@@ -15,7 +16,12 @@ class Material {
 public:
     TexturePtr noise;
 
-    void SetFloat(const std::string& name, float value) { _floats[name] = value; }
+    void SetFloat(const std::string& name, float value) {
+        auto [it, added] = _floats.emplace(name, value);
+        if (!added && it->second == value) return;
+        it->second = value;
+        ShownChanges::Mark();
+    }
     float GetFloat(const std::string& name) const {
         auto it = _floats.find(name);
         return it == _floats.end() ? 0.0f : it->second;

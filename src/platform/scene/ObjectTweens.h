@@ -60,8 +60,8 @@ inline TweenPtr ScaleTo(GameObject& o, Vec3 scale, float duration) {
 }
 
 inline TweenPtr FadeTo(SpriteRenderer& r, float alpha, float duration) {
-    auto t =
-        r.GetScene().Tweens().To<float>([&r] { return r.color.a; }, [&r](float a) { r.color.a = a; }, alpha, duration);
+    auto t = r.GetScene().Tweens().To<float>(
+        [&r] { return r.color->a; }, [&r](float a) { r.color.Edit([a](Color& c) { c.a = a; }); }, alpha, duration);
     t->SetTarget(&r);
     return t;
 }

@@ -83,10 +83,12 @@ void ParticleSystem::EmitOne(const Color& color) {
     p.spin = Between(startSpin);
     p.color = color;
     _particles.push_back(p);
+    ShownChanges::Mark();
 }
 
 void ParticleSystem::Simulate(float seconds) {
-    // Age and move what is alive.
+    // Age and move what is alive: every particle alive is a change to the frame.
+    if (!_particles.empty()) ShownChanges::Mark();
     const float keep = drag > 0 ? std::max(0.0f, 1 - drag * seconds) : 1;
     for (Particle& p : _particles) {
         p.age += seconds;

@@ -8,6 +8,7 @@
 
 #include "platform/scene/Component.h"
 #include "platform/scene/Math.h"
+#include "platform/scene/Shown.h"
 #include "platform/scene/Sprite.h"
 
 namespace engine {
@@ -67,14 +68,17 @@ public:
     float sizeEnd = 1;
 
     // Drawing.
-    Sprite sprite;
-    std::string sortingLayerName = "Default";
-    int sortingOrder = 0;
+    Shown<Sprite> sprite;
+    Shown<std::string> sortingLayerName{std::string("Default")};
+    Shown<int> sortingOrder = 0;
 
     void Play();
     // Emission ends; the particles alive fade out by themselves. With clear they go at once.
     void Stop(bool clear = false);
-    void Clear() { _particles.clear(); }
+    void Clear() {
+        if (!_particles.empty()) ShownChanges::Mark();
+        _particles.clear();
+    }
     void Emit(int count);
     bool IsPlaying() const { return _playing; }
     // Playing, or particles still alive.

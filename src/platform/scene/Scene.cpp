@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/scene/Component.h"
+#include "platform/scene/Shown.h"
 #include "platform/scene/TweenRunner.h"
 
 namespace engine {
@@ -36,25 +37,55 @@ void Scene::Destroy(GameObject& object) {
     if (object._destroyed) return;
     object._destroyed = true;
     _pendingRemoval = true;
+    ShownChanges::Mark();
     for (auto* child : object._children) Destroy(*child);
 }
 
-void Scene::Register(Component& component) { _components.push_back(&component); }
+void Scene::Register(Component& component) {
+    _components.push_back(&component);
+    _unstarted.push_back(&component);
+    _updating.push_back(&component);
+    _fixedUpdating.push_back(&component);
+}
 
+// Components added during the calls are not called: they have not started. A component found to
+// have no call of its own leaves the list, which keeps its order.
 template <class F>
-void Scene::ForEachLive(F&& f) {
-    _iteration = _components;
-    for (Component* c : _iteration)
-        if (!c->_destroyed && !c->_object->_destroyed && c->_started && c->IsActiveAndEnabled()) f(*c);
+void Scene::ForEachLive(std::vector<Component*>& list, bool Component::*hasNone, F&& f) {
+    const std::size_t count = list.size();
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = list[i];
+        if (c->*hasNone) continue;
+        list[kept++] = c;
+        if (c->_started && !c->_object->_destroyed && c->IsActiveAndEnabled()) f(*c);
+    }
+    list.erase(list.begin() + static_cast<std::ptrdiff_t>(kept), list.begin() + static_cast<std::ptrdiff_t>(count));
 }
 
 void Scene::StartPending() {
-    _iteration = _components;
-    for (Component* c : _iteration) {
-        if (c->_started || c->_destroyed || c->_object->_destroyed || !c->IsActiveAndEnabled()) continue;
+    // A waiting component becomes ready only when it or its object is switched on, which counts
+    // as a shown change, as does adding one.
+    if (_unstarted.empty() || ShownChanges::Count() == _unstartedCheckedAt) return;
+    _unstartedCheckedAt = ShownChanges::Count();
+    // Start may add components, which wait for the next frame, behind those still waiting for
+    // their object to become active: the order stays the order they were added in.
+    _starting.swap(_unstarted);
+    std::size_t waiting = 0;
+    for (std::size_t i = 0; i < _starting.size(); ++i) {
+        Component* c = _starting[i];
+        if (c->_started || c->_destroyed || c->_object->_destroyed) continue;
+        if (!c->IsActiveAndEnabled()) {
+            _starting[waiting++] = c;
+            continue;
+        }
         c->_started = true;
         c->Start();
     }
+    _starting.resize(waiting);
+    _starting.insert(_starting.end(), _unstarted.begin(), _unstarted.end());
+    _unstarted.swap(_starting);
+    _starting.clear();
 }
 
 void Scene::RunFixedSteps() {
@@ -65,7 +96,7 @@ void Scene::RunFixedSteps() {
         _fixedAccumulator -= _time.fixedDeltaTime;
         ++_clock.fixedStep;
         _time.deltaTime = _time.fixedDeltaTime;
-        ForEachLive([](Component& c) { c.FixedUpdate(); });
+        ForEachLive(_fixedUpdating, &Component::_hasNoFixedUpdate, [](Component& c) { c.FixedUpdate(); });
         _tasks.RunFixedUpdateWaits();
     }
     _time.deltaTime = frameDelta;
@@ -84,7 +115,7 @@ void Scene::Step(float realDeltaSeconds, float restedSeconds) {
 
     StartPending();
     RunFixedSteps();
-    ForEachLive([](Component& c) { c.Update(); });
+    ForEachLive(_updating, &Component::_hasNoUpdate, [](Component& c) { c.Update(); });
     _tasks.RunFrameWaits();
     _tweens->Update(_time.deltaTime, _time.unscaledDeltaTime);
     if (renderHook) renderHook();
@@ -128,6 +159,8 @@ void Scene::RemoveDestroyed() {
     for (auto& o : _objects)
         if (o->_destroyed) DestroyNow(*o);
     std::erase_if(_components, [](Component* c) { return c->_destroyed; });
+    for (auto* list : {&_unstarted, &_updating, &_fixedUpdating})
+        std::erase_if(*list, [](Component* c) { return c->_destroyed; });
     for (auto& o : _objects) {
         if (!o->_destroyed) continue;
         if (o->_parent && !o->_parent->_destroyed) std::erase(o->_parent->_children, o.get());

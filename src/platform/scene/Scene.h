@@ -10,6 +10,7 @@
 //   5. tweens
 //   6. the render hook (drawing)
 //   7. tasks waiting for the end of the frame; objects destroyed during the frame are removed
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -63,16 +64,22 @@ private:
     void RunFixedSteps();
     void RemoveDestroyed();
     void DestroyNow(GameObject& object);
+    // Every started, live, active and enabled component whose class has a call of its own.
     template <class F>
-    void ForEachLive(F&& f);
+    void ForEachLive(std::vector<Component*>& list, bool Component::*hasNone, F&& f);
 
     FrameTime _time;
     TaskClock _clock;
     TaskScheduler _tasks{_clock};
     std::unique_ptr<TweenRunner> _tweens;
     std::vector<std::unique_ptr<GameObject>> _objects;
-    std::vector<Component*> _components;
-    std::vector<Component*> _iteration;  // reused snapshot, so that adding during Update is safe
+    std::vector<Component*> _components;     // added at the end; removed only by RemoveDestroyed
+    std::vector<Component*> _unstarted;      // components added and not started yet, in that order
+    std::vector<Component*> _starting;       // reused by StartPending
+    std::uint64_t _unstartedCheckedAt = 0;   // the count of shown changes StartPending last looked at
+    std::vector<Component*> _updating;       // components that may have an Update, in order
+    std::vector<Component*> _fixedUpdating;  // and a FixedUpdate
+    std::vector<Component*> _iteration;      // reused snapshot, so that adding during a call is safe
     double _fixedAccumulator = 0;
     bool _appPaused = false;
     bool _pendingRemoval = false;

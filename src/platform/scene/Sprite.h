@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/scene/Math.h"
+#include "platform/scene/Shown.h"
 
 namespace engine {
 
@@ -46,6 +47,11 @@ struct Texture {
         read(static_cast<const Texture&>(*this));
         if (!had) ReleasePixels();
         return true;
+    }
+    // Called by whoever changed the pixels: the renderer's copy shows the old ones.
+    void PixelsChanged() {
+        native.reset();
+        ShownChanges::Mark();
     }
     // Lets the pixels go when they can be read again; a picture made at run time keeps them.
     void ReleasePixels() {

@@ -1,5 +1,7 @@
 #include "platform/system/Screen.h"
 
+#include "platform/scene/Shown.h"
+
 namespace engine {
 
 void Screen::SetResizable(bool resizable) {
@@ -8,8 +10,11 @@ void Screen::SetResizable(bool resizable) {
 }
 
 void Screen::SetSize(int width, int height, float dpi) {
-    _width = width > 0 ? width : 1;
-    _height = height > 0 ? height : 1;
+    const int w = width > 0 ? width : 1, h = height > 0 ? height : 1;
+    // The canvases' scale follows the screen.
+    if (w != _width || h != _height) ShownChanges::Mark();
+    _width = w;
+    _height = h;
     if (dpi > 0) _dpi = dpi;
 }
 

@@ -4,12 +4,13 @@
 // reference resolution; without, a canvas unit is a pixel.
 #include "platform/scene/Component.h"
 #include "platform/scene/Math.h"
+#include "platform/scene/Shown.h"
 
 namespace engine {
 
 class Canvas : public Component {
 public:
-    int sortingOrder = 0;
+    Shown<int> sortingOrder = 0;
 
     // Pixels per canvas unit for the current screen.
     float ScaleFactor() const;
@@ -20,10 +21,10 @@ public:
 class CanvasScaler : public Component {
 public:
     enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
-    ScaleMode uiScaleMode = ScaleMode::ScaleWithScreenSize;
-    Vec2 referenceResolution{1080, 1920};
-    float matchWidthOrHeight = 0;  // 0 follows the width, 1 the height
-    float scaleFactor = 1;         // used by ConstantPixelSize
+    Shown<ScaleMode> uiScaleMode = ScaleMode::ScaleWithScreenSize;
+    Shown<Vec2> referenceResolution{Vec2{1080, 1920}};
+    Shown<float> matchWidthOrHeight = 0.0f;  // 0 follows the width, 1 the height
+    Shown<float> scaleFactor = 1.0f;         // used by ConstantPixelSize
 
     float ScaleFactorFor(Vec2 screenSize) const;
     // The scale-with-screen-size rule: 2 ^ lerp(log2(w / refW), log2(h / refH), match).

@@ -2,6 +2,7 @@
 // Fades and locks a whole subtree of the canvas: its alpha multiplies every graphic below, and
 // when it is not interactable or does not block raycasts, nothing below takes the pointer.
 #include "platform/scene/Component.h"
+#include "platform/scene/Shown.h"
 
 namespace engine {
 
@@ -9,7 +10,7 @@ class GameObject;
 
 class CanvasGroup : public Component {
 public:
-    float alpha = 1;
+    Shown<float> alpha = 1.0f;
     bool interactable = true;
     bool blocksRaycasts = true;
 

@@ -80,7 +80,7 @@ bool CanvasPainter::LayoutLines(const std::string& text, bool bold, int pixels, 
 }
 
 int CanvasPainter::FitPixels(const Text& text, int largest, Vec2 rectPixels, bool wrap, bool& fits) {
-    const float unit = largest / static_cast<float>(std::max(text.fontSize, 1));
+    const float unit = largest / static_cast<float>(std::max(text.fontSize.Get(), 1));
     int low = std::max(1, static_cast<int>(std::lround(text.resizeTextMinSize * unit)));
     int high = largest;
     fits = true;
@@ -171,7 +171,7 @@ int CanvasPainter::OwnPixels(Text& text) {
 
 void CanvasPainter::DrawText(Text& text, Color color) {
     RectTransform* rt = text.Rect();
-    if (!rt || text.text.empty()) return;
+    if (!rt || text.text->empty()) return;
     const Rect r = rt->LocalRect();
     const Vec2 scale = PixelScale(*rt);
     const float sx = std::abs(scale.x), sy = std::abs(scale.y);

@@ -26,10 +26,10 @@ void CanvasRenderer::Measure(const Scene& scene, CanvasPainter& painter) {
     _groups.clear();
     for (Graphic* g : _graphics) {
         auto* text = g->As<Text>();
-        if (!text || !text->sizeGroup || text->text.empty()) continue;
+        if (!text || !text->sizeGroup || text->text->empty()) continue;
         const int own = painter.OwnPixels(*text);
         if (own <= 0) continue;
-        auto [it, added] = _groups.emplace(text->sizeGroup.get(), std::pair{own, text->FitsItsRect()});
+        auto [it, added] = _groups.emplace(text->sizeGroup.Get().get(), std::pair{own, text->FitsItsRect()});
         if (!added) it->second = {std::min(it->second.first, own), it->second.second && text->FitsItsRect()};
     }
     for (auto& [group, measure] : _groups) {
@@ -44,7 +44,7 @@ std::vector<std::string> CanvasRenderer::VisibleTexts(const Scene& scene) {
     std::vector<std::string> texts;
     for (Graphic* g : graphics) {
         auto* text = g->As<Text>();
-        if (!text || text->text.empty()) continue;
+        if (!text || text->text->empty()) continue;
         if (text->DrawnColor(CanvasGroup::EffectiveAlpha(g->Object())).a <= 0) continue;
         texts.push_back(text->text);
     }

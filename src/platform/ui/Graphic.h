@@ -4,6 +4,7 @@
 // to the pointer implements the pointer handlers (see Selectable).
 #include "platform/scene/Component.h"
 #include "platform/scene/Math.h"
+#include "platform/scene/Shown.h"
 
 namespace engine {
 
@@ -12,18 +13,19 @@ class RectTransform;
 
 class Graphic : public Component {
 public:
-    Color color{1, 1, 1, 1};
+    Shown<Color> color{Color{1, 1, 1, 1}};
     bool raycastTarget = true;
     // Set by the control that owns this graphic (a button's pressed look); multiplies `color`.
-    Color stateTint{1, 1, 1, 1};
+    Shown<Color> stateTint{Color{1, 1, 1, 1}};
 
     // Called in drawing order with the alpha of the canvas groups above.
     virtual void Draw(CanvasPainter& painter, float groupAlpha) = 0;
 
     RectTransform* Rect() const;
     Color DrawnColor(float groupAlpha) const {
-        return {color.r * stateTint.r, color.g * stateTint.g, color.b * stateTint.b,
-                color.a * stateTint.a * groupAlpha};
+        const Color& c = color;
+        const Color& t = stateTint;
+        return {c.r * t.r, c.g * t.g, c.b * t.b, c.a * t.a * groupAlpha};
     }
 };
 

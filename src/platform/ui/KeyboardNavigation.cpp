@@ -22,8 +22,7 @@ std::vector<Selectable*> Usable(const Scene& scene, const GameObject* scope) {
     ForEachCanvasObject(scene, [&](const GameObject& object) {
         if (!Inside(object, scope)) return;
         for (auto& c : object.Components())
-            if (auto* s = dynamic_cast<Selectable*>(c.get()); s && s->IsActiveAndEnabled() && s->IsInteractable())
-                out.push_back(s);
+            if (auto* s = c->As<Selectable>(); s && s->IsActiveAndEnabled() && s->IsInteractable()) out.push_back(s);
     });
     return out;
 }
@@ -50,10 +49,16 @@ bool MoveFocus(const std::vector<Selectable*>& usable, int step, bool stopAtNone
 }  // namespace
 
 NavigationScope* KeyboardNavigator::TopScope(const Scene& scene) {
-    NavigationScope* top = nullptr;
-    ForEachCanvasObject(scene, [&top](const GameObject& object) {
+    // Asked several times a frame; the answer moves only with what is shown (a window opened,
+    // closed or reordered), which the count of shown changes follows.
+    static ShownAnswer answered;
+    static NavigationScope* top = nullptr;
+    if (answered.Still(&scene)) return top;
+    top = nullptr;
+    ForEachCanvasObject(scene, [](const GameObject& object) {
         if (auto* s = object.GetComponent<NavigationScope>(); s && s->Enabled()) top = s;
     });
+    answered.Noted(&scene);
     return top;
 }
 

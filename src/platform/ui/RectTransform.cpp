@@ -21,7 +21,7 @@ const RectTransform* ParentRectTransform(const GameObject& object) {
 }  // namespace
 
 Vec3 RectTransform::AnchoredPosition3D() const {
-    return {anchoredPosition.x, anchoredPosition.y, Object().LocalPosition().z};
+    return {anchoredPosition->x, anchoredPosition->y, Object().LocalPosition().z};
 }
 
 void RectTransform::SetAnchoredPosition3D(Vec3 p) {
@@ -47,9 +47,9 @@ Vec2 RectTransform::ParentSize() const {
 Rect RectTransform::LocalRect() const {
     if (Object().GetComponent<Canvas>()) return CanvasRect(RootCanvas());
     const Vec2 parent = ParentSize();
-    const Vec2 size{parent.x * (anchorMax.x - anchorMin.x) + sizeDelta.x,
-                    parent.y * (anchorMax.y - anchorMin.y) + sizeDelta.y};
-    return Rect(-pivot.x * size.x, -pivot.y * size.y, size.x, size.y);
+    const Vec2 size{parent.x * (anchorMax->x - anchorMin->x) + sizeDelta->x,
+                    parent.y * (anchorMax->y - anchorMin->y) + sizeDelta->y};
+    return Rect(-pivot->x * size.x, -pivot->y * size.y, size.x, size.y);
 }
 
 Affine2D RectTransform::LocalToCanvas() const {
@@ -61,9 +61,9 @@ Affine2D RectTransform::LocalToCanvas() const {
     const RectTransform* parent = ParentRectTransform(Object());
     const Rect parentRect = parent ? parent->LocalRect() : root;
     const Affine2D parentToCanvas = parent ? parent->LocalToCanvas() : rootToCanvas;
-    const Vec2 reference{Lerp(anchorMin.x, anchorMax.x, pivot.x), Lerp(anchorMin.y, anchorMax.y, pivot.y)};
-    const Vec2 local{parentRect.x + parentRect.width * reference.x + anchoredPosition.x,
-                     parentRect.y + parentRect.height * reference.y + anchoredPosition.y};
+    const Vec2 reference{Lerp(anchorMin->x, anchorMax->x, pivot->x), Lerp(anchorMin->y, anchorMax->y, pivot->y)};
+    const Vec2 local{parentRect.x + parentRect.width * reference.x + anchoredPosition->x,
+                     parentRect.y + parentRect.height * reference.y + anchoredPosition->y};
     const Vec3 scale = Object().LocalScale();
     return parentToCanvas * Affine2D::Translation(local) * Affine2D::RotationDegrees(Object().LocalEulerAngles().z) *
            Affine2D::Scale({scale.x, scale.y});

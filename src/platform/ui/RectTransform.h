@@ -9,6 +9,7 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Math.h"
+#include "platform/scene/Shown.h"
 #include "platform/ui/Affine2D.h"
 
 namespace engine {
@@ -25,11 +26,11 @@ struct ScreenPlacement {
 
 class RectTransform : public Component {
 public:
-    Vec2 anchorMin{0.5f, 0.5f};
-    Vec2 anchorMax{0.5f, 0.5f};
-    Vec2 pivot{0.5f, 0.5f};
-    Vec2 anchoredPosition{0, 0};
-    Vec2 sizeDelta{100, 100};
+    Shown<Vec2> anchorMin{Vec2{0.5f, 0.5f}};
+    Shown<Vec2> anchorMax{Vec2{0.5f, 0.5f}};
+    Shown<Vec2> pivot{Vec2{0.5f, 0.5f}};
+    Shown<Vec2> anchoredPosition;
+    Shown<Vec2> sizeDelta{Vec2{100, 100}};
 
     // Anchored position with the object's local z.
     Vec3 AnchoredPosition3D() const;

@@ -8,7 +8,15 @@ namespace engine {
 
 bool Selectable::IsInteractable() const { return interactable && CanvasGroup::Interactable(Object()); }
 
-void Selectable::Update() { ApplyTint(); }
+// Every frame for every control: only a frame in which something it depends on changed tints.
+void Selectable::Update() {
+    if (!_tinted || !(CurrentTintInputs() == _tintedFor)) ApplyTint();
+}
+
+Selectable::TintInputs Selectable::CurrentTintInputs() const {
+    return {CurrentLook(), IsFocused(),    ShownChanges::Count(), normalColor,   pressedColor, disabledColor,
+            focusedColor,  hoverHighlight, pressedHighlight,      targetGraphic, highlight,    focusRing};
+}
 
 void Selectable::OnDisable() {
     _pressed = false;
@@ -59,6 +67,9 @@ void Selectable::ApplyTint() {
         focusRing->SetEnabled(usable && IsFocused());
         focusRing->stateTint = {1, 1, 1, 1};
     }
+    // Taken after the tinting, which counts as a change itself when it changed anything.
+    _tintedFor = CurrentTintInputs();
+    _tinted = true;
 }
 
 void Selectable::TintContent(GameObject& object, Color tint) {
@@ -66,7 +77,7 @@ void Selectable::TintContent(GameObject& object, Color tint) {
         // A control inside this one keeps its own looks.
         if (child->GetComponent<Selectable>()) continue;
         for (auto& c : child->Components())
-            if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g != highlight && g != focusRing && g != targetGraphic)
+            if (auto* g = c->As<Graphic>(); g && g != highlight && g != focusRing && g != targetGraphic)
                 g->stateTint = tint;
         TintContent(*child, tint);
     }

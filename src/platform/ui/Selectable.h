@@ -12,6 +12,7 @@
 // optional `highlight`, drawn over the control, takes the colour of hover or press; the optional
 // `focusRing` shows while the control holds the focus; and a control that cannot be used is
 // greyed out as a whole, its target and every graphic it holds (its picture, caption, badge).
+#include <cstdint>
 #include <string>
 
 #include "platform/scene/Component.h"
@@ -70,7 +71,21 @@ protected:
 private:
     void TintContent(GameObject& object, Color tint);
 
+    // What the last tint was worked out from: while none of it changes and nothing shown changed
+    // (no graphic added below, no tint set from elsewhere), the next would be the same.
+    struct TintInputs {
+        Look look = Look::Normal;
+        bool focused = false;
+        std::uint64_t shownChanges = 0;
+        Color normal, pressed, disabled, focusedTint, hover, pressedHighlight;
+        const Graphic *target = nullptr, *highlight = nullptr, *focusRing = nullptr;
+        bool operator==(const TintInputs&) const = default;
+    };
+    TintInputs CurrentTintInputs() const;
+
     bool _pressed = false;
+    bool _tinted = false;
+    TintInputs _tintedFor;
     static inline Selectable* _focused = nullptr;
     static inline Selectable* _hovered = nullptr;
 };

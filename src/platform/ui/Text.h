@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/scene/Math.h"
+#include "platform/scene/Shown.h"
 #include "platform/scene/Sprite.h"
 #include "platform/ui/Graphic.h"
 
@@ -24,17 +25,17 @@ enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCe
 
 class Text : public Graphic {
 public:
-    std::string text;
-    int fontSize = 40;
-    bool bold = false;
-    TextAnchor alignment = TextAnchor::UpperLeft;
-    bool wrap = true;
+    Shown<std::string> text;
+    Shown<int> fontSize = 40;
+    Shown<bool> bold = false;
+    Shown<TextAnchor> alignment = TextAnchor::UpperLeft;
+    Shown<bool> wrap = true;
     // With best fit: the text stays on one line, shrinking, as long as it fits there nearly as
     // large as it would broken over lines (no lone word on a line), and breaks when it must.
-    bool wrapOnlyWhenNeeded = false;
-    bool resizeTextForBestFit = false;
-    int resizeTextMinSize = 10;
-    std::shared_ptr<TextSizeGroup> sizeGroup;
+    Shown<bool> wrapOnlyWhenNeeded = false;
+    Shown<bool> resizeTextForBestFit = false;
+    Shown<int> resizeTextMinSize = 10;
+    Shown<std::shared_ptr<TextSizeGroup>> sizeGroup;
 
     void Draw(CanvasPainter& painter, float groupAlpha) override;
 
