@@ -955,9 +955,9 @@ struct Solver::Impl {
             if (!halfway) ++states;
             if (!halfway && OutOfBudget()) return Verdict::Undecided;
             if (!halfway && states >= runEnd) {
-                // A deal that needs this long is worth two quicker tries, once: the
-                // looser game for a loss, then (see StreamlinedAfter) the streamlined
-                // search for a win.
+                // A deal that needs this long is worth quicker tries, once: the looser
+                // game for a loss, the guided try (with one card turned), then (see
+                // StreamlinedAfter) the streamlined search for a win.
                 if (run == 0 && looser && limits.pruning && LooserGameLost(position)) return Verdict::NotWinnable;
                 if (run == 0 && guided && guidedTry && limits.pruning)
                     if (Verdict v = GuidedTry(position); v != Verdict::Undecided) return v;
