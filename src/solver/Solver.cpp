@@ -190,11 +190,13 @@ struct Solver::Impl {
         std::copy(std::begin(guide), std::end(guide), std::begin(guidedTry->guide));
         guidedTry->guided = true;
         Verdict verdict = SearchOnShare(*guidedTry, position, GuidedShare, GuidedStates);
+        guidedTryStates = guidedTry->states;
         if (verdict == Verdict::Winnable) path = guidedTry->path;
         return verdict;
     }
     static constexpr double GuidedShare = 0.25;
     static constexpr uint64_t GuidedStates = 50'000;
+    uint64_t guidedTryStates = 0;  // spent by the guided try, which the streamlined try's wait leaves out
     static constexpr double LooserShare = 0.9;
     static constexpr double StreamlinedShare = 0.5;
     bool streamlinedLeft = false;  // the streamlined try is still to come
@@ -891,6 +893,7 @@ struct Solver::Impl {
     Verdict Search(const GameModel& position) {
         sweepStock = allInReach && limits.pruning;
         streamlinedLeft = streamlined && limits.pruning;
+        guidedTryStates = 0;
         seen.Clear();
         path.clear();
         states = 0;
@@ -961,7 +964,7 @@ struct Solver::Impl {
                 if (run == 0 && looser && limits.pruning && LooserGameLost(position)) return Verdict::NotWinnable;
                 if (run == 0 && guided && guidedTry && limits.pruning)
                     if (Verdict v = GuidedTry(position); v != Verdict::Undecided) return v;
-                if (streamlinedLeft && states >= StreamlinedAfter()) {
+                if (streamlinedLeft && states - guidedTryStates >= StreamlinedAfter()) {
                     streamlinedLeft = false;
                     if (StreamlinedWin(position)) return Verdict::Winnable;
                 }
