@@ -182,6 +182,25 @@ bool DisplacedCardsLackBases(const State& s, const Piles& piles, uint64_t inColu
     return false;
 }
 
+// The same for the waste once no pass is left to turn it over: it opens only from its
+// top, like a column of face-down cards, so before a waste card Y can be played every
+// card above it has left, laid or gone up, while the cards under it stay in the waste.
+// Those above Y that have a lower card of their suit under it, and Y if it has one,
+// lie on bases then; the column cards may stay in place for them. (The stock cards not
+// yet turned need not have come out by then.)
+bool WasteCardsLackBases(const State& s, uint64_t inColumns) {
+    uint64_t under = 0, leaving = 0;
+    for (int i = 0; i < s.turned; ++i) leaving |= uint64_t(1) << s.talon[i];
+    for (int py = 0; py + 1 < s.turned; ++py) {
+        const uint64_t y = uint64_t(1) << s.talon[py];
+        const uint64_t stuck = leaving & FromLowestInSuit(under);
+        if ((stuck & (stuck - 1)) && !BasesFound(stuck, under, inColumns)) return true;
+        under |= y;
+        leaving &= ~y;
+    }
+    return false;
+}
+
 // The next card up in its suit of each card.
 uint64_t NextInSuit(uint64_t cards) { return (cards & EachSuit(0x7FF)) << 1 | (cards >> 12 & EachSuit(1)); }
 
@@ -364,11 +383,11 @@ bool HasHeldCard(const State& s, int turnSize, int passesToCome) {
     uint64_t offTable = s.talonMask;
     for (int suit = 0; suit < 4; ++suit) offTable |= Cards.upTo[suit][s.found[suit]];
     const uint64_t inColumns = AllCards & ~offTable;
-    // The fixed point answers most tables; the base count, which seldom adds to it,
-    // runs only on those it leaves open.
+    // The fixed point answers most tables; the base counts, which seldom add to it,
+    // run only on those it leaves open.
     const Piles piles(s);
     return SomeCardNeverFreed(s, piles, turnSize, passesToCome, offTable, inColumns) ||
-           DisplacedCardsLackBases(s, piles, inColumns);
+           DisplacedCardsLackBases(s, piles, inColumns) || (passesToCome == 0 && WasteCardsLackBases(s, inColumns));
 }
 
 }  // namespace solver::search

@@ -11,7 +11,8 @@ namespace solver::search {
 // the waste may still be turned over into the stock (see PassesToCome): without that
 // the waste opens only from its top, like a column, and the stock only in its order;
 // with one card turned and the passes counted, each pass to come is followed card by
-// card.
+// card. Once no pass is left, the waste cards that must leave it before a card under
+// them must also find bases enough at once.
 bool HasHeldCard(const State& s, int turnSize, int passesToCome = AnyPasses);
 
 // Stock and waste places (a bit each) whose card taps alone can make the active waste

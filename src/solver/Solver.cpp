@@ -983,12 +983,13 @@ struct Solver::Impl {
                 continue;
             }
             // Only a card laid on a column can hold another for good, or the last pass
-            // begun, which closes the waste under its top card; a card going up never
-            // does, and one coming down from a foundation so seldom that the check
-            // costs more than it saves.
+            // begun, which closes the waste under its top card, or in the last pass a
+            // waste card gone up, as the taps before it pile more cards on the waste; a
+            // column card going up never does, and one coming down from a foundation so
+            // seldom that the check costs more than it saves.
             const bool recycleLeft = CanRecycle(child.state, rules.threePasses);
             bool covers = move.kind == Kind::ColumnToColumn || move.kind == Kind::TalonToColumn ||
-                          (!recycleLeft && CanRecycle(parent.state, rules.threePasses));
+                          (!recycleLeft && (move.kind == Kind::TalonToFoundation || CanRecycle(parent.state, rules.threePasses)));
             if (limits.pruning && covers && !halfway && HasHeldCard(child.state, step, PassesToCome(child.state, rules.threePasses))) continue;
             child.pathBase = static_cast<uint32_t>(path.size());
             Generate(child);

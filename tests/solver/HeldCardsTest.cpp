@@ -242,3 +242,43 @@ INSTANTIATE_TEST_SUITE_P(
                       PassCase{"ThreeTurnedOneCardTakenOutBelow", 3, {sevenOfSpades, sevenOfDiamonds, nineOfClubs}, 1, 0, true},
                       PassCase{"ThreeTurnedSevenLast", 3, {sevenOfSpades, nineOfClubs, sevenOfDiamonds}, 1, 0, false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Once no pass is left the waste opens only from its top. The red Nines must leave it
+// before the cards under them, and cannot go up while the red Twos stay there, so both
+// lie on black Tens at once; the Ten of clubs lies under them in the waste, which
+// leaves the Ten of spades for two. Laid one after the other on that Ten, as the
+// fixed point lets them, they look free. With the Ten of clubs on a column instead
+// there are bases enough, and everything goes up. The columns are the other cards of
+// each suit, highest at the bottom, face down under their top card.
+search::State NinesOverTheirTwos(bool tenOfClubsInTheWaste, int turned, int flips) {
+    auto downTo = [](int suit, int lowest) {
+        std::vector<int> cards;
+        for (int rank = 13; rank >= lowest; --rank)
+            if (rank != 9 || suit == Clubs || suit == Spades) cards.push_back(C(suit, rank));
+        return std::pair(static_cast<int>(cards.size()) - 1, cards);
+    };
+    std::vector<int> waste = {C(Hearts, 2), C(Diamonds, 2), C(Hearts, 9), C(Diamonds, 9)};
+    if (tenOfClubsInTheWaste) waste.insert(waste.begin() + 2, C(Clubs, 10));
+    search::State s = Table({downTo(Hearts, 3), downTo(Diamonds, 3), downTo(Clubs, tenOfClubsInTheWaste ? 11 : 10), downTo(Spades, 10)},
+                            {1, 1, 9, 9}, waste);
+    s.turned = static_cast<uint8_t>(turned < 0 ? s.talonSize : turned);
+    s.flips = static_cast<uint8_t>(flips);
+    return s;
+}
+
+TEST(HeldCardsInTheWaste, CardsThatMustLeaveTheWasteAtOnceNeedBasesEnough) {
+    for (int turnSize : {1, 3}) {
+        SCOPED_TRACE(turnSize);
+        auto held = [&](const search::State& s) { return search::HasHeldCard(s, turnSize, search::PassesToCome(s, true)); };
+        const search::State closed = NinesOverTheirTwos(true, -1, 3);
+        EXPECT_TRUE(held(closed));
+        EXPECT_FALSE(held(NinesOverTheirTwos(false, -1, 3)));
+        EXPECT_FALSE(search::HasHeldCard(closed, turnSize)) << "with unlimited passes the waste comes round again";
+        // A pass to come turns the waste over: the Nine of diamonds waits on the Ten of
+        // spades while the Two of diamonds goes up, and goes up after it.
+        EXPECT_FALSE(held(NinesOverTheirTwos(true, -1, 2)));
+        // In the last pass with the Nine of diamonds still to turn, it need not leave
+        // before the cards under it: the Nine of hearts takes the Ten of spades alone.
+        EXPECT_FALSE(held(NinesOverTheirTwos(true, 4, 2)));
+    }
+}
