@@ -125,10 +125,9 @@ struct Solver::Impl {
 
     enum class Role : uint8_t { Full, Streamlined, Guided };
     Role role = Role::Full;
-    bool isStreamlined = false;
 
     explicit Impl(GameRules r, Role as = Role::Full)
-        : rules(r), step(r.TurnSize()), allInReach(step == 1 && !r.threePasses), role(as), isStreamlined(as == Role::Streamlined) {
+        : rules(r), step(r.TurnSize()), allInReach(step == 1 && !r.threePasses), role(as) {
         if (!allInReach && as == Role::Full) {
             looser = std::make_unique<Impl>(GameRules{GameType::OneOnOne, false});
             streamlined = std::make_unique<Impl>(rules, Role::Streamlined);
@@ -599,7 +598,7 @@ struct Solver::Impl {
     // lying on face-down cards, or one in the stock that may leave it. Then whole piles
     // may move too.
     void ReadTable(const State& s, Survey& v) const {
-        v.lazyWaste = limits.pruning && (allInReach || isStreamlined);
+        v.lazyWaste = limits.pruning && (allInReach || role == Role::Streamlined);
         v.up = UpMask(s);
         bool kingOnFaceDown = false;  // heading a run on face-down cards
         uint64_t inRuns = 0;
