@@ -109,6 +109,7 @@ struct Solver::Impl {
     bool guided = false;
     size_t winningMoves = 0;  // frames on the winning line, each with the move it took
     static constexpr int GuideBonus = 60;
+    static constexpr int LineBonus = 1000;  // more than any move's score apart
 
     // The same game searched with the waste rules of the looser game: a waste card is
     // laid out only where something can go on it, and put up only when the next card
@@ -117,21 +118,29 @@ struct Solver::Impl {
     // lost; but its search is much smaller, and it wins many deals that the full
     // search takes long to find.
     std::unique_ptr<Impl> streamlined;
-    bool isStreamlined = false;
 
-    explicit Impl(GameRules r, bool streamline = false)
-        : rules(r), step(r.TurnSize()), allInReach(step == 1 && !r.threePasses), isStreamlined(streamline) {
-        if (!allInReach && !streamline) {
+    // The same game searched with the looser game's winning line put before everything
+    // else (see GuidedTry); with one card turned only.
+    std::unique_ptr<Impl> guidedTry;
+
+    enum class Role : uint8_t { Full, Streamlined, Guided };
+    Role role = Role::Full;
+
+    explicit Impl(GameRules r, Role as = Role::Full)
+        : rules(r), step(r.TurnSize()), allInReach(step == 1 && !r.threePasses), role(as) {
+        if (!allInReach && as == Role::Full) {
             looser = std::make_unique<Impl>(GameRules{GameType::OneOnOne, false});
-            streamlined = std::make_unique<Impl>(rules, true);
+            streamlined = std::make_unique<Impl>(rules, Role::Streamlined);
+            if (step == 1) guidedTry = std::make_unique<Impl>(rules, Role::Guided);
         }
     }
 
-    // Runs a search of the same deal on a share of what is left of the budget,
-    // counting its states as this search's own.
-    Verdict SearchOnShare(Impl& other, const GameModel& position, double share) {
+    // Runs a search of the same deal on a share of what is left of the budget, at most
+    // `cap` states, counting its states as this search's own.
+    Verdict SearchOnShare(Impl& other, const GameModel& position, double share, uint64_t cap = ~uint64_t(0)) {
         SolveLimits l = limits;
-        l.maxStates = static_cast<uint64_t>(static_cast<double>(limits.maxStates - states) * share);
+        l.maxStates = std::min(cap, static_cast<uint64_t>(static_cast<double>(limits.maxStates - states) * share));
+        if (other.role == Role::Guided) l.firstRunStates = 0;
         if (limits.maxSeconds > 0) {
             double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
             l.maxSeconds = std::max(1e-3, (limits.maxSeconds - elapsed) * share);
@@ -169,6 +178,24 @@ struct Solver::Impl {
         path = streamlined->path;
         return true;
     }
+    // Tries the same game with the looser game's winning line first of all: a move that
+    // lays a card where that line laid it goes before every other move, on a small
+    // budget and in one run. With one card turned within three passes that line is
+    // often the way still, once its stock cards are fetched in an order the passes
+    // allow; the full search, whose guide is only one weight among others, finds such
+    // a line late. With three cards turned the line seldom holds and the try only
+    // costs. Exhausted, it proves a loss, as it is the full search in another order.
+    Verdict GuidedTry(const GameModel& position) {
+        std::copy(std::begin(guide), std::end(guide), std::begin(guidedTry->guide));
+        guidedTry->guided = true;
+        Verdict verdict = SearchOnShare(*guidedTry, position, GuidedShare, GuidedStates);
+        guidedTryStates = guidedTry->states;
+        if (verdict == Verdict::Winnable) path = guidedTry->path;
+        return verdict;
+    }
+    static constexpr double GuidedShare = 0.25;
+    static constexpr uint64_t GuidedStates = 50'000;
+    uint64_t guidedTryStates = 0;  // spent by the guided try, which the streamlined try's wait leaves out
     static constexpr double LooserShare = 0.9;
     static constexpr double StreamlinedShare = 0.5;
     bool streamlinedLeft = false;  // the streamlined try is still to come
@@ -571,7 +598,7 @@ struct Solver::Impl {
     // lying on face-down cards, or one in the stock that may leave it. Then whole piles
     // may move too.
     void ReadTable(const State& s, Survey& v) const {
-        v.lazyWaste = limits.pruning && (allInReach || isStreamlined);
+        v.lazyWaste = limits.pruning && (allInReach || role == Role::Streamlined);
         v.up = UpMask(s);
         bool kingOnFaceDown = false;  // heading a run on face-down cards
         uint64_t inRuns = 0;
@@ -772,14 +799,16 @@ struct Solver::Impl {
         }
     }
 
-    // Raises the moves the looser game's winning line made and, after a restart, shuffles
-    // by raising each move by a random amount; then sorts the best first.
+    // Raises the moves the looser game's winning line made (in the guided try, above
+    // every other move) and, after a restart, shuffles by raising each move by a random
+    // amount; then sorts the best first.
     void OrderMoves(Frame& f) const {
         if (guided) {
+            const int bonus = role == Role::Guided ? LineBonus : GuideBonus;
             for (int i = 0; i < f.moveCount; ++i) {
                 Move& m = f.moves[i];
                 int card, base;
-                if (LaysOnCard(f.state, m, card, base) && (guide[card] >> base & 1)) m.score = static_cast<int16_t>(m.score + GuideBonus);
+                if (LaysOnCard(f.state, m, card, base) && (guide[card] >> base & 1)) m.score = static_cast<int16_t>(m.score + bonus);
             }
         }
         if (noise) {
@@ -863,6 +892,7 @@ struct Solver::Impl {
     Verdict Search(const GameModel& position) {
         sweepStock = allInReach && limits.pruning;
         streamlinedLeft = streamlined && limits.pruning;
+        guidedTryStates = 0;
         seen.Clear();
         path.clear();
         states = 0;
@@ -927,11 +957,13 @@ struct Solver::Impl {
             if (!halfway) ++states;
             if (!halfway && OutOfBudget()) return Verdict::Undecided;
             if (!halfway && states >= runEnd) {
-                // A deal that needs this long is worth two quicker tries, once: the
-                // looser game for a loss, then (see StreamlinedAfter) the streamlined
-                // search for a win.
+                // A deal that needs this long is worth quicker tries, once: the looser
+                // game for a loss, the guided try (with one card turned), then (see
+                // StreamlinedAfter) the streamlined search for a win.
                 if (run == 0 && looser && limits.pruning && LooserGameLost(position)) return Verdict::NotWinnable;
-                if (streamlinedLeft && states >= StreamlinedAfter()) {
+                if (run == 0 && guided && guidedTry && limits.pruning)
+                    if (Verdict v = GuidedTry(position); v != Verdict::Undecided) return v;
+                if (streamlinedLeft && states - guidedTryStates >= StreamlinedAfter()) {
                     streamlinedLeft = false;
                     if (StreamlinedWin(position)) return Verdict::Winnable;
                 }

@@ -204,6 +204,10 @@ TEST(SolverHardDeals, ReachTheirKnownVerdicts) {
         // Lost only for want of passes: a card passed over in a pass lies under the
         // waste cards turned after it until the next.
         {{GameType::OneOnOne, true}, 31415, 312, Verdict::NotWinnable},
+        // Won at once by the line of the game with unlimited passes, once its stock
+        // cards are fetched in an order three passes allow; the search alone takes
+        // millions of states.
+        {{GameType::OneOnOne, true}, 31415, 1156, Verdict::Winnable},
         // Turn three: lost only with three cards turned (won with one); won late, once
         // the waste had to be taken from in another order.
         {{GameType::ThreeOnThree, false}, 31415, 1442, Verdict::NotWinnable},
