@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -402,3 +403,73 @@ INSTANTIATE_TEST_SUITE_P(
         FingerprintCase{"changed pixels to upload again", [](SpriteRenderer& s) { s.sprite->texture->native.reset(); }},
         FingerprintCase{"a hidden sprite", [](SpriteRenderer& s) { s.SetEnabled(false); }}),
     testcase::ReadableName());
+
+// A picture opaque but for its rim and rounded corners, kept at its drawn size and drawn with its
+// opaque middle copied, over a shade on a background of every colour and some translucent pixels:
+// every pixel, its alpha too, as when the shade is filled whole and the whole copy blended.
+TEST(RenderTextureTest, AKeptCopyWithAnOpaqueMiddleOverAShadeDrawsTheSamePixelsAsBlendingBothWhole) {
+    constexpr int Side = 20, Drawn = 60, Size = 100;
+    Texture picture;
+    picture.width = picture.height = Side;
+    for (int y = 0; y < Side; ++y)
+        for (int x = 0; x < Side; ++x) {
+            const int cornerX = std::min(x, Side - 1 - x), cornerY = std::min(y, Side - 1 - y);
+            // A soft rim all round, and rounded corners.
+            const int alpha = std::min(cornerX, cornerY) == 0 ? 128 : cornerX + cornerY >= 4 ? 255 : 60 * (cornerX + cornerY);
+            picture.pixels.insert(picture.pixels.end(), {static_cast<std::uint8_t>(x * 12), static_cast<std::uint8_t>(y * 12),
+                                                         static_cast<std::uint8_t>(200), static_cast<std::uint8_t>(alpha)});
+        }
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, Size, Size, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    const auto paintBackground = [&] {
+        auto* p = static_cast<Uint32*>(surface->pixels);
+        for (int i = 0; i < Size * Size; ++i)
+            p[i] = (i % 7 == 0 ? 0x80000000u : 0xff000000u) | (static_cast<Uint32>(i) * 2654435761u & 0xffffffu);
+    };
+    const auto read = [&] {
+        std::vector<Uint32> pixels(Size * Size);
+        SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), Size * 4);
+        return pixels;
+    };
+    {
+        DrawContext context(renderer);
+        for (int frame = 0; frame < 3; ++frame) {  // the copy is made once the size is asked for again
+            context.Draw(picture, nullptr, {50, 50}, {Drawn, Drawn}, 0, {1, 1, 1, 1});
+            context.EndFrame();
+        }
+        paintBackground();
+        const int blits = context.Blits();
+        // A shade under it, which leaves out what the copy's middle covers.
+        context.FillRect({50, 50}, {Size, Size}, {0.2f, 0.4f, 0.6f, 0.7f});
+        context.Draw(picture, nullptr, {50, 50}, {Drawn, Drawn}, 0, {1, 1, 1, 1});
+        context.Flush();
+        EXPECT_EQ(context.Blits() - blits, 6);  // the shade; the rim blended in four parts, the middle copied
+        const std::vector<Uint32> banded = read();
+
+        // The same copy made by hand, and blended whole.
+        SDL_Texture* copy =
+            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, Drawn, Drawn);
+        SDL_Texture* native = context.Native(picture);
+        SDL_SetRenderTarget(renderer, copy);
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
+        SDL_RenderClear(renderer);
+        SDL_SetTextureBlendMode(native, SDL_BLENDMODE_NONE);
+        SDL_RenderCopy(renderer, native, nullptr, nullptr);
+        SDL_SetRenderTarget(renderer, nullptr);
+        paintBackground();
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer, 51, 102, 153, 179);
+        SDL_RenderFillRect(renderer, nullptr);
+        SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
+        const SDL_Rect where{20, 20, Drawn, Drawn};
+        SDL_RenderCopy(renderer, copy, nullptr, &where);
+        const std::vector<Uint32> blended = read();
+        SDL_DestroyTexture(copy);
+
+        int differing = 0;
+        for (int i = 0; i < Size * Size; ++i) differing += banded[i] != blended[i];
+        EXPECT_EQ(differing, 0);
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+}

@@ -21,6 +21,9 @@ struct DrawContext::ScaledVariant {
     int width = 0, height = 0;
     int flip = SDL_FLIP_NONE;
     long long lastFrame = 0;  // the frame it was last drawn or asked for in
+    // A rectangle of opaque pixels only (a card or a window between its rounded corners and soft
+    // rim): copying it gives the same pixels as blending it, many times faster.
+    SDL_Rect opaque{};
 };
 
 struct DrawContext::NativeEntry {
@@ -210,6 +213,7 @@ void DrawContext::Blit(SDL_Texture* texture, const SDL_Rect* source, Vec2 center
         Mix(tint);
         return;
     }
+    FlushFill(nullptr);
     SDL_SetTextureColorMod(texture, Channel(tint.r), Channel(tint.g), Channel(tint.b));
     SDL_SetTextureAlphaMod(texture, Channel(tint.a));
     const SDL_FRect dst{center.x - w / 2, center.y - h / 2, w, h};
@@ -227,7 +231,7 @@ bool DrawContext::SameSize(const ScaledVariant& v, const SDL_Rect& source, int w
     return v.width == width && v.height == height && v.flip == flip && SameRect(v.source, source);
 }
 
-SDL_Texture* DrawContext::KeptCopy(Texture& texture, NativeEntry& entry, const SDL_Rect& source, int width, int height,
+const DrawContext::ScaledVariant* DrawContext::KeptCopy(Texture& texture, NativeEntry& entry, const SDL_Rect& source, int width, int height,
                                    int flip) {
     // A copy not drawn for a while is of a size the table has left: the picture as it was before
     // the first layout, the size before a resize.
@@ -245,7 +249,7 @@ SDL_Texture* DrawContext::KeptCopy(Texture& texture, NativeEntry& entry, const S
                 SDL_DestroyTexture(entry.texture);
                 entry.texture = nullptr;
             }
-            return v.texture;
+            return &v;
         }
     return nullptr;
 }
@@ -263,7 +267,8 @@ bool DrawContext::AskedAgain(NativeEntry& entry, const SDL_Rect& source, int wid
     return asked->lastFrame != _frame;  // the same back on many cards is still one frame
 }
 
-SDL_Texture* DrawContext::MakeCopy(NativeEntry& entry, const SDL_Rect& source, int width, int height, int flip) {
+const DrawContext::ScaledVariant* DrawContext::MakeCopy(NativeEntry& entry, const SDL_Rect& source, int width,
+                                                        int height, int flip) {
     std::erase_if(entry.asked, [&](const ScaledVariant& v) { return SameSize(v, source, width, height, flip); });
     // Larger than the screen (the background before the first layout): a copy would cost more
     // memory than the screen itself for a picture that mostly falls outside it.
@@ -290,19 +295,66 @@ SDL_Texture* DrawContext::MakeCopy(NativeEntry& entry, const SDL_Rect& source, i
     // A mirrored picture (the right half of the background) is mirrored once, here.
     SDL_RenderCopyEx(_renderer, native, &source, nullptr, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
     SDL_SetTextureBlendMode(native, SDL_BLENDMODE_BLEND);
+    ScaledVariant variant{made, source, width, height, flip, _frame};
+    if (!entry.opaque) {
+        // Read back once, so that the band found is that of the scaled pixels themselves.
+        std::vector<Uint32> pixels(static_cast<std::size_t>(width) * height);
+        if (SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), width * 4) == 0) {
+            const auto opaque = [&](int x, int y) { return pixels[static_cast<std::size_t>(y) * width + x] >> 24 == 0xff; };
+            // The opaque run across the middle row, then as many rows above and below as are
+            // opaque all along it.
+            const int middle = height / 2;
+            int left = 0;
+            while (left < width && !opaque(left, middle)) ++left;
+            int right = left;
+            while (right < width && opaque(right, middle)) ++right;
+            const auto opaqueRow = [&](int y) {
+                for (int x = left; x < right; ++x)
+                    if (!opaque(x, y)) return false;
+                return true;
+            };
+            int top = middle, bottom = middle + 1;
+            while (top > 0 && opaqueRow(top - 1)) --top;
+            while (bottom < height && opaqueRow(bottom)) ++bottom;
+            if (right > left) variant.opaque = {left, top, right - left, bottom - top};
+        }
+    }
     SDL_SetRenderTarget(_renderer, previous);
 
-    ScaledVariant variant{made, source, width, height, flip, _frame};
     if (entry.scaled.size() < MaxScaledVariants) {
         entry.scaled.push_back(variant);
-    } else {
-        auto oldest = std::min_element(entry.scaled.begin(), entry.scaled.end(), [](const ScaledVariant& a, const ScaledVariant& b) {
-            return a.lastFrame < b.lastFrame;
-        });
-        SDL_DestroyTexture(oldest->texture);
-        *oldest = variant;
+        return &entry.scaled.back();
     }
-    return made;
+    auto oldest = std::min_element(entry.scaled.begin(), entry.scaled.end(), [](const ScaledVariant& a, const ScaledVariant& b) {
+        return a.lastFrame < b.lastFrame;
+    });
+    SDL_DestroyTexture(oldest->texture);
+    *oldest = variant;
+    return &*oldest;
+}
+
+void DrawContext::DrawCopy(const ScaledVariant& copy, bool opaque, Vec2 center, Color tint) {
+    // Whole pixels: the copy is drawn one to one, without another scaling pass.
+    const float left = std::round(center.x - copy.width / 2.0f), top = std::round(center.y - copy.height / 2.0f);
+    const auto part = [&](int x, int y, int w, int h, SDL_BlendMode mode) {
+        if (w <= 0 || h <= 0) return;
+        const SDL_Rect source{x, y, w, h};
+        SDL_SetTextureBlendMode(copy.texture, mode);
+        Blit(copy.texture, &source, {left + x + w / 2.0f, top + y + h / 2.0f}, {float(w), float(h)}, 0, tint);
+    };
+    const SDL_Rect& o = opaque ? SDL_Rect{0, 0, copy.width, copy.height} : copy.opaque;
+    if (tint.a >= 1 && o.w > 0 && o.h > 0) {
+        const SDL_Rect covered{static_cast<int>(left) + o.x, static_cast<int>(top) + o.y, o.w, o.h};
+        FlushFill(&covered);
+    }
+    if (opaque || tint.a < 1 || o.w <= 0 || o.h <= 0)
+        return part(0, 0, copy.width, copy.height, opaque && tint.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    // The rim blended around the opaque middle, which is copied.
+    part(0, 0, copy.width, o.y, SDL_BLENDMODE_BLEND);
+    part(0, o.y, o.x, o.h, SDL_BLENDMODE_BLEND);
+    part(o.x, o.y, o.w, o.h, SDL_BLENDMODE_NONE);
+    part(o.x + o.w, o.y, copy.width - o.x - o.w, o.h, SDL_BLENDMODE_BLEND);
+    part(0, o.y + o.h, copy.width, copy.height - o.y - o.h, SDL_BLENDMODE_BLEND);
 }
 
 void DrawContext::Draw(Texture& texture, const Rect* source, Vec2 center, Vec2 size, float angle, Color tint) {
@@ -331,14 +383,8 @@ void DrawContext::Draw(Texture& texture, const Rect* source, Vec2 center, Vec2 s
                         (w != src.w || h != src.h || flip != SDL_FLIP_NONE);
     if (copied) {
         if (w <= 0 || h <= 0) return;
-        SDL_Texture* kept = entry ? KeptCopy(texture, *entry, src, w, h, flip) : nullptr;
-        if (kept) {
-            // Whole pixels: the copy is drawn one to one, without another scaling pass.
-            const Vec2 snapped{std::round(center.x - w / 2.0f) + w / 2.0f, std::round(center.y - h / 2.0f) + h / 2.0f};
-            SDL_SetTextureBlendMode(kept, entry->opaque && tint.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-            Blit(kept, nullptr, snapped, {float(w), float(h)}, 0, tint);
-            return;
-        }
+        if (const ScaledVariant* kept = entry ? KeptCopy(texture, *entry, src, w, h, flip) : nullptr)
+            return DrawCopy(*kept, entry->opaque, center, tint);
     }
     const bool known = entry != nullptr;
     bool again = copied && known && AskedAgain(*entry, src, w, h, flip);
@@ -360,12 +406,8 @@ void DrawContext::Draw(Texture& texture, const Rect* source, Vec2 center, Vec2 s
     if (copied) {
         if (!known) again = AskedAgain(*entry, src, w, h, flip);  // the first time: only noted
         if (again)
-            if (SDL_Texture* made = MakeCopy(*entry, src, w, h, flip)) {
-                const Vec2 snapped{std::round(center.x - w / 2.0f) + w / 2.0f, std::round(center.y - h / 2.0f) + h / 2.0f};
-                SDL_SetTextureBlendMode(made, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-                Blit(made, nullptr, snapped, {float(w), float(h)}, 0, tint);
-                return;
-            }
+            if (const ScaledVariant* made = MakeCopy(*entry, src, w, h, flip))
+                return DrawCopy(*made, entry->opaque, center, tint);
         if (!ClipToScreen(src, center, size, OutputSize())) return;
     }
     SDL_SetTextureBlendMode(native, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
@@ -460,12 +502,37 @@ void DrawContext::FillRect(Vec2 center, Vec2 size, Color color) {
         Mix(color);
         return;
     }
-    SDL_SetRenderDrawBlendMode(_renderer, color.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(_renderer, Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a));
-    const SDL_FRect rect{center.x - w / 2, center.y - h / 2, w, h};
-    SDL_RenderFillRectF(_renderer, &rect);
-    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    FlushFill(nullptr);
     ++_blits;
+    _heldFill = HeldFill{center, {w, h}, color};
+    if (color.a >= 1) FlushFill(nullptr);
+}
+
+void DrawContext::FlushFill(const SDL_Rect* covered) {
+    if (!_heldFill) return;
+    const HeldFill fill = *_heldFill;
+    _heldFill.reset();
+    SDL_SetRenderDrawBlendMode(_renderer, fill.color.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    const Color c = fill.color;
+    SDL_SetRenderDrawColor(_renderer, Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a));
+    const SDL_FRect rect{fill.center.x - fill.size.x / 2, fill.center.y - fill.size.y / 2, fill.size.x, fill.size.y};
+    const SDL_Rect whole{static_cast<int>(rect.x), static_cast<int>(rect.y), static_cast<int>(rect.w),
+                         static_cast<int>(rect.h)};
+    SDL_Rect inside{};
+    // Only a fill on whole pixels is cut, so that its parts cover exactly the pixels it would.
+    if (covered && whole.x == rect.x && whole.y == rect.y && whole.w == rect.w && whole.h == rect.h &&
+        SDL_IntersectRect(&whole, covered, &inside)) {
+        const int right = inside.x + inside.w, bottom = inside.y + inside.h;
+        const SDL_Rect parts[] = {{whole.x, whole.y, whole.w, inside.y - whole.y},
+                                  {whole.x, inside.y, inside.x - whole.x, inside.h},
+                                  {right, inside.y, whole.x + whole.w - right, inside.h},
+                                  {whole.x, bottom, whole.w, whole.y + whole.h - bottom}};
+        for (const SDL_Rect& part : parts)
+            if (part.w > 0 && part.h > 0) SDL_RenderFillRect(_renderer, &part);
+    } else {
+        SDL_RenderFillRectF(_renderer, &rect);
+    }
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
 }
 
 void DrawContext::Clear(Color c) {
@@ -473,6 +540,7 @@ void DrawContext::Clear(Color c) {
         Mix(c);
         return;
     }
+    FlushFill(nullptr);
     SDL_SetRenderDrawColor(_renderer, Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a));
     SDL_RenderClear(_renderer);
 }
@@ -482,14 +550,18 @@ void DrawContext::Clear(Color c) {
 namespace engine {
 
 void DrawContext::SetTarget(SDL_Texture* target) {
-    if (_fingerprinting)
+    if (_fingerprinting) {
         Mix(target);
-    else
-        SDL_SetRenderTarget(_renderer, target);
+        return;
+    }
+    FlushFill(nullptr);
+    SDL_SetRenderTarget(_renderer, target);
 }
 
 void DrawContext::EndFrame() {
-    if (!_fingerprinting) ++_frame;
+    if (_fingerprinting) return;
+    FlushFill(nullptr);
+    ++_frame;
 }
 
 void DrawContext::BeginFingerprint() {

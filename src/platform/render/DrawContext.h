@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <utility>
 
 #include "platform/scene/Material.h"
@@ -48,7 +49,11 @@ public:
     void Blit(SDL_Texture* texture, const SDL_Rect* source, Vec2 center, Vec2 size, float angle, Color tint);
     // A plain colour over an upright rectangle: filled directly, which the software renderer
     // does many times faster than stretching a one-pixel picture.
+    // A translucent fill is held until the next draw: when that is a kept copy whose opaque
+    // middle lands on it (a window over its shade), the fill leaves out what the copy covers.
     void FillRect(Vec2 center, Vec2 size, Color color);
+    // Draws a held fill; called at the end of every pass that fills.
+    void Flush() { FlushFill(nullptr); }
     // The same for an engine texture (uploaded on first use). On the software renderer an
     // unturned picture is drawn from a copy kept at its drawn size: scaling while blending is
     // what makes software frames slow, and cards keep their size from frame to frame.
@@ -94,11 +99,17 @@ private:
     // The software renderer's copies of a picture at the sizes it is drawn at.
     static bool SameSize(const ScaledVariant& v, const SDL_Rect& source, int width, int height, int flip);
     // The kept copy at that size, if any; lets go of the full-size picture once it is idle.
-    SDL_Texture* KeptCopy(Texture& texture, NativeEntry& entry, const SDL_Rect& source, int width, int height, int flip);
+    const ScaledVariant* KeptCopy(Texture& texture, NativeEntry& entry, const SDL_Rect& source, int width, int height,
+                                  int flip);
     // Whether that size was asked for in the frame before too; notes the request.
     bool AskedAgain(NativeEntry& entry, const SDL_Rect& source, int width, int height, int flip);
     // A new kept copy from the full-size picture; null when none is made.
-    SDL_Texture* MakeCopy(NativeEntry& entry, const SDL_Rect& source, int width, int height, int flip);
+    const ScaledVariant* MakeCopy(NativeEntry& entry, const SDL_Rect& source, int width, int height, int flip);
+    // A kept copy drawn one to one on whole pixels; its opaque middle copied, not blended.
+    void DrawCopy(const ScaledVariant& copy, bool opaque, Vec2 center, Color tint);
+
+    // Draws the held fill, without the pixels of `covered` (whole pixels) when given.
+    void FlushFill(const SDL_Rect* covered);
 
     struct Dissolved {
         std::weak_ptr<Texture> source;
@@ -110,6 +121,11 @@ private:
     std::shared_ptr<Life> _life;
     std::map<std::pair<const Texture*, int>, Dissolved> _dissolved;
     std::shared_ptr<void> _white;
+    struct HeldFill {
+        Vec2 center, size;
+        Color color;
+    };
+    std::optional<HeldFill> _heldFill;
     bool _software = false;
     bool _fingerprinting = false;
     std::uint64_t _fingerprint = 0;

@@ -17,6 +17,7 @@ class Text;
 class CanvasPainter {
 public:
     CanvasPainter(DrawContext& context, FontCache& fonts) : _context(context), _fonts(fonts) {}
+    DrawContext& Context() { return _context; }
 
     // An empty sprite draws a plain rectangle of `color`.
     void DrawSprite(const Sprite& sprite, const ScreenPlacement& where, Color color);

@@ -5,6 +5,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/CanvasOrder.h"
+#include "platform/render/DrawContext.h"
 #include "platform/ui/CanvasPainter.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Text.h"
@@ -17,6 +18,7 @@ void CanvasRenderer::Draw(const Scene& scene, CanvasPainter& painter) {
         const float alpha = CanvasGroup::EffectiveAlpha(g->Object());
         if (alpha > 0) g->Draw(painter, alpha);
     }
+    painter.Context().Flush();
 }
 
 void CanvasRenderer::Measure(const Scene& scene, CanvasPainter& painter) {
