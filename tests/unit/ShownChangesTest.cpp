@@ -218,7 +218,7 @@ INSTANTIATE_TEST_SUITE_P(
                    [](SmallScene& s) {
                        s.canvas->Object().AddComponent<CanvasScaler>().referenceResolution = Vec2{100, 100};
                    }},
-        ChangeCase{"another screen size", [](SmallScene& s) { Screen::SetSize(100, 120); }}),
+        ChangeCase{"another screen size", [](SmallScene&) { Screen::SetSize(100, 120); }}),
     testcase::ReadableName());
 
 TEST_F(ShownChangeTest, WritingTheSameValueAgainCountsNothing) {
