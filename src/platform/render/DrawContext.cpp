@@ -88,6 +88,27 @@ bool ClipToScreen(SDL_Rect& source, Vec2& center, Vec2& size, Vec2 screen) {
 }
 
 Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+// The opaque run across the middle row of ARGB pixels, then as many rows above and below as are
+// opaque all along it; empty when the middle row has no opaque pixel.
+SDL_Rect OpaqueBand(const std::vector<Uint32>& pixels, int width, int height) {
+    const auto opaque = [&](int x, int y) { return pixels[static_cast<std::size_t>(y) * width + x] >> 24 == 0xff; };
+    const int middle = height / 2;
+    int left = 0;
+    while (left < width && !opaque(left, middle)) ++left;
+    int right = left;
+    while (right < width && opaque(right, middle)) ++right;
+    if (right <= left) return {};
+    const auto opaqueRow = [&](int y) {
+        for (int x = left; x < right; ++x)
+            if (!opaque(x, y)) return false;
+        return true;
+    };
+    int top = middle, bottom = middle + 1;
+    while (top > 0 && opaqueRow(top - 1)) --top;
+    while (bottom < height && opaqueRow(bottom)) ++bottom;
+    return {left, top, right - left, bottom - top};
+}
+
 }  // namespace
 
 DrawContext::DrawContext(SDL_Renderer* renderer) : _renderer(renderer), _life(std::make_shared<Life>()) {
@@ -299,25 +320,8 @@ const DrawContext::ScaledVariant* DrawContext::MakeCopy(NativeEntry& entry, cons
     if (!entry.opaque) {
         // Read back once, so that the band found is that of the scaled pixels themselves.
         std::vector<Uint32> pixels(static_cast<std::size_t>(width) * height);
-        if (SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), width * 4) == 0) {
-            const auto opaque = [&](int x, int y) { return pixels[static_cast<std::size_t>(y) * width + x] >> 24 == 0xff; };
-            // The opaque run across the middle row, then as many rows above and below as are
-            // opaque all along it.
-            const int middle = height / 2;
-            int left = 0;
-            while (left < width && !opaque(left, middle)) ++left;
-            int right = left;
-            while (right < width && opaque(right, middle)) ++right;
-            const auto opaqueRow = [&](int y) {
-                for (int x = left; x < right; ++x)
-                    if (!opaque(x, y)) return false;
-                return true;
-            };
-            int top = middle, bottom = middle + 1;
-            while (top > 0 && opaqueRow(top - 1)) --top;
-            while (bottom < height && opaqueRow(bottom)) ++bottom;
-            if (right > left) variant.opaque = {left, top, right - left, bottom - top};
-        }
+        if (SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), width * 4) == 0)
+            variant.opaque = OpaqueBand(pixels, width, height);
     }
     SDL_SetRenderTarget(_renderer, previous);
 

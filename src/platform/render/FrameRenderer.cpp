@@ -9,17 +9,19 @@ namespace engine {
 void FrameRenderer::Draw(const Scene& scene) {
     // Taken before the walk: a change the drawing makes itself (a camera's cleared target) is
     // looked at again next time.
-    _measured = {ShownChanges::Count(), _context.OutputSize()};
-    _measuredOnce = true;
+    _measured = Seen{ShownChanges::Count(), _context.OutputSize()};
+    Walk(scene);
+}
+
+void FrameRenderer::Walk(const Scene& scene) {
     _world.Draw(scene, _context);
     _canvas.Draw(scene, _painter);
     _context.EndFrame();
 }
 
 void FrameRenderer::Measure(const Scene& scene) {
-    if (_measuredOnce && _measured.Now(_context.OutputSize())) return;
-    _measured = {ShownChanges::Count(), _context.OutputSize()};
-    _measuredOnce = true;
+    if (_measured && _measured->Now(_context.OutputSize())) return;
+    _measured = Seen{ShownChanges::Count(), _context.OutputSize()};
     _canvas.Measure(scene, _painter);
 }
 
@@ -27,9 +29,7 @@ bool FrameRenderer::ChangedSinceDrawn() const { return !_drawn || !_looked.Now(_
 
 std::uint64_t FrameRenderer::Fingerprint(const Scene& scene) {
     _context.BeginFingerprint();
-    _world.Draw(scene, _context);
-    _canvas.Draw(scene, _painter);
-    _context.EndFrame();
+    Walk(scene);
     return _context.EndFingerprint();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // One drawn frame: the cameras' world, then the canvases over it.
 #include <cstdint>
+#include <optional>
 
 #include "platform/render/DrawContext.h"
 #include "platform/render/WorldRenderer.h"
@@ -58,15 +59,16 @@ private:
         Vec2 size;
         bool Now(Vec2 output) const { return changes == ShownChanges::Count() && size == output; }
     };
+    // The world, then the canvas, then the frame's end: what drawing and fingerprinting share.
+    void Walk(const Scene& scene);
     std::uint64_t Fingerprint(const Scene& scene);
     bool UncountedChange(const Scene& scene);
 
     std::uint64_t _lastFingerprint = 0;
     std::uint64_t _checkFingerprint = 0;  // of the frame as the last look left it, for checking
     Seen _looked;
-    Seen _measured;
+    std::optional<Seen> _measured;  // none before the first measure or draw
     bool _drawn = false;
-    bool _measuredOnce = false;
     bool _checkSkipped = false;
     int _uncountedChanges = 0;
 };
