@@ -272,7 +272,7 @@ bool SomeCardNeverFreed(const State& s, const Piles& piles, int turnSize, int pa
     auto nextToRise = [&] { return (NextInSuit(risen) | EachSuit(uint64_t(1) << 12)) & ~risen; };
     // Places by their cards: what can happen to a card is known by card, and the places
     // it opens follow from its place.
-    uint32_t active = allInReach ? (1u << m) - 1 : ActiveByTaps(s, turnSize, recycleLeft);
+    uint32_t active = allInReach ? allPlaces : ActiveByTaps(s, turnSize, recycleLeft);
     uint32_t gone = 0;
     uint64_t activeCards = 0, goneCards = 0;
     uint8_t placeOf[CardCount];

@@ -692,11 +692,10 @@ struct Solver::Impl {
     // places are those ActiveByTaps gives for the shorter list with the cursor at the
     // card taken, read back onto the places of this one.
     static uint64_t BroughtInReach(const State& s, int position, uint64_t wanted, uint64_t inReach) {
-        constexpr uint32_t EveryThird[3] = {0x249249, 0x492492, 0x924924};  // places 0, 1, 2 (mod 3) on
-        const int m = s.talonSize - 1;  // the shorter list
-        uint32_t places = EveryThird[2] | (EveryThird[(position + 2) % 3] & ~((1u << (position + 2)) - 1));
-        if (position > 0) places |= 1u << (position - 1);
-        places = (places & ((1u << m) - 1)) | (m > 0 ? 1u << (m - 1) : 0);
+        State shorter = s;  // ActiveByTaps reads only the list's length and the cursor
+        shorter.talonSize = static_cast<uint8_t>(s.talonSize - 1);
+        shorter.turned = static_cast<uint8_t>(position);
+        const uint32_t places = ActiveByTaps(shorter, 3, true);
         const uint32_t below = (1u << position) - 1;
         return TalonCardsAt(s, (places & below) | (places & ~below) << 1) & ~inReach & wanted;
     }
