@@ -128,6 +128,12 @@ TEST(RatingRecords, ValuesOutsideWhatTheGameUsesAreRefused) {
         const char* text;
         bool accepted;
     };
+    const auto check = [](const auto& cases, const auto& fromJson) {
+        for (const Case& c : cases) {
+            std::string why;
+            EXPECT_EQ(fromJson(c.text, why).has_value(), c.accepted) << c.text << ": " << why;
+        }
+    };
     const Case ir[] = {
         {R"({"Default":2147483000})", false},
         {R"({"Min":-2147483648,"Max":2147483647})", false},
@@ -136,23 +142,14 @@ TEST(RatingRecords, ValuesOutsideWhatTheGameUsesAreRefused) {
         {R"({"Min":900,"Max":800})", false},
         {R"({"Default":0,"Min":0,"Max":1000000,"WinGame":-10000,"TakeHint":10000})", true},
     };
-    for (const Case& c : ir) {
-        std::string why;
-        EXPECT_EQ(IRData::FromJson(c.text, why).has_value(), c.accepted) << c.text << ": " << why;
-    }
+    check(ir, IRData::FromJson);
     const Case mst[] = {{R"({"Stage5":-3.4028234e38})", false}, {R"({"range":101})", false},
                         {R"({"Stage1":-0.5})", false},          {R"({"Stage1":0,"range":100})", true}};
-    for (const Case& c : mst) {
-        std::string why;
-        EXPECT_EQ(MSTData::FromJson(c.text, why).has_value(), c.accepted) << c.text << ": " << why;
-    }
+    check(mst, MSTData::FromJson);
     const Case rate[] = {{R"({"ShowChancePercentage":100.5})", false}, {R"({"MaximumRejections":-1})", false},
                          {R"({"DisableAdsGamesAmount":2000000})", false},
                          {R"({"ShowChancePercentage":100,"MaximumRejections":0})", true}};
-    for (const Case& c : rate) {
-        std::string why;
-        EXPECT_EQ(RateGameDialogData::FromJson(c.text, why).has_value(), c.accepted) << c.text << ": " << why;
-    }
+    check(rate, RateGameDialogData::FromJson);
 }
 
 TEST(RatingRecords, AFloatRecordWrittenOutReadsBackToTheSameText) {

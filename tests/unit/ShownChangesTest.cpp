@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "CaseName.h"
+#include "TestPictures.h"
 #include "platform/render/RenderDevice.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/Material.h"
@@ -28,10 +29,7 @@ using namespace engine;
 
 namespace {
 TexturePtr Solid(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
-    auto t = std::make_shared<Texture>();
-    t->width = t->height = 4;
-    for (int i = 0; i < 16; ++i) t->pixels.insert(t->pixels.end(), {r, g, b, 255});
-    return t;
+    return std::make_shared<Texture>(testpictures::Solid(4, 4, {r, g, b, 255}));
 }
 
 // A camera over two sprites (one dissolving), a particle system, and a canvas with a picture
