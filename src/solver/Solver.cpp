@@ -54,7 +54,7 @@ struct Step {
     uint8_t card;
 };
 
-// The state a move leads to, with its key and the steps that make it.
+// The state a move leads to, with its key.
 struct Child {
     State state;
     uint64_t hash = 0;
@@ -62,7 +62,6 @@ struct Child {
     uint8_t followColumn = 0;
     uint16_t move = 0;  // which of the parent's moves
     bool made = false;
-    std::vector<Step> steps;
 };
 
 // A state on the search's current line, with its moves; a state waiting for the
@@ -74,7 +73,6 @@ struct Frame {
     uint64_t hash;
     Follow follow;
     uint8_t followColumn;
-    uint32_t pathBase;
     uint16_t moveCount;
     uint16_t next;
     Move moves[MaxMoves];
@@ -269,7 +267,7 @@ struct Solver::Impl {
         int card = c.Top();
         --c.size;
         TurnUp(c);
-        path.push_back({0, static_cast<uint8_t>(column), FoundationSlotFor(s, Suit(card)), 1, static_cast<uint8_t>(card)});
+        Record({0, static_cast<uint8_t>(column), FoundationSlotFor(s, Suit(card)), 1, static_cast<uint8_t>(card)});
         ++s.found[Suit(card)];
         ++s.foundTotal;
     }
@@ -285,16 +283,24 @@ struct Solver::Impl {
         return card;
     }
 
+    // The steps are written down only while the winning line is played again (see
+    // WinningPath): the search makes far more children than it ever keeps.
+    bool recording = false;
+    void Record(const Step& st) {
+        if (recording) path.push_back(st);
+    }
+
     void RecordTaps(const State& s, int taps) {
+        if (!recording) return;
         int t = s.turned, m = s.talonSize;
         for (int k = 0; k < taps; ++k) {
             if (t == m) {
                 t = 0;
-                path.push_back({1, DeckSlot, DeckSlot, 0, 0});
+                Record({1, DeckSlot, DeckSlot, 0, 0});
             } else {
                 int n = std::min(step, m - t);
                 t += n;
-                path.push_back({1, DeckSlot, DeckSlot, static_cast<uint8_t>(n), 0});
+                Record({1, DeckSlot, DeckSlot, static_cast<uint8_t>(n), 0});
             }
         }
     }
@@ -337,7 +343,7 @@ struct Solver::Impl {
                 int card = s.talon[s.turned - 1];
                 uint8_t slot = FoundationSlotFor(s, Suit(card));
                 TakeActive(s);
-                path.push_back({0, DeckSlot, slot, 1, static_cast<uint8_t>(card)});
+                Record({0, DeckSlot, slot, 1, static_cast<uint8_t>(card)});
                 ++s.found[Suit(card)];
                 ++s.foundTotal;
                 safe = SafeMask(s);
@@ -356,7 +362,7 @@ struct Solver::Impl {
                 Column& to = s.col[m.to];
                 s.changed |= static_cast<uint8_t>(1u << m.from | 1u << m.to);
                 int start = from.size - m.count;
-                path.push_back({0, m.from, m.to, m.count, from.cards[start]});
+                Record({0, m.from, m.to, m.count, from.cards[start]});
                 std::memcpy(to.cards + to.size, from.cards + start, m.count);
                 to.size = static_cast<uint8_t>(to.size + m.count);
                 from.size = static_cast<uint8_t>(start);
@@ -370,11 +376,11 @@ struct Solver::Impl {
                 s.flips = m.flipsAfterTaps;
                 int card = TakeActive(s);
                 if (m.kind == Kind::TalonToFoundation) {
-                    path.push_back({0, DeckSlot, FoundationSlotFor(s, Suit(card)), 1, static_cast<uint8_t>(card)});
+                    Record({0, DeckSlot, FoundationSlotFor(s, Suit(card)), 1, static_cast<uint8_t>(card)});
                     ++s.found[Suit(card)];
                     ++s.foundTotal;
                 } else {
-                    path.push_back({0, DeckSlot, m.to, 1, static_cast<uint8_t>(card)});
+                    Record({0, DeckSlot, m.to, 1, static_cast<uint8_t>(card)});
                     Column& to = s.col[m.to];
                     s.changed |= static_cast<uint8_t>(1u << m.to);
                     to.cards[to.size++] = static_cast<uint8_t>(card);
@@ -384,7 +390,7 @@ struct Solver::Impl {
             case Kind::FoundationToColumn: {
                 int suit = m.from;
                 int card = CardOf(suit, s.found[suit]);
-                path.push_back({0, static_cast<uint8_t>(FoundationSlot(s.slotOfSuit[suit])), m.to, 1, static_cast<uint8_t>(card)});
+                Record({0, static_cast<uint8_t>(FoundationSlot(s.slotOfSuit[suit])), m.to, 1, static_cast<uint8_t>(card)});
                 --s.found[suit];
                 --s.foundTotal;
                 Column& to = s.col[m.to];
@@ -829,18 +835,15 @@ struct Solver::Impl {
     }
 
     // Makes the child of a frame's move ahead of its turn (see Frame), and asks for its
-    // slot of the table. Its steps are kept aside, the path stays as it was.
+    // slot of the table.
     void MakeAhead(Frame& f, int index) {
         Child& c = f.ahead;
         const Move& move = f.moves[index];
-        const size_t pathSize = path.size();
         c.move = static_cast<uint16_t>(index);
         c.made = true;
         c.state = f.state;
         Apply(c.state, move);
         AutoPlay(c.state);
-        c.steps.assign(path.begin() + static_cast<std::ptrdiff_t>(pathSize), path.end());
-        path.resize(pathSize);
         if (c.state.foundTotal == CardCount) return;  // won: no key needed
         c.follow = Follow::Any;
         c.followColumn = 0;
@@ -894,6 +897,7 @@ struct Solver::Impl {
         guidedTryStates = 0;
         seen.Clear();
         path.clear();
+        recording = true;  // the steps that bring the root's safe cards up
         states = 0;
         noise = 0;
         if (frames.empty()) frames.resize(64);
@@ -905,6 +909,8 @@ struct Solver::Impl {
         Frame* root = &frames[0];
         StateFromModel(root->state, position);
         AutoPlay(root->state);
+        recording = false;
+        rootSteps = path.size();
         winningMoves = 0;
         if (root->state.foundTotal == CardCount) return Verdict::Winnable;
         root->follow = Follow::Any;
@@ -914,7 +920,6 @@ struct Solver::Impl {
         states = 1;
         if (limits.pruning && HasHeldCard(root->state, step, PassesToCome(root->state, rules.threePasses)))
             return Verdict::NotWinnable;
-        root->pathBase = static_cast<uint32_t>(path.size());
         Generate(*root);
 
         for (;;) {
@@ -929,14 +934,13 @@ struct Solver::Impl {
             if (depth + 1 == frames.size()) frames.resize(frames.size() * 2);  // invalidates f
             Frame& parent = frames[depth];
             Frame& child = frames[depth + 1];
-            path.resize(parent.pathBase);
             if (!parent.ahead.made || parent.ahead.move != index) MakeAhead(parent, index);
             const Child& made = parent.ahead;
             child.state = made.state;
-            path.insert(path.end(), made.steps.begin(), made.steps.end());
             parent.ahead.made = false;
             if (child.state.foundTotal == CardCount) {
                 winningMoves = depth + 1;
+                WinningPath();
                 return Verdict::Winnable;
             }
             child.follow = made.follow;
@@ -975,7 +979,6 @@ struct Solver::Impl {
                 runEnd = states + runLength;
                 depth = 0;
                 Frame& start = frames[0];  // `root` may have moved as the frames grew
-                path.resize(start.pathBase);
                 seen.Insert(start.hash);
                 Generate(start);
                 continue;
@@ -989,10 +992,26 @@ struct Solver::Impl {
             bool covers = move.kind == Kind::ColumnToColumn || move.kind == Kind::TalonToColumn ||
                           (!recycleLeft && (move.kind == Kind::TalonToFoundation || CanRecycle(parent.state, rules.threePasses)));
             if (limits.pruning && covers && !halfway && HasHeldCard(child.state, step, PassesToCome(child.state, rules.threePasses))) continue;
-            child.pathBase = static_cast<uint32_t>(path.size());
             Generate(child);
             ++depth;
         }
+    }
+
+    // The steps of the winning line, after the root's own: each frame on it plays the
+    // move it took again, this time writing the steps down. A move and the safe cards
+    // going up after it depend on the state alone, so these are the steps that made
+    // the next frame's state.
+    size_t rootSteps = 0;
+    void WinningPath() {
+        path.resize(rootSteps);
+        recording = true;
+        for (size_t d = 0; d < winningMoves; ++d) {
+            const Frame& f = frames[d];
+            State s = f.state;
+            Apply(s, f.moves[f.next - 1]);
+            AutoPlay(s);
+        }
+        recording = false;
     }
 
     Solution NamedPath() const {
