@@ -87,6 +87,7 @@ struct Solver::Impl {
     // One card turned and no pass limit: every stock card is in reach whenever it is
     // wanted, which several prunings rest on.
     bool allInReach = false;
+    bool tapsReach = false;  // with three cards turned and no pass limit, see ReachedByTapsFromSeen
     bool sweepStock = false;  // safe cards go up from anywhere in the stock (see AutoPlay)
     HashSet seen;
     std::vector<Frame> frames;
@@ -125,7 +126,7 @@ struct Solver::Impl {
     Role role = Role::Full;
 
     explicit Impl(GameRules r, Role as = Role::Full)
-        : rules(r), step(r.TurnSize()), allInReach(step == 1 && !r.threePasses), role(as) {
+        : rules(r), step(r.TurnSize()), allInReach(step == 1 && !r.threePasses), tapsReach(step > 1 && !r.threePasses), role(as) {
         if (!allInReach && as == Role::Full) {
             looser = std::make_unique<Impl>(GameRules{GameType::OneOnOne, false});
             streamlined = std::make_unique<Impl>(rules, Role::Streamlined);
@@ -404,10 +405,29 @@ struct Solver::Impl {
     uint64_t Hash(Frame& f) const { return StateKey(f.state, f.follow, f.followColumn, rules); }
 
     // Whether a state seen before reaches this one by taps alone (see
-    // AnyKeyReachingByTaps): this one then has nothing to add.
-    // The keys are gathered first and their slots asked for all at once: each probe is
-    // a trip to memory, and so they overlap.
-    bool ReachedByTapsFromSeen(Frame& f) const {
+    // AnyKeyReachingByTaps): this one then has nothing to add. Called for every state
+    // that enters the table, which it then leaves again when the answer is yes.
+    // Only a state off the cycle of taps reaches others, and its table, at a cursor on
+    // the cycle, goes into a filter as it enters: when the filter has no such table, no
+    // state in the table of states reaches this one, and the lookups, each a trip to
+    // memory, are spared. The filter never misses a table it was given, so the answer is
+    // the same; it is not told of states that leave, which only costs the lookups.
+    // The keys are gathered first and their slots asked for all at once, so that the
+    // trips overlap.
+    KeyFilter tapCycleTables;
+    bool ReachedByTapsFromSeen(Frame& f) {
+        if (!tapsReach) return false;
+        const bool offCycle = OffTapCycle(f.state, rules);
+        const uint64_t cycleKey = offCycle ? TapCycleKey(f.state, f.follow, f.followColumn) : f.hash;
+        if (!tapCycleTables.MayHold(cycleKey)) {
+            if (offCycle) tapCycleTables.Add(cycleKey);
+            return false;
+        }
+        if (AnyKeySeen(f)) return true;
+        if (offCycle) tapCycleTables.Add(cycleKey);
+        return false;
+    }
+    bool AnyKeySeen(Frame& f) const {
         uint64_t keys[StockSize];
         int count = 0;
         AnyKeyReachingByTaps(f.state, f.follow, f.followColumn, rules, [&](uint64_t key) {
@@ -896,6 +916,7 @@ struct Solver::Impl {
         streamlinedLeft = streamlined && limits.pruning;
         guidedTryStates = 0;
         seen.Clear();
+        tapCycleTables.Clear();
         path.clear();
         recording = true;  // the steps that bring the root's safe cards up
         states = 0;
@@ -917,6 +938,7 @@ struct Solver::Impl {
         root->followColumn = 0;
         root->hash = Hash(*root);
         seen.Insert(root->hash);
+        if (tapsReach && OffTapCycle(root->state, rules)) tapCycleTables.Add(TapCycleKey(root->state, root->follow, root->followColumn));
         states = 1;
         if (limits.pruning && HasHeldCard(root->state, step, PassesToCome(root->state, rules.threePasses)))
             return Verdict::NotWinnable;

@@ -88,9 +88,10 @@ inline uint64_t ColumnsKey(State& s) {
     for (uint64_t x : s.colHash) h += x;
     return h;
 }
+constexpr uint64_t TalonFactor = 0x2545F4914F6CDD1DULL;
 inline uint64_t TableKey(State& s, const GameRules& rules) {
     const uint64_t h = ColumnsKey(s);
-    uint64_t talon = s.talonMask * 0x2545F4914F6CDD1DULL;
+    uint64_t talon = s.talonMask * TalonFactor;
     if (rules.threePasses) {
         talon += s.turned + (uint64_t(s.flips) << 58);
     } else if (s.turned % rules.TurnSize() != 0 && s.turned != s.talonSize) {
@@ -135,7 +136,7 @@ bool AnyKeyReachingByTaps(State& s, Follow follow, int followColumn, const GameR
     if (rules.threePasses || step == 1) return false;
     const bool onCycle = s.turned % step == 0 || s.turned == s.talonSize;
     const uint64_t columns = ColumnsKey(s);
-    const uint64_t talon = s.talonMask * 0x2545F4914F6CDD1DULL;
+    const uint64_t talon = s.talonMask * TalonFactor;
     const uint64_t followPart = FollowKey(s, follow, followColumn);
     for (int t = onCycle ? 1 : s.turned - step; t > 0 && t < s.talonSize; t += onCycle ? 1 : -step) {
         if (t % step == 0) continue;
@@ -143,6 +144,20 @@ bool AnyKeyReachingByTaps(State& s, Follow follow, int followColumn, const GameR
         if (key(Mix(columns ^ Mix(talon + uint64_t(t))) ^ followPart)) return true;
     }
     return false;
+}
+
+// Whether taps alone lead a state to others (see AnyKeyReachingByTaps): with three cards
+// turned and no pass limit, from a cursor off the cycle of taps.
+inline bool OffTapCycle(const State& s, const GameRules& rules) {
+    const int step = rules.TurnSize();
+    return !rules.threePasses && step > 1 && s.turned % step != 0 && s.turned != s.talonSize;
+}
+
+// With no pass limit, the key a state has with its cursor on the cycle of taps (its own
+// key when it is there): every state AnyKeyReachingByTaps names shares it with the
+// state asked about, as they differ by the cursor alone.
+inline uint64_t TapCycleKey(State& s, Follow follow, int followColumn) {
+    return Mix(ColumnsKey(s) ^ Mix(s.talonMask * TalonFactor)) ^ FollowKey(s, follow, followColumn);
 }
 
 }  // namespace solver::search
