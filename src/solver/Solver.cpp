@@ -582,6 +582,8 @@ struct Solver::Impl {
         uint64_t faceUp = 0;    // face-up column cards
         uint64_t accepted = 0;  // cards that the top card of a column allowed to take one would take
         uint64_t anyTop = 0;    // the same for every column
+        uint64_t tops = 0;      // the columns' top cards
+        uint8_t columnOfTop[CardCount];  // for each of `tops`, its column
         // Cards that a move of this solver could lay on another card, leaving the waste
         // aside: the bases of face-up runs (of a whole pile only while a King may want
         // its column, and never a King's), cards whose removal frees a foundation card
@@ -633,6 +635,8 @@ struct Solver::Impl {
             const Column& c = s.col[i];
             if (!c.size) continue;
             const uint64_t fits = Cards.fitsOn[c.Top()];
+            v.tops |= uint64_t(1) << c.Top();
+            v.columnOfTop[c.Top()] = static_cast<uint8_t>(i);
             v.anyTop |= fits;
             if (v.into >> i & 1) v.accepted |= fits;
             if (c.down > 0 && Rank(c.cards[c.down]) == 13) kingOnFaceDown = true;
@@ -654,6 +658,14 @@ struct Solver::Impl {
             v.movable = movableAlways | wholePiles;
             if (v.lazyWaste) v.usefulBase = UsefulBases(s, v.movable);
         }
+    }
+
+    // The columns among `columns` (a bit each) whose top card `card` may be laid on:
+    // those of its two bases that head a column.
+    static uint32_t ColumnsTaking(const Survey& v, int card, uint32_t columns) {
+        uint32_t out = 0;
+        for (uint64_t b = Cards.bases[card] & v.tops; b; b &= b - 1) out |= 1u << v.columnOfTop[__builtin_ctzll(b)];
+        return out & columns;
     }
 
     // A column's top card to its foundation. One that uncovers nothing new goes up only
@@ -699,11 +711,8 @@ struct Solver::Impl {
                 continue;
             }
             if (!(v.accepted >> card & 1)) continue;
-            for (int j = 0; j < ColumnCount; ++j) {
-                if (j == i || s.col[j].size == 0 || !(v.into >> j & 1)) continue;
-                if (Fits(card, s.col[j].Top()))
-                    Add(f, {Kind::ColumnToColumn, uint8_t(i), uint8_t(j), uint8_t(count), 0, 0, 0, score});
-            }
+            for (uint32_t to = ColumnsTaking(v, card, v.into & ~(1u << i)); to; to &= to - 1)
+                Add(f, {Kind::ColumnToColumn, uint8_t(i), uint8_t(__builtin_ctz(to)), uint8_t(count), 0, 0, 0, score});
         }
     }
 
@@ -757,12 +766,10 @@ struct Solver::Impl {
             toColumn.to = uint8_t(v.firstEmpty);
             if (v.firstEmpty >= 0 && (v.intoEmpty || (v.digBases >> card & 1))) Add(f, toColumn);
         } else if ((v.accepted | (v.anyTop & v.digBases)) >> card & 1) {
-            const uint8_t to = v.digBases >> card & 1 ? 0x7F : v.into;
-            for (int j = 0; j < ColumnCount; ++j)
-                if (s.col[j].size && (to >> j & 1) && Fits(card, s.col[j].Top())) {
-                    toColumn.to = uint8_t(j);
-                    Add(f, toColumn);
-                }
+            for (uint32_t to = ColumnsTaking(v, card, v.digBases >> card & 1 ? 0x7F : v.into); to; to &= to - 1) {
+                toColumn.to = uint8_t(__builtin_ctz(to));
+                Add(f, toColumn);
+            }
         }
     }
 
@@ -818,9 +825,8 @@ struct Solver::Impl {
                     Add(f, {Kind::FoundationToColumn, uint8_t(suit), uint8_t(v.firstEmpty), 1, 0, 0, 0, 60});
                 continue;
             }
-            for (int j = 0; j < ColumnCount; ++j)
-                if (s.col[j].size && (to >> j & 1) && Fits(card, s.col[j].Top()))
-                    Add(f, {Kind::FoundationToColumn, uint8_t(suit), uint8_t(j), 1, 0, 0, 0, 60});
+            for (uint32_t on = ColumnsTaking(v, card, to); on; on &= on - 1)
+                Add(f, {Kind::FoundationToColumn, uint8_t(suit), uint8_t(__builtin_ctz(on)), 1, 0, 0, 0, 60});
         }
     }
 
