@@ -122,7 +122,11 @@ struct Solver::Impl {
     // else (see GuidedTry); with one card turned only.
     std::unique_ptr<Impl> guidedTry;
 
-    enum class Role : uint8_t { Full, Streamlined, Guided };
+    // The same game searched with keys that take no notice of the stock's cursor or
+    // the passes used (see AnyCursorWin); with one card turned within three passes.
+    std::unique_ptr<Impl> anyCursor;
+
+    enum class Role : uint8_t { Full, Streamlined, Guided, AnyCursor };
     Role role = Role::Full;
 
     explicit Impl(GameRules r, Role as = Role::Full)
@@ -131,6 +135,7 @@ struct Solver::Impl {
             looser = std::make_unique<Impl>(GameRules{GameType::OneOnOne, false});
             streamlined = std::make_unique<Impl>(rules, Role::Streamlined);
             if (step == 1) guidedTry = std::make_unique<Impl>(rules, Role::Guided);
+            if (step == 1 && rules.threePasses) anyCursor = std::make_unique<Impl>(rules, Role::AnyCursor);
         }
     }
 
@@ -192,6 +197,22 @@ struct Solver::Impl {
         if (verdict == Verdict::Winnable) path = guidedTry->path;
         return verdict;
     }
+    // Tries the same game with keys that take no notice of the stock's cursor or the
+    // passes used, on a small budget: a table met again with the stock elsewhere is
+    // not searched again. That can miss a win (the table met first may have had the
+    // worse cursor) and so proves nothing lost; but every move it plays is a move of
+    // this game from the state as it is, cursor and passes included, so its winning
+    // line is a win here. With one card turned within three passes the full search
+    // keeps each table apart at every cursor and pass it meets it with, and late
+    // wins there are mostly tables it searched again and again with the stock
+    // elsewhere. True when it wins; its winning line is then this search's.
+    bool AnyCursorWin(const GameModel& position) {
+        if (SearchOnShare(*anyCursor, position, AnyCursorShare, AnyCursorStates) != Verdict::Winnable) return false;
+        path = anyCursor->path;
+        return true;
+    }
+    static constexpr double AnyCursorShare = 0.5;
+    static constexpr uint64_t AnyCursorStates = 200'000;
     static constexpr double GuidedShare = 0.25;
     static constexpr uint64_t GuidedStates = 50'000;
     uint64_t guidedTryStates = 0;  // spent by the guided try, which the streamlined try's wait leaves out
@@ -402,7 +423,18 @@ struct Solver::Impl {
         }
     }
 
-    uint64_t Hash(Frame& f) const { return StateKey(f.state, f.follow, f.followColumn, rules); }
+    uint64_t Hash(Frame& f) const { return KeyOf(f.state, f.follow, f.followColumn); }
+    // The key of a state, in the try of AnyCursorWin read as if the stock stood at its
+    // start.
+    uint64_t KeyOf(State& st, Follow follow, int followColumn) const {
+        if (role != Role::AnyCursor) return StateKey(st, follow, followColumn, rules);
+        const uint8_t turned = st.turned, flips = st.flips;
+        st.turned = st.flips = 0;
+        const uint64_t key = StateKey(st, follow, followColumn, rules);
+        st.turned = turned;
+        st.flips = flips;
+        return key;
+    }
 
     // Whether a state seen before reaches this one by taps alone (see
     // AnyKeyReachingByTaps): this one then has nothing to add. Called for every state
@@ -874,7 +906,7 @@ struct Solver::Impl {
         c.follow = Follow::Any;
         c.followColumn = 0;
         if (limits.pruning) c.follow = FollowUpOf(f.state, move, c.state, c.followColumn);
-        c.hash = StateKey(c.state, c.follow, c.followColumn, rules);
+        c.hash = KeyOf(c.state, c.follow, c.followColumn);
         seen.Prefetch(c.hash);
     }
 
@@ -989,11 +1021,13 @@ struct Solver::Impl {
             if (!halfway && OutOfBudget()) return Verdict::Undecided;
             if (!halfway && states >= runEnd) {
                 // A deal that needs this long is worth quicker tries, once: the looser
-                // game for a loss, the guided try (with one card turned), then (see
+                // game for a loss, the guided try (with one card turned), the try that
+                // merges the stock's cursors (within three passes), then (see
                 // StreamlinedAfter) the streamlined search for a win.
                 if (run == 0 && looser && limits.pruning && LooserGameLost(position)) return Verdict::NotWinnable;
                 if (run == 0 && guided && guidedTry && limits.pruning)
                     if (Verdict v = GuidedTry(position); v != Verdict::Undecided) return v;
+                if (run == 0 && anyCursor && limits.pruning && AnyCursorWin(position)) return Verdict::Winnable;
                 if (streamlinedLeft && states - guidedTryStates >= StreamlinedAfter()) {
                     streamlinedLeft = false;
                     if (StreamlinedWin(position)) return Verdict::Winnable;

@@ -208,6 +208,9 @@ TEST(SolverHardDeals, ReachTheirKnownVerdicts) {
         // cards are fetched in an order three passes allow; the search alone takes
         // millions of states.
         {{GameType::OneOnOne, true}, 31415, 1156, Verdict::Winnable},
+        // Won soon by the search that merges the stock's cursors (its line must still be
+        // one the passes allow); the full search takes 1.7 million states.
+        {{GameType::OneOnOne, true}, 31415, 175, Verdict::Winnable},
         // Turn three: lost only with three cards turned (won with one); won late, once
         // the waste had to be taken from in another order.
         {{GameType::ThreeOnThree, false}, 31415, 1442, Verdict::NotWinnable},
