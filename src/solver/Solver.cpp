@@ -161,21 +161,21 @@ struct Solver::Impl {
         return verdict;
     }
 
-    // With three cards turned, the two cards at the bottom of the stock come out in one
-    // order only: in a list of stock and waste cards Z, X, W, ... (Z the first turned),
-    // Z lies first in the list for as long as it is there, so it can only be played
-    // with one card turned (the cursor at 1). Taps alone leave the cursor at a multiple
-    // of three or at the end, which is 1 only when Z is the last card left; so the
-    // cursor comes to 1 only by playing the card second in the list, which is X until X
-    // has gone. Z is therefore never played while X is still there. In the same way X,
-    // second in the list for as long as Z is there (and Z cannot go first), is played
-    // with the cursor at 2, which only playing the card third in the list (W while it is
-    // there) or a list of two leaves. So W goes before X, and X before Z, in every line
-    // of play, whatever the pass limit, as long as the cursor does not make Z or X the
-    // active card already. The looser game, which can play any stock card at any time,
-    // is held to that order (see Locked): it stays looser than this game, as every line
-    // here keeps the order, and it no longer wins the deals whose win needs Z or X
-    // early. Returns the pairs set, each a card and the card that must go first.
+    // With three cards turned, the first three cards of the stock come out in one order
+    // only. In a list of stock and waste cards Z, X, W, ... (Z turned first), Z lies
+    // first for as long as it is there, so it is played only with the cursor at 1 (one
+    // card of the list turned). Taps leave the cursor at a multiple of three or at the
+    // end of the list, which is 1 only when Z is the last card left; so the cursor comes
+    // to 1 only by playing the card second in the list, which is X until X has gone: Z
+    // is never played while X is still there. In the same way X, second in the list for
+    // as long as Z is there (and Z cannot go first), is played only with the cursor at
+    // 2, which only playing the card third in the list (W while it is there) or a list
+    // of two leaves. So every line of play takes W before X and X before Z, whatever the
+    // pass limit, unless the cursor makes Z or X the active card at the start. The
+    // looser game, which may play any stock card at any time, is held to that order (see
+    // Locked): it stays looser than this game, as every line here keeps the order, and it
+    // no longer wins the deals whose win needs X or Z early. Returns the pairs set, each
+    // a card and the key that must go first.
     static int BottomOfStockLocks(const GameModel& position, StockLock locks[2]) {
         const int m = position.StockListSize(), turned = position.TurnedCount();
         if (m < 2 || turned == 1 || turned == 2) return 0;

@@ -38,9 +38,10 @@
 // tries once: first that looser game itself, as a deal lost there is lost under every
 // stricter rule (with three cards turned, held to the one order in which the first
 // three stock cards can come out: third, second, first; and when it is won there,
-// moves that lay a card where its winning line did are tried earlier); with one card turned, then a short search that tries
-// those moves before all others; then the same game with the looser game's waste
-// rules, which cannot prove a loss but wins many deals sooner.
+// moves that lay a card where its winning line did are tried earlier); with one card
+// turned, then a short search that tries those moves before all others; then the
+// same game with the looser game's waste rules, which cannot prove a loss but wins
+// many deals sooner.
 #include <atomic>
 #include <cstdint>
 #include <memory>

@@ -170,8 +170,8 @@ TEST(SolverLooserGame, KeepsTheBottomOfTheStockInOrderWithThreeCardsTurned) {
     // second, first; the looser game, held to that order, proves deal 1442 of seed
     // 31415 lost, which it wins with every stock card free and which the search on
     // its own takes long to exhaust. Deals 688 and 1585 are won with three cards
-    // turned, though an earlier form of the order called them lost: it made the looser
-    // game wait with a card that only a card freeing another could go on.
+    // turned, though an earlier form of the order called them lost: the looser game
+    // held back a waste card that only a key, the card that frees another, could go on.
     const GameRules strict{GameType::ThreeOnThree, false};
     const Deal lost = RandomDeal(SubSeed(31415, 1442));
     EXPECT_EQ(Solve(lost, {GameType::OneOnOne, false}, {.maxStates = 100'000, .maxSeconds = 0}).verdict, Verdict::Winnable);
