@@ -54,7 +54,7 @@ struct Step {
     uint8_t card;
 };
 
-// The state a move leads to, with its key and the steps that make it.
+// The state a move leads to, with its key.
 struct Child {
     State state;
     uint64_t hash = 0;
@@ -62,7 +62,6 @@ struct Child {
     uint8_t followColumn = 0;
     uint16_t move = 0;  // which of the parent's moves
     bool made = false;
-    std::vector<Step> steps;
 };
 
 // A state on the search's current line, with its moves; a state waiting for the
@@ -74,7 +73,6 @@ struct Frame {
     uint64_t hash;
     Follow follow;
     uint8_t followColumn;
-    uint32_t pathBase;
     uint16_t moveCount;
     uint16_t next;
     Move moves[MaxMoves];
@@ -89,6 +87,7 @@ struct Solver::Impl {
     // One card turned and no pass limit: every stock card is in reach whenever it is
     // wanted, which several prunings rest on.
     bool allInReach = false;
+    bool tapsReach = false;  // with three cards turned and no pass limit, see ReachedByTapsFromSeen
     bool sweepStock = false;  // safe cards go up from anywhere in the stock (see AutoPlay)
     HashSet seen;
     std::vector<Frame> frames;
@@ -136,7 +135,7 @@ struct Solver::Impl {
     Role role = Role::Full;
 
     explicit Impl(GameRules r, Role as = Role::Full)
-        : rules(r), step(r.TurnSize()), allInReach(step == 1 && !r.threePasses), role(as) {
+        : rules(r), step(r.TurnSize()), allInReach(step == 1 && !r.threePasses), tapsReach(step > 1 && !r.threePasses), role(as) {
         if (!allInReach && as == Role::Full) {
             looser = std::make_unique<Impl>(GameRules{GameType::OneOnOne, false});
             streamlined = std::make_unique<Impl>(rules, Role::Streamlined);
@@ -303,7 +302,7 @@ struct Solver::Impl {
         int card = c.Top();
         --c.size;
         TurnUp(c);
-        path.push_back({0, static_cast<uint8_t>(column), FoundationSlotFor(s, Suit(card)), 1, static_cast<uint8_t>(card)});
+        Record({0, static_cast<uint8_t>(column), FoundationSlotFor(s, Suit(card)), 1, static_cast<uint8_t>(card)});
         ++s.found[Suit(card)];
         ++s.foundTotal;
     }
@@ -319,16 +318,24 @@ struct Solver::Impl {
         return card;
     }
 
+    // The steps are written down only while the winning line is played again (see
+    // WinningPath): the search makes far more children than it ever keeps.
+    bool recording = false;
+    void Record(const Step& st) {
+        if (recording) path.push_back(st);
+    }
+
     void RecordTaps(const State& s, int taps) {
+        if (!recording) return;
         int t = s.turned, m = s.talonSize;
         for (int k = 0; k < taps; ++k) {
             if (t == m) {
                 t = 0;
-                path.push_back({1, DeckSlot, DeckSlot, 0, 0});
+                Record({1, DeckSlot, DeckSlot, 0, 0});
             } else {
                 int n = std::min(step, m - t);
                 t += n;
-                path.push_back({1, DeckSlot, DeckSlot, static_cast<uint8_t>(n), 0});
+                Record({1, DeckSlot, DeckSlot, static_cast<uint8_t>(n), 0});
             }
         }
     }
@@ -393,7 +400,7 @@ struct Solver::Impl {
                 int card = s.talon[s.turned - 1];
                 uint8_t slot = FoundationSlotFor(s, Suit(card));
                 TakeActive(s);
-                path.push_back({0, DeckSlot, slot, 1, static_cast<uint8_t>(card)});
+                Record({0, DeckSlot, slot, 1, static_cast<uint8_t>(card)});
                 ++s.found[Suit(card)];
                 ++s.foundTotal;
                 safe = SafeMask(s);
@@ -412,7 +419,7 @@ struct Solver::Impl {
                 Column& to = s.col[m.to];
                 s.changed |= static_cast<uint8_t>(1u << m.from | 1u << m.to);
                 int start = from.size - m.count;
-                path.push_back({0, m.from, m.to, m.count, from.cards[start]});
+                Record({0, m.from, m.to, m.count, from.cards[start]});
                 std::memcpy(to.cards + to.size, from.cards + start, m.count);
                 to.size = static_cast<uint8_t>(to.size + m.count);
                 from.size = static_cast<uint8_t>(start);
@@ -426,11 +433,11 @@ struct Solver::Impl {
                 s.flips = m.flipsAfterTaps;
                 int card = TakeActive(s);
                 if (m.kind == Kind::TalonToFoundation) {
-                    path.push_back({0, DeckSlot, FoundationSlotFor(s, Suit(card)), 1, static_cast<uint8_t>(card)});
+                    Record({0, DeckSlot, FoundationSlotFor(s, Suit(card)), 1, static_cast<uint8_t>(card)});
                     ++s.found[Suit(card)];
                     ++s.foundTotal;
                 } else {
-                    path.push_back({0, DeckSlot, m.to, 1, static_cast<uint8_t>(card)});
+                    Record({0, DeckSlot, m.to, 1, static_cast<uint8_t>(card)});
                     Column& to = s.col[m.to];
                     s.changed |= static_cast<uint8_t>(1u << m.to);
                     to.cards[to.size++] = static_cast<uint8_t>(card);
@@ -440,7 +447,7 @@ struct Solver::Impl {
             case Kind::FoundationToColumn: {
                 int suit = m.from;
                 int card = CardOf(suit, s.found[suit]);
-                path.push_back({0, static_cast<uint8_t>(FoundationSlot(s.slotOfSuit[suit])), m.to, 1, static_cast<uint8_t>(card)});
+                Record({0, static_cast<uint8_t>(FoundationSlot(s.slotOfSuit[suit])), m.to, 1, static_cast<uint8_t>(card)});
                 --s.found[suit];
                 --s.foundTotal;
                 Column& to = s.col[m.to];
@@ -454,10 +461,29 @@ struct Solver::Impl {
     uint64_t Hash(Frame& f) const { return StateKey(f.state, f.follow, f.followColumn, rules); }
 
     // Whether a state seen before reaches this one by taps alone (see
-    // AnyKeyReachingByTaps): this one then has nothing to add.
-    // The keys are gathered first and their slots asked for all at once: each probe is
-    // a trip to memory, and so they overlap.
-    bool ReachedByTapsFromSeen(Frame& f) const {
+    // AnyKeyReachingByTaps): this one then has nothing to add. Called for every state
+    // that enters the table, which it then leaves again when the answer is yes.
+    // Only a state off the cycle of taps reaches others, and its table, at a cursor on
+    // the cycle, goes into a filter as it enters: when the filter has no such table, no
+    // state in the table of states reaches this one, and the lookups, each a trip to
+    // memory, are spared. The filter never misses a table it was given, so the answer is
+    // the same; it is not told of states that leave, which only costs the lookups.
+    // The keys are gathered first and their slots asked for all at once, so that the
+    // trips overlap.
+    KeyFilter tapCycleTables;
+    bool ReachedByTapsFromSeen(Frame& f) {
+        if (!tapsReach) return false;
+        const bool offCycle = OffTapCycle(f.state, rules);
+        const uint64_t cycleKey = offCycle ? TapCycleKey(f.state, f.follow, f.followColumn) : f.hash;
+        if (!tapCycleTables.MayHold(cycleKey)) {
+            if (offCycle) tapCycleTables.Add(cycleKey);
+            return false;
+        }
+        if (AnyKeySeen(f)) return true;
+        if (offCycle) tapCycleTables.Add(cycleKey);
+        return false;
+    }
+    bool AnyKeySeen(Frame& f) const {
         uint64_t keys[StockSize];
         int count = 0;
         AnyKeyReachingByTaps(f.state, f.follow, f.followColumn, rules, [&](uint64_t key) {
@@ -615,6 +641,8 @@ struct Solver::Impl {
         uint64_t faceUp = 0;    // face-up column cards
         uint64_t accepted = 0;  // cards that the top card of a column allowed to take one would take
         uint64_t anyTop = 0;    // the same for every column
+        uint64_t tops = 0;      // the columns' top cards
+        uint8_t columnOfTop[CardCount];  // for each of `tops`, its column
         // Cards that a move of this solver could lay on another card, leaving the waste
         // aside: the bases of face-up runs (of a whole pile only while a King may want
         // its column, and never a King's), cards whose removal frees a foundation card
@@ -671,6 +699,8 @@ struct Solver::Impl {
             const Column& c = s.col[i];
             if (!c.size) continue;
             const uint64_t fits = Cards.fitsOn[c.Top()];
+            v.tops |= uint64_t(1) << c.Top();
+            v.columnOfTop[c.Top()] = static_cast<uint8_t>(i);
             v.anyTop |= fits;
             if (v.into >> i & 1) v.accepted |= fits;
             if (c.down > 0 && Rank(c.cards[c.down]) == 13) kingOnFaceDown = true;
@@ -692,6 +722,14 @@ struct Solver::Impl {
             v.movable = movableAlways | wholePiles;
             if (v.lazyWaste) v.usefulBase = UsefulBases(s, v.movable | v.keys);
         }
+    }
+
+    // The columns among `columns` (a bit each) whose top card `card` may be laid on:
+    // those of its two bases that head a column.
+    static uint32_t ColumnsTaking(const Survey& v, int card, uint32_t columns) {
+        uint32_t out = 0;
+        for (uint64_t b = Cards.bases[card] & v.tops; b; b &= b - 1) out |= 1u << v.columnOfTop[__builtin_ctzll(b)];
+        return out & columns;
     }
 
     // A column's top card to its foundation. One that uncovers nothing new goes up only
@@ -737,11 +775,8 @@ struct Solver::Impl {
                 continue;
             }
             if (!(v.accepted >> card & 1)) continue;
-            for (int j = 0; j < ColumnCount; ++j) {
-                if (j == i || s.col[j].size == 0 || !(v.into >> j & 1)) continue;
-                if (Fits(card, s.col[j].Top()))
-                    Add(f, {Kind::ColumnToColumn, uint8_t(i), uint8_t(j), uint8_t(count), 0, 0, 0, score});
-            }
+            for (uint32_t to = ColumnsTaking(v, card, v.into & ~(1u << i)); to; to &= to - 1)
+                Add(f, {Kind::ColumnToColumn, uint8_t(i), uint8_t(__builtin_ctz(to)), uint8_t(count), 0, 0, 0, score});
         }
     }
 
@@ -795,12 +830,10 @@ struct Solver::Impl {
             toColumn.to = uint8_t(v.firstEmpty);
             if (v.firstEmpty >= 0 && (v.intoEmpty || (v.digBases >> card & 1))) Add(f, toColumn);
         } else if ((v.accepted | (v.anyTop & v.digBases)) >> card & 1) {
-            const uint8_t to = v.digBases >> card & 1 ? 0x7F : v.into;
-            for (int j = 0; j < ColumnCount; ++j)
-                if (s.col[j].size && (to >> j & 1) && Fits(card, s.col[j].Top())) {
-                    toColumn.to = uint8_t(j);
-                    Add(f, toColumn);
-                }
+            for (uint32_t to = ColumnsTaking(v, card, v.digBases >> card & 1 ? 0x7F : v.into); to; to &= to - 1) {
+                toColumn.to = uint8_t(__builtin_ctz(to));
+                Add(f, toColumn);
+            }
         }
     }
 
@@ -856,9 +889,8 @@ struct Solver::Impl {
                     Add(f, {Kind::FoundationToColumn, uint8_t(suit), uint8_t(v.firstEmpty), 1, 0, 0, 0, 60});
                 continue;
             }
-            for (int j = 0; j < ColumnCount; ++j)
-                if (s.col[j].size && (to >> j & 1) && Fits(card, s.col[j].Top()))
-                    Add(f, {Kind::FoundationToColumn, uint8_t(suit), uint8_t(j), 1, 0, 0, 0, 60});
+            for (uint32_t on = ColumnsTaking(v, card, to); on; on &= on - 1)
+                Add(f, {Kind::FoundationToColumn, uint8_t(suit), uint8_t(__builtin_ctz(on)), 1, 0, 0, 0, 60});
         }
     }
 
@@ -893,18 +925,15 @@ struct Solver::Impl {
     }
 
     // Makes the child of a frame's move ahead of its turn (see Frame), and asks for its
-    // slot of the table. Its steps are kept aside, the path stays as it was.
+    // slot of the table.
     void MakeAhead(Frame& f, int index) {
         Child& c = f.ahead;
         const Move& move = f.moves[index];
-        const size_t pathSize = path.size();
         c.move = static_cast<uint16_t>(index);
         c.made = true;
         c.state = f.state;
         Apply(c.state, move);
         AutoPlay(c.state);
-        c.steps.assign(path.begin() + static_cast<std::ptrdiff_t>(pathSize), path.end());
-        path.resize(pathSize);
         if (c.state.foundTotal == CardCount) return;  // won: no key needed
         c.follow = Follow::Any;
         c.followColumn = 0;
@@ -957,7 +986,9 @@ struct Solver::Impl {
         streamlinedLeft = streamlined && limits.pruning;
         guidedTryStates = 0;
         seen.Clear();
+        tapCycleTables.Clear();
         path.clear();
+        recording = true;  // the steps that bring the root's safe cards up
         states = 0;
         noise = 0;
         if (frames.empty()) frames.resize(64);
@@ -969,16 +1000,18 @@ struct Solver::Impl {
         Frame* root = &frames[0];
         StateFromModel(root->state, position);
         AutoPlay(root->state);
+        recording = false;
+        rootSteps = path.size();
         winningMoves = 0;
         if (root->state.foundTotal == CardCount) return Verdict::Winnable;
         root->follow = Follow::Any;
         root->followColumn = 0;
         root->hash = Hash(*root);
         seen.Insert(root->hash);
+        if (tapsReach && OffTapCycle(root->state, rules)) tapCycleTables.Add(TapCycleKey(root->state, root->follow, root->followColumn));
         states = 1;
         if (limits.pruning && HasHeldCard(root->state, step, PassesToCome(root->state, rules.threePasses)))
             return Verdict::NotWinnable;
-        root->pathBase = static_cast<uint32_t>(path.size());
         Generate(*root);
 
         for (;;) {
@@ -993,14 +1026,13 @@ struct Solver::Impl {
             if (depth + 1 == frames.size()) frames.resize(frames.size() * 2);  // invalidates f
             Frame& parent = frames[depth];
             Frame& child = frames[depth + 1];
-            path.resize(parent.pathBase);
             if (!parent.ahead.made || parent.ahead.move != index) MakeAhead(parent, index);
             const Child& made = parent.ahead;
             child.state = made.state;
-            path.insert(path.end(), made.steps.begin(), made.steps.end());
             parent.ahead.made = false;
             if (child.state.foundTotal == CardCount) {
                 winningMoves = depth + 1;
+                WinningPath();
                 return Verdict::Winnable;
             }
             child.follow = made.follow;
@@ -1039,7 +1071,6 @@ struct Solver::Impl {
                 runEnd = states + runLength;
                 depth = 0;
                 Frame& start = frames[0];  // `root` may have moved as the frames grew
-                path.resize(start.pathBase);
                 seen.Insert(start.hash);
                 Generate(start);
                 continue;
@@ -1053,10 +1084,26 @@ struct Solver::Impl {
             bool covers = move.kind == Kind::ColumnToColumn || move.kind == Kind::TalonToColumn ||
                           (!recycleLeft && (move.kind == Kind::TalonToFoundation || CanRecycle(parent.state, rules.threePasses)));
             if (limits.pruning && covers && !halfway && HasHeldCard(child.state, step, PassesToCome(child.state, rules.threePasses))) continue;
-            child.pathBase = static_cast<uint32_t>(path.size());
             Generate(child);
             ++depth;
         }
+    }
+
+    // The steps of the winning line, after the root's own: each frame on it plays the
+    // move it took again, this time writing the steps down. A move and the safe cards
+    // going up after it depend on the state alone, so these are the steps that made
+    // the next frame's state.
+    size_t rootSteps = 0;
+    void WinningPath() {
+        path.resize(rootSteps);
+        recording = true;
+        for (size_t d = 0; d < winningMoves; ++d) {
+            const Frame& f = frames[d];
+            State s = f.state;
+            Apply(s, f.moves[f.next - 1]);
+            AutoPlay(s);
+        }
+        recording = false;
     }
 
     Solution NamedPath() const {
