@@ -97,10 +97,11 @@ struct Solver::Impl {
     std::chrono::steady_clock::time_point start;
 
     // The game with one card turned and no pass limit, for stricter rules: it can reach
-    // every stock card whenever it likes, so every line of play of the stricter game is
-    // one of its lines too, and a deal it loses is lost here as well. Its search is
-    // far smaller, and it proves many hard deals lost that the stricter search would
-    // have to exhaust.
+    // every stock card whenever it likes (with three cards turned, but for the order of
+    // the bottom of the stock, see BottomOfStockLocks), so every line of play of the
+    // stricter game is one of its lines too, and a deal it loses is lost here as well.
+    // Its search is far smaller, and it proves many hard deals lost that the stricter
+    // search would have to exhaust.
     std::unique_ptr<Impl> looser;
     // When the looser game is won, the line it won by is a good first guess here: per
     // card, the cards it was laid on in that line, whose moves are then tried earlier.
@@ -125,6 +126,14 @@ struct Solver::Impl {
     // The same game searched with keys that take no notice of the stock's cursor or
     // the passes used (see AnyCursorWin); with one card turned within three passes.
     std::unique_ptr<Impl> anyCursor;
+
+    // Stock cards that may not be played while another is in the stock (the looser
+    // game's, see BottomOfStockLocks).
+    struct StockLock {
+        uint8_t card, key;
+    };
+    StockLock locks[2] = {};
+    int lockCount = 0;
 
     enum class Role : uint8_t { Full, Streamlined, Guided, AnyCursor };
     Role role = Role::Full;
@@ -156,12 +165,37 @@ struct Solver::Impl {
         return verdict;
     }
 
+    // With three cards turned, the first three cards of the stock come out in one order
+    // only. In a list of stock and waste cards Z, X, W, ... (Z turned first), Z lies
+    // first for as long as it is there, so it is played only with the cursor at 1 (one
+    // card of the list turned). Taps leave the cursor at a multiple of three or at the
+    // end of the list, which is 1 only when Z is the last card left; so the cursor comes
+    // to 1 only by playing the card second in the list, which is X until X has gone: Z
+    // is never played while X is still there. In the same way X, second in the list for
+    // as long as Z is there (and Z cannot go first), is played only with the cursor at
+    // 2, which only playing the card third in the list (W while it is there) or a list
+    // of two leaves. So every line of play takes W before X and X before Z, whatever the
+    // pass limit, unless the cursor makes Z or X the active card at the start. The
+    // looser game, which may play any stock card at any time, is held to that order (see
+    // Locked): it stays looser than this game, as every line here keeps the order, and it
+    // no longer wins the deals whose win needs X or Z early. Returns the pairs set, each
+    // a card and the key that must go first.
+    static int BottomOfStockLocks(const GameModel& position, StockLock locks[2]) {
+        const int m = position.StockListSize(), turned = position.TurnedCount();
+        if (m < 2 || turned == 1 || turned == 2) return 0;
+        locks[0] = {uint8_t(position.StockCard(0)), uint8_t(position.StockCard(1))};
+        if (m < 3) return 1;
+        locks[1] = {uint8_t(position.StockCard(1)), uint8_t(position.StockCard(2))};
+        return 2;
+    }
+
     // Plays the looser game on most of what is left of the budget. True when it proves
     // the deal lost; when it wins, its winning line becomes the guide. It wins most
     // deals within a few hundred states, so its share is seldom spent but on a deal
     // lost there, whose proof it is, and which the stricter search would take far
     // longer to exhaust.
     bool LooserGameLost(const GameModel& position) {
+        looser->lockCount = step == 3 ? BottomOfStockLocks(position, looser->locks) : 0;
         Verdict verdict = SearchOnShare(*looser, position, LooserShare);
         if (verdict == Verdict::Winnable) {
             for (size_t d = 0; d < looser->winningMoves; ++d) {
@@ -337,6 +371,27 @@ struct Solver::Impl {
         s.turned = static_cast<uint8_t>(t);
     }
 
+    // The stock cards the looser game may not play yet: those whose key card, which
+    // has to go first, is still in the stock (see BottomOfStockLocks). Once its key has
+    // gone a card stays free for good, and taking out any card but a key frees none, so
+    // the rules that let a waste card wait until it is wanted stay sound for every card
+    // but the keys while a card waits for them: a key may have to go early, only to free
+    // that card. So the keys go up, or are laid out, whenever they can, and count as
+    // cards that want a base (a waste or foundation card may be laid out for one, a
+    // lower card of their suit put up) and not as cards that only prepare another.
+    uint64_t Locked(const State& s) const {
+        uint64_t out = 0;
+        for (int i = 0; i < lockCount; ++i)
+            if (s.talonMask >> locks[i].key & 1) out |= uint64_t(1) << locks[i].card;
+        return out;
+    }
+    uint64_t Keys(const State& s) const {
+        uint64_t out = 0;
+        for (int i = 0; i < lockCount; ++i)
+            if (s.talonMask >> locks[i].card & 1) out |= uint64_t(1) << locks[i].key;
+        return out & s.talonMask;
+    }
+
     // Plays every card that is safe to put up; repeats until nothing more goes.
     void AutoPlay(State& s) {
         bool moved = true;
@@ -359,9 +414,10 @@ struct Solver::Impl {
             // stock card is in reach and the cursor is no part of the state, so a safe
             // card goes up from wherever it lies, after the taps that make it active:
             // otherwise every table would be searched once with it up and once without.
-            if (sweepStock && (s.talonMask & safe) && !(s.turned > 0 && (safe >> s.talon[s.turned - 1] & 1)))
-                MakeActive(s, __builtin_ctzll(s.talonMask & safe));
-            if ((step == 1 || s.turned == s.talonSize) && s.turned > 0 && (safe >> s.talon[s.turned - 1] & 1)) {
+            const uint64_t safeNow = lockCount ? safe & ~Locked(s) : safe;
+            if (sweepStock && (s.talonMask & safeNow) && !(s.turned > 0 && (safeNow >> s.talon[s.turned - 1] & 1)))
+                MakeActive(s, __builtin_ctzll(s.talonMask & safeNow));
+            if ((step == 1 || s.turned == s.talonSize) && s.turned > 0 && (safeNow >> s.talon[s.turned - 1] & 1)) {
                 int card = s.talon[s.turned - 1];
                 uint8_t slot = FoundationSlotFor(s, Suit(card));
                 TakeActive(s);
@@ -529,12 +585,13 @@ struct Solver::Impl {
 
     // With one card turned and no limit on passes, putting a waste card up can wait
     // until the card above it could follow from a column (directly or through more
-    // waste cards) or until it is safe.
-    static bool WorthPuttingUp(const State& s, int card) {
+    // waste cards), or is a key (see Keys), or until it is safe.
+    static bool WorthPuttingUp(const State& s, int card, uint64_t keys) {
         if (SafeToFoundation(s, card)) return true;
         int suit = Suit(card);
         for (int rank = Rank(card) + 1; rank <= 13; ++rank) {
             int next = CardOf(suit, rank);
+            if (keys >> next & 1) return true;
             if (s.talonMask >> next & 1) continue;
             for (const Column& c : s.col)
                 for (int p = c.down; p < c.size; ++p)
@@ -583,7 +640,9 @@ struct Solver::Impl {
             // Checked on the card itself: it may already have gone up by itself.
             case Kind::TalonToColumn: {
                 const Column& to = child.col[move.to];
-                return allInReach && to.size && to.Top() == CardLaidOnColumn(parent, move) ? Follow::OntoLaidCard : Follow::Any;
+                const int card = CardLaidOnColumn(parent, move);
+                const bool key = lockCount && (Keys(parent) >> card & 1);
+                return allInReach && to.size && to.Top() == card && !key ? Follow::OntoLaidCard : Follow::Any;
             }
             case Kind::FoundationToColumn: {
                 const Column& to = child.col[move.to];
@@ -622,6 +681,7 @@ struct Solver::Impl {
         // (see FreedBySplits), and the foundations' top cards.
         uint64_t movable = 0;
         uint64_t usefulBase = 0;  // see UsefulBases; only with lazy waste
+        uint64_t locked = 0, keys = 0;  // see Locked and Keys
         bool kingWaiting = false;  // a King that an empty column would help
         bool splits = false;       // a face-up card with a card on it would go up now
         bool leanToReach = false;    // see ReachBonus
@@ -659,6 +719,10 @@ struct Solver::Impl {
     // may move too.
     void ReadTable(const State& s, Survey& v) const {
         v.lazyWaste = limits.pruning && (allInReach || role == Role::Streamlined);
+        if (lockCount) {
+            v.locked = Locked(s);
+            v.keys = Keys(s);
+        }
         v.up = UpMask(s);
         bool kingOnFaceDown = false;  // heading a run on face-down cards
         uint64_t inRuns = 0;
@@ -682,13 +746,13 @@ struct Solver::Impl {
         v.splits = v.up & inRuns;
         const uint64_t movableAlways = onFaceDown | (v.splits ? FreedBySplits(s, v.up) : 0) | FoundationTops(s);
         v.movable = movableAlways | (kingOnFaceDown ? wholePiles : 0);
-        if (v.lazyWaste) v.usefulBase = UsefulBases(s, v.movable);
+        if (v.lazyWaste) v.usefulBase = UsefulBases(s, v.movable | v.keys);
         v.kingWaiting = kingOnFaceDown;
         for (int suit = 0; suit < 4; ++suit)
             if ((s.talonMask & (v.lazyWaste ? v.usefulBase : AllCards)) >> CardOf(suit, 13) & 1) v.kingWaiting = true;
         if (v.kingWaiting && !kingOnFaceDown) {
             v.movable = movableAlways | wholePiles;
-            if (v.lazyWaste) v.usefulBase = UsefulBases(s, v.movable);
+            if (v.lazyWaste) v.usefulBase = UsefulBases(s, v.movable | v.keys);
         }
     }
 
@@ -789,7 +853,7 @@ struct Solver::Impl {
         const int16_t penalty = int16_t(std::min(taps, 40));
         const int16_t bonus = ReachBonus(s, v, turned - 1);
         const Move base{Kind::TalonToFoundation, uint8_t(turned - 1), 0, 1, uint8_t(taps), uint8_t(turned), uint8_t(flips), int16_t(230 + bonus - penalty)};
-        if (v.anyUp && (v.up >> card & 1) && (!v.lazyWaste || WorthPuttingUp(s, card))) Add(f, base);
+        if (v.anyUp && (v.up >> card & 1) && (!v.lazyWaste || (v.keys >> card & 1) || WorthPuttingUp(s, card, v.keys))) Add(f, base);
         if (v.lazyWaste && !(v.usefulBase >> card & 1)) return;
         Move toColumn = base;
         toColumn.kind = Kind::TalonToColumn;
@@ -814,7 +878,7 @@ struct Solver::Impl {
         uint64_t toColumn = v.accepted | (v.anyTop & v.digBases);
         if (v.firstEmpty >= 0) toColumn |= Kings & (v.intoEmpty ? AllCards : v.digBases);
         if (v.lazyWaste) toColumn &= v.usefulBase;
-        const uint64_t movers = s.talonMask & ((v.anyUp ? v.up : 0) | toColumn);
+        const uint64_t movers = s.talonMask & ((v.anyUp ? v.up : 0) | toColumn) & ~v.locked;
         if (m == 0 || !movers) return;
         uint32_t visited = 0;
         int t = s.turned, flips = s.flips;

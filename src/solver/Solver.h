@@ -36,11 +36,13 @@
 // states are never searched twice. Under rules
 // stricter than one card turned with no pass limit, a long search also makes quicker
 // tries once: first that looser game itself, as a deal lost there is lost under every
-// stricter rule (and when it is won there, moves that lay a card where its winning
-// line did are tried earlier); with one card turned, then a short search that tries
-// those moves before all others, and within three passes a short search whose keys
-// take no notice of the stock's cursor or the passes used; then the same game with the
-// looser game's waste rules. The last two cannot prove a loss but win many deals sooner.
+// stricter rule (with three cards turned, held to the one order in which the first
+// three stock cards can come out: third, second, first; and when it is won there,
+// moves that lay a card where its winning line did are tried earlier); with one card
+// turned, then a short search that tries those moves before all others, and within
+// three passes a short search whose keys take no notice of the stock's cursor or the
+// passes used; then the same game with the looser game's waste rules. The last two
+// cannot prove a loss but win many deals sooner.
 #include <atomic>
 #include <cstdint>
 #include <memory>
