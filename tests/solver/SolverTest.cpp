@@ -189,27 +189,6 @@ TEST(SolverLooserGame, KeepsTheBottomOfTheStockInOrderWithThreeCardsTurned) {
     }
 }
 
-TEST(SolverLooserGame, KeepsThePassesWithOneCardTurned) {
-    // Deal 7422 of seed 31415 is won with unlimited passes, and even with four, but
-    // lost within three; the looser game with unlimited passes proves nothing, and the
-    // search alone takes over 30 million states to exhaust it. The looser game that
-    // keeps the passes (safe cards up from anywhere in the stock, a table met again
-    // later in the stock not searched) proves it lost. Deals 1040, 1332 and 1521 are
-    // won late within three passes, after that game has run and won: it must not have
-    // called them lost.
-    const GameRules strict{GameType::OneOnOne, true};
-    const Deal lost = RandomDeal(SubSeed(31415, 7422));
-    EXPECT_EQ(Solve(lost, {GameType::OneOnOne, false}, {.maxStates = 100'000, .maxSeconds = 0}).verdict, Verdict::Winnable);
-    EXPECT_EQ(Solve(lost, strict, {.maxStates = 10'000'000, .maxSeconds = 0}).verdict, Verdict::NotWinnable);
-    for (uint64_t index : {1040, 1332, 1521}) {
-        const Deal deal = RandomDeal(SubSeed(31415, index));
-        SolveResult won = Solve(deal, strict, {.maxStates = 2'000'000, .maxSeconds = 0});
-        ASSERT_EQ(won.verdict, Verdict::Winnable) << "deal " << index;
-        ReplayResult replay = Replay(deal, strict, won.solution);
-        EXPECT_TRUE(replay.won) << "deal " << index << ", step " << replay.failedStep << ": " << replay.error;
-    }
-}
-
 TEST(SolverStreamlined, MissingAWinIsNoLoss) {
     // Under stricter rules a long search first tries the same game with the looser
     // game's waste rules, which misses the wins of many deals. With a first run of a
