@@ -8,7 +8,6 @@
 #include <cstring>
 #include <vector>
 
-#include "solver/EarliestCursor.h"
 #include "solver/GameModel.h"
 #include "solver/HashSet.h"
 #include "solver/HeldCards.h"
@@ -128,11 +127,6 @@ struct Solver::Impl {
     // the passes used (see AnyCursorWin); with one card turned within three passes.
     std::unique_ptr<Impl> anyCursor;
 
-    // With one card turned within three passes, a looser game that keeps the passes
-    // (see SweptGameLost): a deal it loses is lost here too.
-    std::unique_ptr<Impl> swept;
-    EarliestCursor earliest;  // its tables, each with the earliest point of the stock met
-
     // Stock cards that may not be played while another is in the stock (the looser
     // game's, see BottomOfStockLocks).
     struct StockLock {
@@ -141,7 +135,7 @@ struct Solver::Impl {
     StockLock locks[2] = {};
     int lockCount = 0;
 
-    enum class Role : uint8_t { Full, Streamlined, Guided, AnyCursor, Swept };
+    enum class Role : uint8_t { Full, Streamlined, Guided, AnyCursor };
     Role role = Role::Full;
 
     explicit Impl(GameRules r, Role as = Role::Full)
@@ -150,10 +144,7 @@ struct Solver::Impl {
             looser = std::make_unique<Impl>(GameRules{GameType::OneOnOne, false});
             streamlined = std::make_unique<Impl>(rules, Role::Streamlined);
             if (step == 1) guidedTry = std::make_unique<Impl>(rules, Role::Guided);
-            if (step == 1 && rules.threePasses) {
-                anyCursor = std::make_unique<Impl>(rules, Role::AnyCursor);
-                swept = std::make_unique<Impl>(rules, Role::Swept);
-            }
+            if (step == 1 && rules.threePasses) anyCursor = std::make_unique<Impl>(rules, Role::AnyCursor);
         }
     }
 
@@ -162,7 +153,7 @@ struct Solver::Impl {
     Verdict SearchOnShare(Impl& other, const GameModel& position, double share, uint64_t cap = ~uint64_t(0)) {
         SolveLimits l = limits;
         l.maxStates = std::min(cap, static_cast<uint64_t>(static_cast<double>(limits.maxStates - states) * share));
-        if (other.role == Role::Guided || other.role == Role::Swept) l.firstRunStates = 0;
+        if (other.role == Role::Guided) l.firstRunStates = 0;
         if (limits.maxSeconds > 0) {
             double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
             l.maxSeconds = std::max(1e-3, (limits.maxSeconds - elapsed) * share);
@@ -254,29 +245,6 @@ struct Solver::Impl {
         path = anyCursor->path;
         return true;
     }
-    // With one card turned within three passes, the deals won with unlimited passes but
-    // lost within three are won by the looser game above, which proves nothing there,
-    // and the search had to exhaust them (13M to 63M states). The swept game is a
-    // looser game that keeps the passes: the same game, but a card safe to put up goes
-    // up from anywhere in the stock or the waste at once, which here only the active
-    // card may do, and the cursor stays between the same cards (with nothing left to
-    // turn, the pass counts as ended, as it would once the player turned those cards).
-    // It is looser: a card safe to put up is never needed on the table, so a line of
-    // this game is a line there once its plays of those cards are left out, its taps
-    // turning the same other cards in the same passes.
-    // What it gains: the cards that go up by themselves no longer depend on the cursor,
-    // and then a table met again at a later point of the stock (see StockPoint) has no
-    // move that the table met earlier lacks. Taps alone lead from the earlier point to
-    // the later one; each waste card the later point reaches, the earlier reaches too,
-    // at a point no later, leaving the same table; the other moves are the same; and
-    // the cards going up after a move are the same from either point. So the earlier
-    // one wins in no more moves, and the later one is not searched (see
-    // EarliestCursor). The search still finds a win if there is one: of the states it
-    // met that can be won, one with the fewest moves left would have a move to a state
-    // either met, or passed over for one met that wins as soon, with fewer moves left.
-    // True when it proves the deal lost; its wins are no lines of this game.
-    bool SweptGameLost(const GameModel& position) { return SearchOnShare(*swept, position, SweptShare) == Verdict::NotWinnable; }
-    static constexpr double SweptShare = 0.5;
     static constexpr double AnyCursorShare = 0.5;
     static constexpr uint64_t AnyCursorStates = 200'000;
     static constexpr double GuidedShare = 0.25;
@@ -446,12 +414,6 @@ struct Solver::Impl {
             // stock card is in reach and the cursor is no part of the state, so a safe
             // card goes up from wherever it lies, after the taps that make it active:
             // otherwise every table would be searched once with it up and once without.
-            if (role == Role::Swept && (s.talonMask & safe)) {
-                SweepUp(s, __builtin_ctzll(s.talonMask & safe));
-                safe = SafeMask(s);
-                moved = true;
-                continue;
-            }
             const uint64_t safeNow = lockCount ? safe & ~Locked(s) : safe;
             if (sweepStock && (s.talonMask & safeNow) && !(s.turned > 0 && (safeNow >> s.talon[s.turned - 1] & 1)))
                 MakeActive(s, __builtin_ctzll(s.talonMask & safeNow));
@@ -466,23 +428,6 @@ struct Solver::Impl {
                 moved = true;
             }
         }
-    }
-
-    // The swept game's card safe to put up going up from its place in the stock or the
-    // waste, the cursor staying between the same cards (see SweptGameLost). Not a step
-    // of the real game, so not written down: the swept game's lines are never replayed.
-    void SweepUp(State& s, int card) {
-        int position = 0;
-        while (s.talon[position] != card) ++position;
-        const bool toTurn = s.turned < s.talonSize;
-        std::memmove(s.talon + position, s.talon + position + 1, s.talonSize - position - 1);
-        --s.talonSize;
-        if (position < s.turned) --s.turned;
-        if (toTurn && s.turned == s.talonSize) ++s.flips;  // the pass has nothing left to turn
-        s.talonMask &= ~(uint64_t(1) << card);
-        FoundationSlotFor(s, Suit(card));
-        ++s.found[Suit(card)];
-        ++s.foundTotal;
     }
 
     void Apply(State& s, const Move& m) {
@@ -535,13 +480,10 @@ struct Solver::Impl {
     }
 
     uint64_t Hash(Frame& f) const { return KeyOf(f.state, f.follow, f.followColumn); }
-    // The key of a state, in the try of AnyCursorWin that of CursorlessKey.
+    // The key of a state, in the try of AnyCursorWin read as if the stock stood at its
+    // start.
     uint64_t KeyOf(State& st, Follow follow, int followColumn) const {
         if (role != Role::AnyCursor) return StateKey(st, follow, followColumn, rules);
-        return CursorlessKey(st, follow, followColumn);
-    }
-    // The key of a state read as if the stock stood at its start.
-    uint64_t CursorlessKey(State& st, Follow follow, int followColumn) const {
         const uint8_t turned = st.turned, flips = st.flips;
         st.turned = st.flips = 0;
         const uint64_t key = StateKey(st, follow, followColumn, rules);
@@ -1098,10 +1040,6 @@ struct Solver::Impl {
         root->followColumn = 0;
         root->hash = Hash(*root);
         seen.Insert(root->hash);
-        if (role == Role::Swept) {
-            earliest.Clear();
-            earliest.MetNoLater(CursorlessKey(root->state, root->follow, root->followColumn), StockPoint(root->state));
-        }
         if (tapsReach && OffTapCycle(root->state, rules)) tapCycleTables.Add(TapCycleKey(root->state, root->follow, root->followColumn));
         states = 1;
         if (limits.pruning && HasHeldCard(root->state, step, PassesToCome(root->state, rules.threePasses)))
@@ -1134,8 +1072,6 @@ struct Solver::Impl {
             child.hash = made.hash;
             if (parent.next < parent.moveCount) MakeAhead(parent, parent.next);
             if (!seen.Insert(child.hash)) continue;
-            if (role == Role::Swept && earliest.MetNoLater(CursorlessKey(child.state, child.follow, child.followColumn), StockPoint(child.state)))
-                continue;
             if (limits.pruning && ReachedByTapsFromSeen(child)) {
                 // Not searched but covered by the other state, which a restart may take
                 // out of the table unfinished: it does not count as seen itself.
@@ -1156,7 +1092,6 @@ struct Solver::Impl {
                 if (run == 0 && guided && guidedTry && limits.pruning)
                     if (Verdict v = GuidedTry(position); v != Verdict::Undecided) return v;
                 if (run == 0 && anyCursor && limits.pruning && AnyCursorWin(position)) return Verdict::Winnable;
-                if (run == 0 && swept && limits.pruning && SweptGameLost(position)) return Verdict::NotWinnable;
                 if (streamlinedLeft && states - guidedTryStates >= StreamlinedAfter()) {
                     streamlinedLeft = false;
                     if (StreamlinedWin(position)) return Verdict::Winnable;
