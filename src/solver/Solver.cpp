@@ -159,6 +159,7 @@ struct Solver::Impl {
     // longer to exhaust.
     bool LooserGameLost(const GameModel& position) {
         Verdict verdict = SearchOnShare(*looser, position, LooserShare);
+        looserStates = looser->states;
         if (verdict == Verdict::Winnable) {
             for (size_t d = 0; d < looser->winningMoves; ++d) {
                 const Frame& f = looser->frames[d];
@@ -199,12 +200,18 @@ struct Solver::Impl {
     static constexpr double LooserShare = 0.9;
     static constexpr double StreamlinedShare = 0.5;
     bool streamlinedLeft = false;  // the streamlined try is still to come
-    // States before the streamlined try, at the first restart from then on. With one
-    // card turned, within three passes, the search's own restarts win most of the deals
-    // that the try would miss, soon after the first; spending half the budget on the
-    // try before them made those deals late. With three cards the try wins more of
-    // them and comes at the first restart.
-    uint64_t StreamlinedAfter() const { return step == 1 ? 250'000 : 0; }
+    uint64_t looserStates = 0;     // spent by the looser game, which the try's wait leaves out
+    // States before the streamlined try. With one card turned, within three passes,
+    // the search's own restarts win most of the deals that the try would miss, soon
+    // after the first; spending half the budget on the try before them made those deals
+    // late. So the try comes at the first restart from 250,000 states on.
+    // With three cards turned it comes in the middle of a run, once the search has
+    // spent this many states of its own (the looser game's left out): the first
+    // shuffled run often wins within a few thousand states a deal that the try fails
+    // on after hundreds of thousands (it then could not prove the loss either), so with
+    // no pass limit the try waits for the first 2,000 states of that run. Within three
+    // passes it wins fewer deals sooner than the runs do, and waits for 300,000.
+    uint64_t StreamlinedAfter() const { return step == 1 ? 250'000 : rules.threePasses ? 300'000 : 52'000; }
 
     // ---- state helpers -------------------------------------------------------
 
@@ -892,6 +899,7 @@ struct Solver::Impl {
         sweepStock = allInReach && limits.pruning;
         streamlinedLeft = streamlined && limits.pruning;
         guidedTryStates = 0;
+        looserStates = 0;
         seen.Clear();
         path.clear();
         states = 0;
@@ -955,14 +963,24 @@ struct Solver::Impl {
             const bool halfway = child.follow != Follow::Any;
             if (!halfway) ++states;
             if (!halfway && OutOfBudget()) return Verdict::Undecided;
+            if (!halfway && streamlinedLeft && step == 3 && run > 0 && states - looserStates >= StreamlinedAfter()) {
+                // The try's states are its own: the run it interrupts goes on for as
+                // long as it would have without it.
+                streamlinedLeft = false;
+                const uint64_t before = states;
+                if (StreamlinedWin(position)) return Verdict::Winnable;
+                if (OutOfBudget()) return Verdict::Undecided;
+                runEnd += states - before;
+            }
             if (!halfway && states >= runEnd) {
                 // A deal that needs this long is worth quicker tries, once: the looser
                 // game for a loss, the guided try (with one card turned), then (see
-                // StreamlinedAfter) the streamlined search for a win.
+                // StreamlinedAfter; with three cards turned, within a run) the
+                // streamlined search for a win.
                 if (run == 0 && looser && limits.pruning && LooserGameLost(position)) return Verdict::NotWinnable;
                 if (run == 0 && guided && guidedTry && limits.pruning)
                     if (Verdict v = GuidedTry(position); v != Verdict::Undecided) return v;
-                if (streamlinedLeft && states - guidedTryStates >= StreamlinedAfter()) {
+                if (streamlinedLeft && step == 1 && states - guidedTryStates >= StreamlinedAfter()) {
                     streamlinedLeft = false;
                     if (StreamlinedWin(position)) return Verdict::Winnable;
                 }
