@@ -199,8 +199,20 @@ struct Solver::Impl {
     uint64_t guidedTryStates = 0;  // spent by the guided try, which the streamlined try's wait leaves out
     static constexpr double LooserShare = 0.9;
     static constexpr double StreamlinedShare = 0.5;
+    bool looserLeft = false;       // the looser game is still to be tried
     bool streamlinedLeft = false;  // the streamlined try is still to come
     uint64_t looserStates = 0;     // spent by the looser game, which the try's wait leaves out
+    // States before the looser game, within the first run; 0 for at the first restart,
+    // as it is also when the first run is shorter or the only one.
+    // With three cards turned and no pass limit, a deal lost with one card turned is
+    // proved lost there whatever the search does, so the rest of the first run is spent
+    // for nothing on it; a deal won later in that run pays the looser game's states,
+    // mostly a few hundred (seed 31415, 6,000 deals at 2M: 5 % fewer states, 164 deals
+    // cheaper by more than 10,000 and 12 dearer, by at most 57,000). Within three passes
+    // the search proves many deals lost within its first run that the looser game takes
+    // far longer on (deal 1515: 17,000 states against 587,000), so it waits.
+    uint64_t LooserAfter() const { return step == 3 && !rules.threePasses ? 10'000 : 0; }
+    uint64_t looserWithinRun = 0;  // LooserAfter() if the first run is longer, else 0
     // States before the streamlined try. With one card turned, within three passes,
     // the search's own restarts win most of the deals that the try would miss, soon
     // after the first; spending half the budget on the try before them made those deals
@@ -900,6 +912,8 @@ struct Solver::Impl {
         streamlinedLeft = streamlined && limits.pruning;
         guidedTryStates = 0;
         looserStates = 0;
+        looserLeft = looser && limits.pruning;
+        looserWithinRun = LooserAfter() < limits.firstRunStates ? LooserAfter() : 0;
         seen.Clear();
         path.clear();
         states = 0;
@@ -963,6 +977,15 @@ struct Solver::Impl {
             const bool halfway = child.follow != Follow::Any;
             if (!halfway) ++states;
             if (!halfway && OutOfBudget()) return Verdict::Undecided;
+            if (!halfway && looserLeft && looserWithinRun && states >= looserWithinRun) {
+                // As for the streamlined try below, the run goes on for as long as it
+                // would have without it.
+                looserLeft = false;
+                const uint64_t before = states;
+                if (LooserGameLost(position)) return Verdict::NotWinnable;
+                if (OutOfBudget()) return Verdict::Undecided;
+                runEnd += states - before;
+            }
             if (!halfway && streamlinedLeft && step == 3 && run > 0 && states - looserStates >= StreamlinedAfter()) {
                 // The try's states are its own: the run it interrupts goes on for as
                 // long as it would have without it.
@@ -977,7 +1000,8 @@ struct Solver::Impl {
                 // game for a loss, the guided try (with one card turned), then (see
                 // StreamlinedAfter; with three cards turned, within a run) the
                 // streamlined search for a win.
-                if (run == 0 && looser && limits.pruning && LooserGameLost(position)) return Verdict::NotWinnable;
+                if (run == 0 && looserLeft && LooserGameLost(position)) return Verdict::NotWinnable;
+                looserLeft = false;
                 if (run == 0 && guided && guidedTry && limits.pruning)
                     if (Verdict v = GuidedTry(position); v != Verdict::Undecided) return v;
                 if (streamlinedLeft && step == 1 && states - guidedTryStates >= StreamlinedAfter()) {
