@@ -202,8 +202,8 @@ struct Solver::Impl {
     bool looserLeft = false;       // the looser game is still to be tried
     bool streamlinedLeft = false;  // the streamlined try is still to come
     uint64_t looserStates = 0;     // spent by the looser game, which the try's wait leaves out
-    // States before the looser game, within the first run; 0 for at the first restart,
-    // as it is also when the first run is shorter or the only one.
+    // States before the looser game, within the first run (a fifth of it, 10,000 states
+    // of 50,000); 0 for at the first restart.
     // With three cards turned and no pass limit, a deal lost with one card turned is
     // proved lost there whatever the search does, so the rest of the first run is spent
     // for nothing on it; a deal won later in that run pays the looser game's states,
@@ -211,8 +211,7 @@ struct Solver::Impl {
     // cheaper by more than 10,000 and 12 dearer, by at most 57,000). Within three passes
     // the search proves many deals lost within its first run that the looser game takes
     // far longer on (deal 1515: 17,000 states against 587,000), so it waits.
-    uint64_t LooserAfter() const { return step == 3 && !rules.threePasses ? 10'000 : 0; }
-    uint64_t looserWithinRun = 0;  // LooserAfter() if the first run is longer, else 0
+    uint64_t LooserAfter() const { return step == 3 && !rules.threePasses ? limits.firstRunStates / 5 : 0; }
     // States before the streamlined try. With one card turned, within three passes,
     // the search's own restarts win most of the deals that the try would miss, soon
     // after the first; spending half the budget on the try before them made those deals
@@ -222,8 +221,12 @@ struct Solver::Impl {
     // shuffled run often wins within a few thousand states a deal that the try fails
     // on after hundreds of thousands (it then could not prove the loss either), so with
     // no pass limit the try waits for the first 2,000 states of that run. Within three
-    // passes it wins fewer deals sooner than the runs do, and waits for 300,000.
-    uint64_t StreamlinedAfter() const { return step == 1 ? 250'000 : rules.threePasses ? 300'000 : 52'000; }
+    // passes it wins fewer deals sooner than the runs do, and waits for 300,000. (Both
+    // with the first run of 50,000 states, in proportion to it.)
+    uint64_t StreamlinedAfter() const {
+        const uint64_t first = limits.firstRunStates;
+        return step == 1 ? 250'000 : rules.threePasses ? 6 * first : first + first / 25;
+    }
 
     // ---- state helpers -------------------------------------------------------
 
@@ -913,7 +916,6 @@ struct Solver::Impl {
         guidedTryStates = 0;
         looserStates = 0;
         looserLeft = looser && limits.pruning;
-        looserWithinRun = LooserAfter() < limits.firstRunStates ? LooserAfter() : 0;
         seen.Clear();
         path.clear();
         states = 0;
@@ -977,7 +979,7 @@ struct Solver::Impl {
             const bool halfway = child.follow != Follow::Any;
             if (!halfway) ++states;
             if (!halfway && OutOfBudget()) return Verdict::Undecided;
-            if (!halfway && looserLeft && looserWithinRun && states >= looserWithinRun) {
+            if (!halfway && looserLeft && LooserAfter() && states >= LooserAfter()) {
                 // As for the streamlined try below, the run goes on for as long as it
                 // would have without it.
                 looserLeft = false;
