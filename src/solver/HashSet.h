@@ -141,4 +141,32 @@ private:
     size_t _count = 0;
 };
 
+// A set of keys that may claim a key never added but never misses one added: a bit per
+// key's low bits, a few bits per key added, so that it mostly stays within the
+// processor's caches where the table of states does not. The keys' low halves, all the
+// bits ever ask for (up to 2^32 bits), are kept in a list, from which the bits are laid
+// out again when it grows.
+class KeyFilter {
+public:
+    void Clear() {
+        _keys.clear();
+        _words.assign(MinWords, 0);
+    }
+    void Add(uint64_t key) {
+        _keys.push_back(static_cast<uint32_t>(key));
+        Set(key);
+        if (_keys.size() * 4 > _words.size() * 64) {  // a quarter of the bits, at most, are set
+            _words.assign(_words.size() * 2, 0);
+            for (uint32_t k : _keys) Set(k);
+        }
+    }
+    bool MayHold(uint64_t key) const { return _words[(key >> 6) & (_words.size() - 1)] >> (key & 63) & 1; }
+
+private:
+    void Set(uint64_t key) { _words[(key >> 6) & (_words.size() - 1)] |= uint64_t(1) << (key & 63); }
+    static constexpr size_t MinWords = 1 << 10;
+    std::vector<uint64_t> _words = std::vector<uint64_t>(MinWords, 0);
+    std::vector<uint32_t> _keys;
+};
+
 }  // namespace solver::search

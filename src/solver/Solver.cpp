@@ -54,7 +54,7 @@ struct Step {
     uint8_t card;
 };
 
-// The state a move leads to, with its key and the steps that make it.
+// The state a move leads to, with its key.
 struct Child {
     State state;
     uint64_t hash = 0;
@@ -62,7 +62,6 @@ struct Child {
     uint8_t followColumn = 0;
     uint16_t move = 0;  // which of the parent's moves
     bool made = false;
-    std::vector<Step> steps;
 };
 
 // A state on the search's current line, with its moves; a state waiting for the
@@ -74,7 +73,6 @@ struct Frame {
     uint64_t hash;
     Follow follow;
     uint8_t followColumn;
-    uint32_t pathBase;
     uint16_t moveCount;
     uint16_t next;
     Move moves[MaxMoves];
@@ -89,6 +87,7 @@ struct Solver::Impl {
     // One card turned and no pass limit: every stock card is in reach whenever it is
     // wanted, which several prunings rest on.
     bool allInReach = false;
+    bool tapsReach = false;  // with three cards turned and no pass limit, see ReachedByTapsFromSeen
     bool sweepStock = false;  // safe cards go up from anywhere in the stock (see AutoPlay)
     HashSet seen;
     std::vector<Frame> frames;
@@ -98,10 +97,11 @@ struct Solver::Impl {
     std::chrono::steady_clock::time_point start;
 
     // The game with one card turned and no pass limit, for stricter rules: it can reach
-    // every stock card whenever it likes, so every line of play of the stricter game is
-    // one of its lines too, and a deal it loses is lost here as well. Its search is
-    // far smaller, and it proves many hard deals lost that the stricter search would
-    // have to exhaust.
+    // every stock card whenever it likes (with three cards turned, but for the order of
+    // the bottom of the stock, see BottomOfStockLocks), so every line of play of the
+    // stricter game is one of its lines too, and a deal it loses is lost here as well.
+    // Its search is far smaller, and it proves many hard deals lost that the stricter
+    // search would have to exhaust.
     std::unique_ptr<Impl> looser;
     // When the looser game is won, the line it won by is a good first guess here: per
     // card, the cards it was laid on in that line, whose moves are then tried earlier.
@@ -123,15 +123,28 @@ struct Solver::Impl {
     // else (see GuidedTry); with one card turned only.
     std::unique_ptr<Impl> guidedTry;
 
-    enum class Role : uint8_t { Full, Streamlined, Guided };
+    // The same game searched with keys that take no notice of the stock's cursor or
+    // the passes used (see AnyCursorWin); with one card turned within three passes.
+    std::unique_ptr<Impl> anyCursor;
+
+    // Stock cards that may not be played while another is in the stock (the looser
+    // game's, see BottomOfStockLocks).
+    struct StockLock {
+        uint8_t card, key;
+    };
+    StockLock locks[2] = {};
+    int lockCount = 0;
+
+    enum class Role : uint8_t { Full, Streamlined, Guided, AnyCursor };
     Role role = Role::Full;
 
     explicit Impl(GameRules r, Role as = Role::Full)
-        : rules(r), step(r.TurnSize()), allInReach(step == 1 && !r.threePasses), role(as) {
+        : rules(r), step(r.TurnSize()), allInReach(step == 1 && !r.threePasses), tapsReach(step > 1 && !r.threePasses), role(as) {
         if (!allInReach && as == Role::Full) {
             looser = std::make_unique<Impl>(GameRules{GameType::OneOnOne, false});
             streamlined = std::make_unique<Impl>(rules, Role::Streamlined);
             if (step == 1) guidedTry = std::make_unique<Impl>(rules, Role::Guided);
+            if (step == 1 && rules.threePasses) anyCursor = std::make_unique<Impl>(rules, Role::AnyCursor);
         }
     }
 
@@ -152,12 +165,37 @@ struct Solver::Impl {
         return verdict;
     }
 
+    // With three cards turned, the first three cards of the stock come out in one order
+    // only. In a list of stock and waste cards Z, X, W, ... (Z turned first), Z lies
+    // first for as long as it is there, so it is played only with the cursor at 1 (one
+    // card of the list turned). Taps leave the cursor at a multiple of three or at the
+    // end of the list, which is 1 only when Z is the last card left; so the cursor comes
+    // to 1 only by playing the card second in the list, which is X until X has gone: Z
+    // is never played while X is still there. In the same way X, second in the list for
+    // as long as Z is there (and Z cannot go first), is played only with the cursor at
+    // 2, which only playing the card third in the list (W while it is there) or a list
+    // of two leaves. So every line of play takes W before X and X before Z, whatever the
+    // pass limit, unless the cursor makes Z or X the active card at the start. The
+    // looser game, which may play any stock card at any time, is held to that order (see
+    // Locked): it stays looser than this game, as every line here keeps the order, and it
+    // no longer wins the deals whose win needs X or Z early. Returns the pairs set, each
+    // a card and the key that must go first.
+    static int BottomOfStockLocks(const GameModel& position, StockLock locks[2]) {
+        const int m = position.StockListSize(), turned = position.TurnedCount();
+        if (m < 2 || turned == 1 || turned == 2) return 0;
+        locks[0] = {uint8_t(position.StockCard(0)), uint8_t(position.StockCard(1))};
+        if (m < 3) return 1;
+        locks[1] = {uint8_t(position.StockCard(1)), uint8_t(position.StockCard(2))};
+        return 2;
+    }
+
     // Plays the looser game on most of what is left of the budget. True when it proves
     // the deal lost; when it wins, its winning line becomes the guide. It wins most
     // deals within a few hundred states, so its share is seldom spent but on a deal
     // lost there, whose proof it is, and which the stricter search would take far
     // longer to exhaust.
     bool LooserGameLost(const GameModel& position) {
+        looser->lockCount = step == 3 ? BottomOfStockLocks(position, looser->locks) : 0;
         Verdict verdict = SearchOnShare(*looser, position, LooserShare);
         looserStates = looser->states;
         if (verdict == Verdict::Winnable) {
@@ -194,6 +232,22 @@ struct Solver::Impl {
         if (verdict == Verdict::Winnable) path = guidedTry->path;
         return verdict;
     }
+    // Tries the same game with keys that take no notice of the stock's cursor or the
+    // passes used, on a small budget: a table met again with the stock elsewhere is
+    // not searched again. That can miss a win (the table met first may have had the
+    // worse cursor) and so proves nothing lost; but every move it plays is a move of
+    // this game from the state as it is, cursor and passes included, so its winning
+    // line is a win here. With one card turned within three passes the full search
+    // keeps each table apart at every cursor and pass it meets it with, and late
+    // wins there are mostly tables it searched again and again with the stock
+    // elsewhere. True when it wins; its winning line is then this search's.
+    bool AnyCursorWin(const GameModel& position) {
+        if (SearchOnShare(*anyCursor, position, AnyCursorShare, AnyCursorStates) != Verdict::Winnable) return false;
+        path = anyCursor->path;
+        return true;
+    }
+    static constexpr double AnyCursorShare = 0.5;
+    static constexpr uint64_t AnyCursorStates = 200'000;
     static constexpr double GuidedShare = 0.25;
     static constexpr uint64_t GuidedStates = 50'000;
     uint64_t guidedTryStates = 0;  // spent by the guided try, which the streamlined try's wait leaves out
@@ -291,7 +345,7 @@ struct Solver::Impl {
         int card = c.Top();
         --c.size;
         TurnUp(c);
-        path.push_back({0, static_cast<uint8_t>(column), FoundationSlotFor(s, Suit(card)), 1, static_cast<uint8_t>(card)});
+        Record({0, static_cast<uint8_t>(column), FoundationSlotFor(s, Suit(card)), 1, static_cast<uint8_t>(card)});
         ++s.found[Suit(card)];
         ++s.foundTotal;
     }
@@ -307,16 +361,24 @@ struct Solver::Impl {
         return card;
     }
 
+    // The steps are written down only while the winning line is played again (see
+    // WinningPath): the search makes far more children than it ever keeps.
+    bool recording = false;
+    void Record(const Step& st) {
+        if (recording) path.push_back(st);
+    }
+
     void RecordTaps(const State& s, int taps) {
+        if (!recording) return;
         int t = s.turned, m = s.talonSize;
         for (int k = 0; k < taps; ++k) {
             if (t == m) {
                 t = 0;
-                path.push_back({1, DeckSlot, DeckSlot, 0, 0});
+                Record({1, DeckSlot, DeckSlot, 0, 0});
             } else {
                 int n = std::min(step, m - t);
                 t += n;
-                path.push_back({1, DeckSlot, DeckSlot, static_cast<uint8_t>(n), 0});
+                Record({1, DeckSlot, DeckSlot, static_cast<uint8_t>(n), 0});
             }
         }
     }
@@ -329,6 +391,27 @@ struct Solver::Impl {
         for (; t != position + 1; ++taps) t = t == s.talonSize ? 0 : t + 1;
         RecordTaps(s, taps);
         s.turned = static_cast<uint8_t>(t);
+    }
+
+    // The stock cards the looser game may not play yet: those whose key card, which
+    // has to go first, is still in the stock (see BottomOfStockLocks). Once its key has
+    // gone a card stays free for good, and taking out any card but a key frees none, so
+    // the rules that let a waste card wait until it is wanted stay sound for every card
+    // but the keys while a card waits for them: a key may have to go early, only to free
+    // that card. So the keys go up, or are laid out, whenever they can, and count as
+    // cards that want a base (a waste or foundation card may be laid out for one, a
+    // lower card of their suit put up) and not as cards that only prepare another.
+    uint64_t Locked(const State& s) const {
+        uint64_t out = 0;
+        for (int i = 0; i < lockCount; ++i)
+            if (s.talonMask >> locks[i].key & 1) out |= uint64_t(1) << locks[i].card;
+        return out;
+    }
+    uint64_t Keys(const State& s) const {
+        uint64_t out = 0;
+        for (int i = 0; i < lockCount; ++i)
+            if (s.talonMask >> locks[i].card & 1) out |= uint64_t(1) << locks[i].key;
+        return out & s.talonMask;
     }
 
     // Plays every card that is safe to put up; repeats until nothing more goes.
@@ -353,13 +436,14 @@ struct Solver::Impl {
             // stock card is in reach and the cursor is no part of the state, so a safe
             // card goes up from wherever it lies, after the taps that make it active:
             // otherwise every table would be searched once with it up and once without.
-            if (sweepStock && (s.talonMask & safe) && !(s.turned > 0 && (safe >> s.talon[s.turned - 1] & 1)))
-                MakeActive(s, __builtin_ctzll(s.talonMask & safe));
-            if ((step == 1 || s.turned == s.talonSize) && s.turned > 0 && (safe >> s.talon[s.turned - 1] & 1)) {
+            const uint64_t safeNow = lockCount ? safe & ~Locked(s) : safe;
+            if (sweepStock && (s.talonMask & safeNow) && !(s.turned > 0 && (safeNow >> s.talon[s.turned - 1] & 1)))
+                MakeActive(s, __builtin_ctzll(s.talonMask & safeNow));
+            if ((step == 1 || s.turned == s.talonSize) && s.turned > 0 && (safeNow >> s.talon[s.turned - 1] & 1)) {
                 int card = s.talon[s.turned - 1];
                 uint8_t slot = FoundationSlotFor(s, Suit(card));
                 TakeActive(s);
-                path.push_back({0, DeckSlot, slot, 1, static_cast<uint8_t>(card)});
+                Record({0, DeckSlot, slot, 1, static_cast<uint8_t>(card)});
                 ++s.found[Suit(card)];
                 ++s.foundTotal;
                 safe = SafeMask(s);
@@ -378,7 +462,7 @@ struct Solver::Impl {
                 Column& to = s.col[m.to];
                 s.changed |= static_cast<uint8_t>(1u << m.from | 1u << m.to);
                 int start = from.size - m.count;
-                path.push_back({0, m.from, m.to, m.count, from.cards[start]});
+                Record({0, m.from, m.to, m.count, from.cards[start]});
                 std::memcpy(to.cards + to.size, from.cards + start, m.count);
                 to.size = static_cast<uint8_t>(to.size + m.count);
                 from.size = static_cast<uint8_t>(start);
@@ -392,11 +476,11 @@ struct Solver::Impl {
                 s.flips = m.flipsAfterTaps;
                 int card = TakeActive(s);
                 if (m.kind == Kind::TalonToFoundation) {
-                    path.push_back({0, DeckSlot, FoundationSlotFor(s, Suit(card)), 1, static_cast<uint8_t>(card)});
+                    Record({0, DeckSlot, FoundationSlotFor(s, Suit(card)), 1, static_cast<uint8_t>(card)});
                     ++s.found[Suit(card)];
                     ++s.foundTotal;
                 } else {
-                    path.push_back({0, DeckSlot, m.to, 1, static_cast<uint8_t>(card)});
+                    Record({0, DeckSlot, m.to, 1, static_cast<uint8_t>(card)});
                     Column& to = s.col[m.to];
                     s.changed |= static_cast<uint8_t>(1u << m.to);
                     to.cards[to.size++] = static_cast<uint8_t>(card);
@@ -406,7 +490,7 @@ struct Solver::Impl {
             case Kind::FoundationToColumn: {
                 int suit = m.from;
                 int card = CardOf(suit, s.found[suit]);
-                path.push_back({0, static_cast<uint8_t>(FoundationSlot(s.slotOfSuit[suit])), m.to, 1, static_cast<uint8_t>(card)});
+                Record({0, static_cast<uint8_t>(FoundationSlot(s.slotOfSuit[suit])), m.to, 1, static_cast<uint8_t>(card)});
                 --s.found[suit];
                 --s.foundTotal;
                 Column& to = s.col[m.to];
@@ -417,13 +501,43 @@ struct Solver::Impl {
         }
     }
 
-    uint64_t Hash(Frame& f) const { return StateKey(f.state, f.follow, f.followColumn, rules); }
+    uint64_t Hash(Frame& f) const { return KeyOf(f.state, f.follow, f.followColumn); }
+    // The key of a state, in the try of AnyCursorWin read as if the stock stood at its
+    // start.
+    uint64_t KeyOf(State& st, Follow follow, int followColumn) const {
+        if (role != Role::AnyCursor) return StateKey(st, follow, followColumn, rules);
+        const uint8_t turned = st.turned, flips = st.flips;
+        st.turned = st.flips = 0;
+        const uint64_t key = StateKey(st, follow, followColumn, rules);
+        st.turned = turned;
+        st.flips = flips;
+        return key;
+    }
 
     // Whether a state seen before reaches this one by taps alone (see
-    // AnyKeyReachingByTaps): this one then has nothing to add.
-    // The keys are gathered first and their slots asked for all at once: each probe is
-    // a trip to memory, and so they overlap.
-    bool ReachedByTapsFromSeen(Frame& f) const {
+    // AnyKeyReachingByTaps): this one then has nothing to add. Called for every state
+    // that enters the table, which it then leaves again when the answer is yes.
+    // Only a state off the cycle of taps reaches others, and its table, at a cursor on
+    // the cycle, goes into a filter as it enters: when the filter has no such table, no
+    // state in the table of states reaches this one, and the lookups, each a trip to
+    // memory, are spared. The filter never misses a table it was given, so the answer is
+    // the same; it is not told of states that leave, which only costs the lookups.
+    // The keys are gathered first and their slots asked for all at once, so that the
+    // trips overlap.
+    KeyFilter tapCycleTables;
+    bool ReachedByTapsFromSeen(Frame& f) {
+        if (!tapsReach) return false;
+        const bool offCycle = OffTapCycle(f.state, rules);
+        const uint64_t cycleKey = offCycle ? TapCycleKey(f.state, f.follow, f.followColumn) : f.hash;
+        if (!tapCycleTables.MayHold(cycleKey)) {
+            if (offCycle) tapCycleTables.Add(cycleKey);
+            return false;
+        }
+        if (AnyKeySeen(f)) return true;
+        if (offCycle) tapCycleTables.Add(cycleKey);
+        return false;
+    }
+    bool AnyKeySeen(Frame& f) const {
         uint64_t keys[StockSize];
         int count = 0;
         AnyKeyReachingByTaps(f.state, f.follow, f.followColumn, rules, [&](uint64_t key) {
@@ -493,12 +607,13 @@ struct Solver::Impl {
 
     // With one card turned and no limit on passes, putting a waste card up can wait
     // until the card above it could follow from a column (directly or through more
-    // waste cards) or until it is safe.
-    static bool WorthPuttingUp(const State& s, int card) {
+    // waste cards), or is a key (see Keys), or until it is safe.
+    static bool WorthPuttingUp(const State& s, int card, uint64_t keys) {
         if (SafeToFoundation(s, card)) return true;
         int suit = Suit(card);
         for (int rank = Rank(card) + 1; rank <= 13; ++rank) {
             int next = CardOf(suit, rank);
+            if (keys >> next & 1) return true;
             if (s.talonMask >> next & 1) continue;
             for (const Column& c : s.col)
                 for (int p = c.down; p < c.size; ++p)
@@ -547,7 +662,9 @@ struct Solver::Impl {
             // Checked on the card itself: it may already have gone up by itself.
             case Kind::TalonToColumn: {
                 const Column& to = child.col[move.to];
-                return allInReach && to.size && to.Top() == CardLaidOnColumn(parent, move) ? Follow::OntoLaidCard : Follow::Any;
+                const int card = CardLaidOnColumn(parent, move);
+                const bool key = lockCount && (Keys(parent) >> card & 1);
+                return allInReach && to.size && to.Top() == card && !key ? Follow::OntoLaidCard : Follow::Any;
             }
             case Kind::FoundationToColumn: {
                 const Column& to = child.col[move.to];
@@ -578,12 +695,15 @@ struct Solver::Impl {
         uint64_t faceUp = 0;    // face-up column cards
         uint64_t accepted = 0;  // cards that the top card of a column allowed to take one would take
         uint64_t anyTop = 0;    // the same for every column
+        uint64_t tops = 0;      // the columns' top cards
+        uint8_t columnOfTop[CardCount];  // for each of `tops`, its column
         // Cards that a move of this solver could lay on another card, leaving the waste
         // aside: the bases of face-up runs (of a whole pile only while a King may want
         // its column, and never a King's), cards whose removal frees a foundation card
         // (see FreedBySplits), and the foundations' top cards.
         uint64_t movable = 0;
         uint64_t usefulBase = 0;  // see UsefulBases; only with lazy waste
+        uint64_t locked = 0, keys = 0;  // see Locked and Keys
         bool kingWaiting = false;  // a King that an empty column would help
         bool splits = false;       // a face-up card with a card on it would go up now
         bool leanToReach = false;    // see ReachBonus
@@ -621,6 +741,10 @@ struct Solver::Impl {
     // may move too.
     void ReadTable(const State& s, Survey& v) const {
         v.lazyWaste = limits.pruning && (allInReach || role == Role::Streamlined);
+        if (lockCount) {
+            v.locked = Locked(s);
+            v.keys = Keys(s);
+        }
         v.up = UpMask(s);
         bool kingOnFaceDown = false;  // heading a run on face-down cards
         uint64_t inRuns = 0;
@@ -629,6 +753,8 @@ struct Solver::Impl {
             const Column& c = s.col[i];
             if (!c.size) continue;
             const uint64_t fits = Cards.fitsOn[c.Top()];
+            v.tops |= uint64_t(1) << c.Top();
+            v.columnOfTop[c.Top()] = static_cast<uint8_t>(i);
             v.anyTop |= fits;
             if (v.into >> i & 1) v.accepted |= fits;
             if (c.down > 0 && Rank(c.cards[c.down]) == 13) kingOnFaceDown = true;
@@ -642,14 +768,22 @@ struct Solver::Impl {
         v.splits = v.up & inRuns;
         const uint64_t movableAlways = onFaceDown | (v.splits ? FreedBySplits(s, v.up) : 0) | FoundationTops(s);
         v.movable = movableAlways | (kingOnFaceDown ? wholePiles : 0);
-        if (v.lazyWaste) v.usefulBase = UsefulBases(s, v.movable);
+        if (v.lazyWaste) v.usefulBase = UsefulBases(s, v.movable | v.keys);
         v.kingWaiting = kingOnFaceDown;
         for (int suit = 0; suit < 4; ++suit)
             if ((s.talonMask & (v.lazyWaste ? v.usefulBase : AllCards)) >> CardOf(suit, 13) & 1) v.kingWaiting = true;
         if (v.kingWaiting && !kingOnFaceDown) {
             v.movable = movableAlways | wholePiles;
-            if (v.lazyWaste) v.usefulBase = UsefulBases(s, v.movable);
+            if (v.lazyWaste) v.usefulBase = UsefulBases(s, v.movable | v.keys);
         }
+    }
+
+    // The columns among `columns` (a bit each) whose top card `card` may be laid on:
+    // those of its two bases that head a column.
+    static uint32_t ColumnsTaking(const Survey& v, int card, uint32_t columns) {
+        uint32_t out = 0;
+        for (uint64_t b = Cards.bases[card] & v.tops; b; b &= b - 1) out |= 1u << v.columnOfTop[__builtin_ctzll(b)];
+        return out & columns;
     }
 
     // A column's top card to its foundation. One that uncovers nothing new goes up only
@@ -695,11 +829,8 @@ struct Solver::Impl {
                 continue;
             }
             if (!(v.accepted >> card & 1)) continue;
-            for (int j = 0; j < ColumnCount; ++j) {
-                if (j == i || s.col[j].size == 0 || !(v.into >> j & 1)) continue;
-                if (Fits(card, s.col[j].Top()))
-                    Add(f, {Kind::ColumnToColumn, uint8_t(i), uint8_t(j), uint8_t(count), 0, 0, 0, score});
-            }
+            for (uint32_t to = ColumnsTaking(v, card, v.into & ~(1u << i)); to; to &= to - 1)
+                Add(f, {Kind::ColumnToColumn, uint8_t(i), uint8_t(__builtin_ctz(to)), uint8_t(count), 0, 0, 0, score});
         }
     }
 
@@ -744,7 +875,7 @@ struct Solver::Impl {
         const int16_t penalty = int16_t(std::min(taps, 40));
         const int16_t bonus = ReachBonus(s, v, turned - 1);
         const Move base{Kind::TalonToFoundation, uint8_t(turned - 1), 0, 1, uint8_t(taps), uint8_t(turned), uint8_t(flips), int16_t(230 + bonus - penalty)};
-        if (v.anyUp && (v.up >> card & 1) && (!v.lazyWaste || WorthPuttingUp(s, card))) Add(f, base);
+        if (v.anyUp && (v.up >> card & 1) && (!v.lazyWaste || (v.keys >> card & 1) || WorthPuttingUp(s, card, v.keys))) Add(f, base);
         if (v.lazyWaste && !(v.usefulBase >> card & 1)) return;
         Move toColumn = base;
         toColumn.kind = Kind::TalonToColumn;
@@ -753,12 +884,10 @@ struct Solver::Impl {
             toColumn.to = uint8_t(v.firstEmpty);
             if (v.firstEmpty >= 0 && (v.intoEmpty || (v.digBases >> card & 1))) Add(f, toColumn);
         } else if ((v.accepted | (v.anyTop & v.digBases)) >> card & 1) {
-            const uint8_t to = v.digBases >> card & 1 ? 0x7F : v.into;
-            for (int j = 0; j < ColumnCount; ++j)
-                if (s.col[j].size && (to >> j & 1) && Fits(card, s.col[j].Top())) {
-                    toColumn.to = uint8_t(j);
-                    Add(f, toColumn);
-                }
+            for (uint32_t to = ColumnsTaking(v, card, v.digBases >> card & 1 ? 0x7F : v.into); to; to &= to - 1) {
+                toColumn.to = uint8_t(__builtin_ctz(to));
+                Add(f, toColumn);
+            }
         }
     }
 
@@ -771,7 +900,7 @@ struct Solver::Impl {
         uint64_t toColumn = v.accepted | (v.anyTop & v.digBases);
         if (v.firstEmpty >= 0) toColumn |= Kings & (v.intoEmpty ? AllCards : v.digBases);
         if (v.lazyWaste) toColumn &= v.usefulBase;
-        const uint64_t movers = s.talonMask & ((v.anyUp ? v.up : 0) | toColumn);
+        const uint64_t movers = s.talonMask & ((v.anyUp ? v.up : 0) | toColumn) & ~v.locked;
         if (m == 0 || !movers) return;
         uint32_t visited = 0;
         int t = s.turned, flips = s.flips;
@@ -814,9 +943,8 @@ struct Solver::Impl {
                     Add(f, {Kind::FoundationToColumn, uint8_t(suit), uint8_t(v.firstEmpty), 1, 0, 0, 0, 60});
                 continue;
             }
-            for (int j = 0; j < ColumnCount; ++j)
-                if (s.col[j].size && (to >> j & 1) && Fits(card, s.col[j].Top()))
-                    Add(f, {Kind::FoundationToColumn, uint8_t(suit), uint8_t(j), 1, 0, 0, 0, 60});
+            for (uint32_t on = ColumnsTaking(v, card, to); on; on &= on - 1)
+                Add(f, {Kind::FoundationToColumn, uint8_t(suit), uint8_t(__builtin_ctz(on)), 1, 0, 0, 0, 60});
         }
     }
 
@@ -851,23 +979,20 @@ struct Solver::Impl {
     }
 
     // Makes the child of a frame's move ahead of its turn (see Frame), and asks for its
-    // slot of the table. Its steps are kept aside, the path stays as it was.
+    // slot of the table.
     void MakeAhead(Frame& f, int index) {
         Child& c = f.ahead;
         const Move& move = f.moves[index];
-        const size_t pathSize = path.size();
         c.move = static_cast<uint16_t>(index);
         c.made = true;
         c.state = f.state;
         Apply(c.state, move);
         AutoPlay(c.state);
-        c.steps.assign(path.begin() + static_cast<std::ptrdiff_t>(pathSize), path.end());
-        path.resize(pathSize);
         if (c.state.foundTotal == CardCount) return;  // won: no key needed
         c.follow = Follow::Any;
         c.followColumn = 0;
         if (limits.pruning) c.follow = FollowUpOf(f.state, move, c.state, c.followColumn);
-        c.hash = StateKey(c.state, c.follow, c.followColumn, rules);
+        c.hash = KeyOf(c.state, c.follow, c.followColumn);
         seen.Prefetch(c.hash);
     }
 
@@ -917,7 +1042,9 @@ struct Solver::Impl {
         looserStates = 0;
         looserLeft = looser && limits.pruning;
         seen.Clear();
+        tapCycleTables.Clear();
         path.clear();
+        recording = true;  // the steps that bring the root's safe cards up
         states = 0;
         noise = 0;
         if (frames.empty()) frames.resize(64);
@@ -929,16 +1056,18 @@ struct Solver::Impl {
         Frame* root = &frames[0];
         StateFromModel(root->state, position);
         AutoPlay(root->state);
+        recording = false;
+        rootSteps = path.size();
         winningMoves = 0;
         if (root->state.foundTotal == CardCount) return Verdict::Winnable;
         root->follow = Follow::Any;
         root->followColumn = 0;
         root->hash = Hash(*root);
         seen.Insert(root->hash);
+        if (tapsReach && OffTapCycle(root->state, rules)) tapCycleTables.Add(TapCycleKey(root->state, root->follow, root->followColumn));
         states = 1;
         if (limits.pruning && HasHeldCard(root->state, step, PassesToCome(root->state, rules.threePasses)))
             return Verdict::NotWinnable;
-        root->pathBase = static_cast<uint32_t>(path.size());
         Generate(*root);
 
         for (;;) {
@@ -953,14 +1082,13 @@ struct Solver::Impl {
             if (depth + 1 == frames.size()) frames.resize(frames.size() * 2);  // invalidates f
             Frame& parent = frames[depth];
             Frame& child = frames[depth + 1];
-            path.resize(parent.pathBase);
             if (!parent.ahead.made || parent.ahead.move != index) MakeAhead(parent, index);
             const Child& made = parent.ahead;
             child.state = made.state;
-            path.insert(path.end(), made.steps.begin(), made.steps.end());
             parent.ahead.made = false;
             if (child.state.foundTotal == CardCount) {
                 winningMoves = depth + 1;
+                WinningPath();
                 return Verdict::Winnable;
             }
             child.follow = made.follow;
@@ -999,13 +1127,15 @@ struct Solver::Impl {
             }
             if (!halfway && states >= runEnd) {
                 // A deal that needs this long is worth quicker tries, once: the looser
-                // game for a loss, the guided try (with one card turned), then (see
+                // game for a loss, the guided try (with one card turned), the try that
+                // merges the stock's cursors (within three passes), then (see
                 // StreamlinedAfter; with three cards turned, within a run) the
                 // streamlined search for a win.
                 if (run == 0 && looserLeft && LooserGameLost(position)) return Verdict::NotWinnable;
                 looserLeft = false;
                 if (run == 0 && guided && guidedTry && limits.pruning)
                     if (Verdict v = GuidedTry(position); v != Verdict::Undecided) return v;
+                if (run == 0 && anyCursor && limits.pruning && AnyCursorWin(position)) return Verdict::Winnable;
                 if (streamlinedLeft && step == 1 && states - guidedTryStates >= StreamlinedAfter()) {
                     streamlinedLeft = false;
                     if (StreamlinedWin(position)) return Verdict::Winnable;
@@ -1019,7 +1149,6 @@ struct Solver::Impl {
                 runEnd = states + runLength;
                 depth = 0;
                 Frame& start = frames[0];  // `root` may have moved as the frames grew
-                path.resize(start.pathBase);
                 seen.Insert(start.hash);
                 Generate(start);
                 continue;
@@ -1033,10 +1162,26 @@ struct Solver::Impl {
             bool covers = move.kind == Kind::ColumnToColumn || move.kind == Kind::TalonToColumn ||
                           (!recycleLeft && (move.kind == Kind::TalonToFoundation || CanRecycle(parent.state, rules.threePasses)));
             if (limits.pruning && covers && !halfway && HasHeldCard(child.state, step, PassesToCome(child.state, rules.threePasses))) continue;
-            child.pathBase = static_cast<uint32_t>(path.size());
             Generate(child);
             ++depth;
         }
+    }
+
+    // The steps of the winning line, after the root's own: each frame on it plays the
+    // move it took again, this time writing the steps down. A move and the safe cards
+    // going up after it depend on the state alone, so these are the steps that made
+    // the next frame's state.
+    size_t rootSteps = 0;
+    void WinningPath() {
+        path.resize(rootSteps);
+        recording = true;
+        for (size_t d = 0; d < winningMoves; ++d) {
+            const Frame& f = frames[d];
+            State s = f.state;
+            Apply(s, f.moves[f.next - 1]);
+            AutoPlay(s);
+        }
+        recording = false;
     }
 
     Solution NamedPath() const {

@@ -78,7 +78,7 @@ inline uint64_t ColumnHash(const Column& c) {
 // The hash of a table. It does not depend on the order of the columns: two tables that
 // differ only by which column holds what play the same. Each column's share is kept in
 // the state and hashed again only when the column has changed.
-inline uint64_t TableKey(State& s, const GameRules& rules) {
+inline uint64_t ColumnsKey(State& s) {
     for (uint32_t bits = s.changed; bits; bits &= bits - 1) {
         int c = __builtin_ctz(bits);
         s.colHash[c] = ColumnHash(s.col[c]);
@@ -86,7 +86,12 @@ inline uint64_t TableKey(State& s, const GameRules& rules) {
     s.changed = 0;
     uint64_t h = 0;
     for (uint64_t x : s.colHash) h += x;
-    uint64_t talon = s.talonMask * 0x2545F4914F6CDD1DULL;
+    return h;
+}
+constexpr uint64_t TalonFactor = 0x2545F4914F6CDD1DULL;
+inline uint64_t TableKey(State& s, const GameRules& rules) {
+    const uint64_t h = ColumnsKey(s);
+    uint64_t talon = s.talonMask * TalonFactor;
     if (rules.threePasses) {
         talon += s.turned + (uint64_t(s.flips) << 58);
     } else if (s.turned % rules.TurnSize() != 0 && s.turned != s.talonSize) {
@@ -104,11 +109,15 @@ inline uint64_t TableKey(State& s, const GameRules& rules) {
 // two tables alike but for the order of their columns share it, and a place would name
 // a different column in each. Any empty column serves a King alike, so that follow-up
 // names none.
-inline uint64_t StateKey(State& s, Follow follow, int followColumn, const GameRules& rules) {
-    uint64_t h = TableKey(s, rules);
-    if (follow == Follow::Any) return h;
+// The follow-up's share of the key, from column shares already up to date.
+inline uint64_t FollowKey(const State& s, Follow follow, int followColumn) {
+    if (follow == Follow::Any) return 0;
     const uint64_t column = follow == Follow::KingToEmpty ? 0 : s.colHash[followColumn];
-    return h ^ Mix(column ^ (0x51ED27ULL + uint64_t(follow)));
+    return Mix(column ^ (0x51ED27ULL + uint64_t(follow)));
+}
+inline uint64_t StateKey(State& s, Follow follow, int followColumn, const GameRules& rules) {
+    const uint64_t h = TableKey(s, rules);
+    return h ^ FollowKey(s, follow, followColumn);
 }
 
 // With three cards turned and no pass limit, a cursor off the cycle of taps (see
@@ -119,18 +128,36 @@ inline uint64_t StateKey(State& s, Follow follow, int followColumn, const GameRu
 // same table whichever cursor it was reached from. So it wins only if the other does,
 // and once the other is searched it need not be. Calls `key` with the keys of those
 // other states, until it returns true.
+// The keys are StateKey's for the state at each such cursor, made from the parts that
+// do not depend on the cursor, which are worked out once.
 template <class KeyFn>
-bool AnyKeyReachingByTaps(const State& s, Follow follow, int followColumn, const GameRules& rules, KeyFn&& key) {
+bool AnyKeyReachingByTaps(State& s, Follow follow, int followColumn, const GameRules& rules, KeyFn&& key) {
     const int step = rules.TurnSize();
     if (rules.threePasses || step == 1) return false;
     const bool onCycle = s.turned % step == 0 || s.turned == s.talonSize;
-    State earlier = s;
+    const uint64_t columns = ColumnsKey(s);
+    const uint64_t talon = s.talonMask * TalonFactor;
+    const uint64_t followPart = FollowKey(s, follow, followColumn);
     for (int t = onCycle ? 1 : s.turned - step; t > 0 && t < s.talonSize; t += onCycle ? 1 : -step) {
         if (t % step == 0) continue;
-        earlier.turned = static_cast<uint8_t>(t);
-        if (key(StateKey(earlier, follow, followColumn, rules))) return true;
+        // Off the cycle, so TableKey counts the cursor in.
+        if (key(Mix(columns ^ Mix(talon + uint64_t(t))) ^ followPart)) return true;
     }
     return false;
+}
+
+// Whether taps alone lead a state to others (see AnyKeyReachingByTaps): with three cards
+// turned and no pass limit, from a cursor off the cycle of taps.
+inline bool OffTapCycle(const State& s, const GameRules& rules) {
+    const int step = rules.TurnSize();
+    return !rules.threePasses && step > 1 && s.turned % step != 0 && s.turned != s.talonSize;
+}
+
+// With no pass limit, the key a state has with its cursor on the cycle of taps (its own
+// key when it is there): every state AnyKeyReachingByTaps names shares it with the
+// state asked about, as they differ by the cursor alone.
+inline uint64_t TapCycleKey(State& s, Follow follow, int followColumn) {
+    return Mix(ColumnsKey(s) ^ Mix(s.talonMask * TalonFactor)) ^ FollowKey(s, follow, followColumn);
 }
 
 }  // namespace solver::search

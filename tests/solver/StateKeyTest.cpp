@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "TestDeals.h"
+#include "solver/HashSet.h"
 #include "solver/StateKey.h"
 
 using namespace solver;
@@ -120,6 +121,55 @@ TEST(StateKeys, ThreeCardsTurnedNameTheCursorsThatReachThisOneByTaps) {
     // passes a tap round costs matter: no cursor stands for another.
     EXPECT_TRUE(reaching(10, Follow::Any, {GameType::OneOnOne, false}).empty());
     EXPECT_TRUE(reaching(10, Follow::Any, {GameType::ThreeOnThree, true}).empty());
+
+    // Each state named shares its key on the cycle with the state asked about: the
+    // search files states off the cycle by that key and asks no further when none is
+    // filed.
+    for (Follow follow : {Follow::Any, Follow::UpFromColumn}) {
+        State atTen = table;
+        atTen.turned = 10;
+        const uint64_t cycleKey = TapCycleKey(atTen, follow, 0);
+        EXPECT_EQ(cycleKey, keyAt(9, follow)) << "on the cycle, the key is the state's own";
+        EXPECT_EQ(cycleKey, keyAt(20, follow));
+        for (int t : {1, 4, 7}) {
+            State earlier = table;
+            earlier.turned = static_cast<uint8_t>(t);
+            EXPECT_TRUE(OffTapCycle(earlier, rules));
+            EXPECT_EQ(TapCycleKey(earlier, follow, 0), cycleKey) << "cursor " << t;
+        }
+    }
+    State onCycle = table;
+    onCycle.turned = 9;
+    EXPECT_FALSE(OffTapCycle(onCycle, rules));
+    onCycle.turned = 20;
+    EXPECT_FALSE(OffTapCycle(onCycle, rules));
+    onCycle.turned = 10;
+    EXPECT_FALSE(OffTapCycle(onCycle, {GameType::OneOnOne, false}));
+    EXPECT_FALSE(OffTapCycle(onCycle, {GameType::ThreeOnThree, true}));
+}
+
+// The filter may claim a key it was never given, but must never miss one it was, also
+// after it has grown (a missed key would send the search through a state it could have
+// passed over); and it must not claim most keys, or it spares nothing.
+TEST(KeyFilters, HoldEveryKeyAddedThroughGrowthAndFewOthers) {
+    KeyFilter filter;
+    filter.Clear();
+    std::vector<uint64_t> added;
+    uint64_t x = 12345;
+    for (int i = 0; i < 200'000; ++i) {
+        added.push_back(Mix(x += 0x9E3779B97F4A7C15ULL));
+        filter.Add(added.back());
+        if (i == 100 || i == 5'000 || i == 199'999) {
+            for (uint64_t key : added) ASSERT_TRUE(filter.MayHold(key)) << "after " << i + 1 << " keys";
+        }
+    }
+    int claimed = 0;
+    for (int i = 0; i < 10'000; ++i) claimed += filter.MayHold(Mix(x += 0x9E3779B97F4A7C15ULL));
+    EXPECT_LT(claimed, 4'000) << "a quarter of the bits at most are set";
+    filter.Clear();
+    int kept = 0;
+    for (uint64_t key : added) kept += filter.MayHold(key);
+    EXPECT_EQ(kept, 0) << "cleared";
 }
 
 }  // namespace
