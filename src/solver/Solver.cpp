@@ -260,11 +260,10 @@ struct Solver::Impl {
     // of 50,000); 0 for at the first restart.
     // With three cards turned and no pass limit, a deal lost with one card turned is
     // proved lost there whatever the search does, so the rest of the first run is spent
-    // for nothing on it; a deal won later in that run pays the looser game's states,
-    // mostly a few hundred (seed 31415, 6,000 deals at 2M: 5 % fewer states, 164 deals
-    // cheaper by more than 10,000 and 12 dearer, by at most 57,000). Within three passes
-    // the search proves many deals lost within its first run that the looser game takes
-    // far longer on (deal 1515: 17,000 states against 587,000), so it waits.
+    // for nothing on it; a deal won or lost later in that run pays the looser game's
+    // states, mostly a few hundred, which far fewer deals do. Within three passes the
+    // search proves many deals lost within its first run that the looser game takes
+    // far longer on (seed 31415, deal 1515: 17,000 states against 587,000), so it waits.
     uint64_t LooserAfter() const { return step == 3 && !rules.threePasses ? limits.firstRunStates / 5 : 0; }
     // States before the streamlined try. With one card turned, within three passes,
     // the search's own restarts win most of the deals that the try would miss, soon
