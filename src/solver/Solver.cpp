@@ -257,13 +257,13 @@ struct Solver::Impl {
     bool streamlinedLeft = false;  // the streamlined try is still to come
     uint64_t looserStates = 0;     // spent by the looser game, which the try's wait leaves out
     // States before the looser game, within the first run (a fifth of it, 10,000 states
-    // of 50,000); 0 for at the first restart.
-    // With three cards turned and no pass limit, a deal lost with one card turned is
-    // proved lost there whatever the search does, so the rest of the first run is spent
-    // for nothing on it; a deal won or lost later in that run pays the looser game's
-    // states, mostly a few hundred, which far fewer deals do. Within three passes the
-    // search proves many deals lost within its first run that the looser game takes
-    // far longer on (seed 31415, deal 1515: 17,000 states against 587,000), so it waits.
+    // of 50,000); 0 for at the first restart. With three cards turned and no pass limit,
+    // a deal lost with one card turned is proved lost there whatever the search does,
+    // so the rest of the first run is spent for nothing on it; a deal won or lost later
+    // in that run pays the looser game's states, mostly a few hundred; on the tuning
+    // deals far more gain than pay. Within three passes the search proves many deals
+    // lost within its first run that the looser game takes far longer on (seed 31415,
+    // deal 1515: 17,000 states against 587,000), so it waits.
     uint64_t LooserAfter() const { return step == 3 && !rules.threePasses ? limits.firstRunStates / 5 : 0; }
     // States before the streamlined try. With one card turned, within three passes,
     // the search's own restarts win most of the deals that the try would miss, soon
@@ -272,7 +272,7 @@ struct Solver::Impl {
     // With three cards turned it comes in the middle of a run, once the search has
     // spent this many states of its own (the looser game's left out): the first
     // shuffled run often wins within a few thousand states a deal that the try fails
-    // on after hundreds of thousands (it then could not prove the loss either), so with
+    // on after hundreds of thousands (a try that fails proves nothing), so with
     // no pass limit the try waits for the first 2,000 states of that run. Within three
     // passes it wins fewer deals sooner than the runs do, and waits for 300,000. (Both
     // with the first run of 50,000 states, in proportion to it.)
