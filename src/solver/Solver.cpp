@@ -197,6 +197,7 @@ struct Solver::Impl {
     bool LooserGameLost(const GameModel& position) {
         looser->lockCount = step == 3 ? BottomOfStockLocks(position, looser->locks) : 0;
         Verdict verdict = SearchOnShare(*looser, position, LooserShare);
+        looserStates = looser->states;
         if (verdict == Verdict::Winnable) {
             for (size_t d = 0; d < looser->winningMoves; ++d) {
                 const Frame& f = looser->frames[d];
@@ -252,13 +253,33 @@ struct Solver::Impl {
     uint64_t guidedTryStates = 0;  // spent by the guided try, which the streamlined try's wait leaves out
     static constexpr double LooserShare = 0.9;
     static constexpr double StreamlinedShare = 0.5;
+    bool looserLeft = false;       // the looser game is still to be tried
     bool streamlinedLeft = false;  // the streamlined try is still to come
-    // States before the streamlined try, at the first restart from then on. With one
-    // card turned, within three passes, the search's own restarts win most of the deals
-    // that the try would miss, soon after the first; spending half the budget on the
-    // try before them made those deals late. With three cards the try wins more of
-    // them and comes at the first restart.
-    uint64_t StreamlinedAfter() const { return step == 1 ? 250'000 : 0; }
+    uint64_t looserStates = 0;     // spent by the looser game, which the try's wait leaves out
+    // States before the looser game, within the first run (a fifth of it, 10,000 states
+    // of 50,000); 0 for at the first restart. With three cards turned and no pass limit,
+    // a deal lost with one card turned is proved lost there whatever the search does,
+    // so the rest of the first run is spent for nothing on it; a deal won or lost later
+    // in that run pays the looser game's states, mostly a few hundred; on the tuning
+    // deals far more gain than pay. Within three passes the search proves many deals
+    // lost within its first run that the looser game takes far longer on (seed 31415,
+    // deal 1515: 17,000 states against 587,000), so it waits.
+    uint64_t LooserAfter() const { return step == 3 && !rules.threePasses ? limits.firstRunStates / 5 : 0; }
+    // States before the streamlined try. With one card turned, within three passes,
+    // the search's own restarts win most of the deals that the try would miss, soon
+    // after the first; spending half the budget on the try before them made those deals
+    // late. So the try comes at the first restart from 250,000 states on.
+    // With three cards turned it comes in the middle of a run, once the search has
+    // spent this many states of its own (the looser game's left out): the first
+    // shuffled run often wins within a few thousand states a deal that the try fails
+    // on after hundreds of thousands (a try that fails proves nothing), so with
+    // no pass limit the try waits for the first 2,000 states of that run. Within three
+    // passes it wins fewer deals sooner than the runs do, and waits for 300,000. (Both
+    // with the first run of 50,000 states, in proportion to it.)
+    uint64_t StreamlinedAfter() const {
+        const uint64_t first = limits.firstRunStates;
+        return step == 1 ? 250'000 : rules.threePasses ? 6 * first : first + first / 25;
+    }
 
     // ---- state helpers -------------------------------------------------------
 
@@ -1017,6 +1038,8 @@ struct Solver::Impl {
         sweepStock = allInReach && limits.pruning;
         streamlinedLeft = streamlined && limits.pruning;
         guidedTryStates = 0;
+        looserStates = 0;
+        looserLeft = looser && limits.pruning;
         seen.Clear();
         tapCycleTables.Clear();
         path.clear();
@@ -1083,16 +1106,36 @@ struct Solver::Impl {
             const bool halfway = child.follow != Follow::Any;
             if (!halfway) ++states;
             if (!halfway && OutOfBudget()) return Verdict::Undecided;
+            if (!halfway && looserLeft && LooserAfter() && states >= LooserAfter()) {
+                // As for the streamlined try below, the run goes on for as long as it
+                // would have without it.
+                looserLeft = false;
+                const uint64_t before = states;
+                if (LooserGameLost(position)) return Verdict::NotWinnable;
+                if (OutOfBudget()) return Verdict::Undecided;
+                runEnd += states - before;
+            }
+            if (!halfway && streamlinedLeft && step == 3 && run > 0 && states - looserStates >= StreamlinedAfter()) {
+                // The try's states are its own: the run it interrupts goes on for as
+                // long as it would have without it.
+                streamlinedLeft = false;
+                const uint64_t before = states;
+                if (StreamlinedWin(position)) return Verdict::Winnable;
+                if (OutOfBudget()) return Verdict::Undecided;
+                runEnd += states - before;
+            }
             if (!halfway && states >= runEnd) {
                 // A deal that needs this long is worth quicker tries, once: the looser
                 // game for a loss, the guided try (with one card turned), the try that
                 // merges the stock's cursors (within three passes), then (see
-                // StreamlinedAfter) the streamlined search for a win.
-                if (run == 0 && looser && limits.pruning && LooserGameLost(position)) return Verdict::NotWinnable;
+                // StreamlinedAfter; with three cards turned, within a run) the
+                // streamlined search for a win.
+                if (run == 0 && looserLeft && LooserGameLost(position)) return Verdict::NotWinnable;
+                looserLeft = false;
                 if (run == 0 && guided && guidedTry && limits.pruning)
                     if (Verdict v = GuidedTry(position); v != Verdict::Undecided) return v;
                 if (run == 0 && anyCursor && limits.pruning && AnyCursorWin(position)) return Verdict::Winnable;
-                if (streamlinedLeft && states - guidedTryStates >= StreamlinedAfter()) {
+                if (streamlinedLeft && step == 1 && states - guidedTryStates >= StreamlinedAfter()) {
                     streamlinedLeft = false;
                     if (StreamlinedWin(position)) return Verdict::Winnable;
                 }

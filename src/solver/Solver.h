@@ -68,10 +68,12 @@ struct SolveLimits {
     // States of the first run before the search starts again from the root with the
     // move order shuffled (each run 1.3 times longer than the last); 0 for one run only.
     // The quicker tries come at the first restart: the looser game on 90 % of the
-    // budget left, then with one card turned the guided try on at most 50,000 states
-    // and, within three passes, the try that merges the stock's cursors on at most
-    // 200,000, then the streamlined search on half of what is left after them (with
-    // one card turned, at the first restart past 250,000 states).
+    // budget left (with three cards turned and no pass limit, within the first run),
+    // then with one card turned the guided try on at most 50,000 states and, within
+    // three passes, the try that merges the stock's cursors on at most 200,000, then
+    // the streamlined search on half of what is left after them (with one card turned,
+    // at the first restart past 250,000 states; with three, within a run once the
+    // search has spent a given number of states of its own).
     uint64_t firstRunStates = 50'000;
     // Set from another thread to end the search early, as Undecided (a player who moved on).
     const std::atomic<bool>* stop = nullptr;
