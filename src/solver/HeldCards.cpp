@@ -130,24 +130,49 @@ uint64_t StuckWhileStaying(const Piles& piles, uint64_t inColumns, uint64_t unde
     return stuck;
 }
 
+// Per colour of a set of cards, the ranks of which it holds at least one card of that
+// colour, and those of which it holds both; a bit per rank, the Ace's the lowest.
+struct RankCounts {
+    uint32_t one[2], both[2];  // by colour: 0 red, 1 black
+
+    explicit RankCounts(uint64_t cards) {
+        // A suit's bits hold its Two to King, then its Ace: the Ace comes round to the front.
+        auto byRank = [](uint64_t field) { return static_cast<uint32_t>((field << 1 | field >> 12) & 0x1FFF); };
+        for (int colour = 0; colour < 2; ++colour) {
+            const uint64_t first = cards >> (26 * colour) & 0x1FFF, second = cards >> (26 * colour + 13) & 0x1FFF;
+            one[colour] = byRank(first | second);
+            both[colour] = byRank(first & second);
+        }
+    }
+    int At(int colour, int rankBit) const {
+        return static_cast<int>((one[colour] >> rankBit & 1) + (both[colour] >> rankBit & 1));
+    }
+};
+
 // Whether the cards that must lie on bases at one moment find them: `mustMove`, none
 // of them under Y (`under`), each on a base of the other colour one rank up, none of
 // which is under Y either; a base that is not one of `inPlace` lies on a base of its
-// own in turn. With two cards of each colour and rank that can fail.
+// own in turn. With two cards of each colour and rank that can fail. The ranks are
+// walked up from the lowest card that must move, and past those where no base is
+// wanted to the next such card.
 bool BasesFound(uint64_t mustMove, uint64_t under, uint64_t inPlace) {
-    int onBases[2] = {0, 0};  // per colour (0 red, 1 black): bases the rank below wants
-    for (int rank = 1; rank <= 13; ++rank) {
+    const RankCounts moving(mustMove), taken(under), staying(inPlace & ~mustMove);
+    const uint32_t anyMoving = moving.one[0] | moving.one[1];
+    int onBases[2] = {0, 0};  // per colour: bases the rank below wants
+    for (int i = 0; i < 13; ++i) {  // the rank's bit, one less than the rank
+        if (!(onBases[0] | onBases[1])) {
+            const uint32_t ahead = anyMoving >> i;
+            if (!ahead) return true;
+            i += __builtin_ctz(ahead);
+        }
         int next[2] = {0, 0};
         for (int colour = 0; colour < 2; ++colour) {
-            const int a = CardOf(2 * colour, rank), b = CardOf(2 * colour + 1, rank);
-            auto count = [&](uint64_t cards) { return static_cast<int>((cards >> a & 1) + (cards >> b & 1)); };
-            const int moving = count(mustMove);
-            const int onTable = std::max(moving, onBases[colour]);
+            const int count = moving.At(colour, i);
+            const int onTable = std::max(count, onBases[colour]);
             if (onTable == 0) continue;
-            if (onTable > count(~under)) return false;
-            if (rank == 13) continue;  // Kings need empty columns instead, which may come
-            const int staying = count(inPlace & ~mustMove);
-            next[1 - colour] = moving + std::max(0, onTable - moving - staying);
+            if (onTable > 2 - taken.At(colour, i)) return false;
+            if (i == 12) continue;  // Kings need empty columns instead, which may come
+            next[1 - colour] = count + std::max(0, onTable - count - staying.At(colour, i));
         }
         onBases[0] = next[0];
         onBases[1] = next[1];
@@ -286,30 +311,33 @@ bool SomeCardNeverFreed(const State& s, const Piles& piles, int turnSize, int pa
     // grown, the next card turned, into the next pass at the end of one. False when
     // the last pass has ended and nothing grew.
     int cursor = s.turned - 1;  // the place turned last
+    // The cursor moves on until something grows: till then the columns have nothing
+    // new to go on, so their rules need not be asked again.
     auto followPasses = [&]() {
         const uint64_t laidBefore = laid, risenBefore = risen;
         for (uint64_t more; (more = layable((upCards | goneCards) & ~laid));) laid |= more;
         for (uint64_t more; (more = nextToRise() & goneCards);) risen |= more;
-        for (int top = cursor; top >= 0; --top) {
-            if (gone >> top & 1) continue;
-            const uint64_t bit = uint64_t(1) << s.talon[top];
-            laid |= layable(bit);
-            risen |= nextToRise() & bit;
-            if (!((laid | risen) & bit)) break;
-            gone |= 1u << top;
-            goneCards |= bit;
+        for (;;) {
+            for (int top = cursor; top >= 0; --top) {
+                if (gone >> top & 1) continue;
+                const uint64_t bit = uint64_t(1) << s.talon[top];
+                laid |= layable(bit);
+                risen |= nextToRise() & bit;
+                if (!((laid | risen) & bit)) break;
+                gone |= 1u << top;
+                goneCards |= bit;
+            }
+            if (laid != laidBefore || risen != risenBefore) return true;
+            if (m == 0) return false;
+            if (cursor + 1 < m) {
+                ++cursor;
+            } else if (passesToCome > 0) {
+                --passesToCome;
+                cursor = 0;
+            } else {
+                return false;
+            }
         }
-        if (laid != laidBefore || risen != risenBefore) return true;
-        if (m == 0) return false;
-        if (cursor + 1 < m) {
-            ++cursor;
-        } else if (passesToCome > 0) {
-            --passesToCome;
-            cursor = 0;
-        } else {
-            return false;
-        }
-        return true;
     };
     // Done once every column card can leave and, timed, every stock card too.
     auto allLeave = [&] { return !(inColumns & ~free) && (!timed || gone == allPlaces); };
@@ -330,13 +358,28 @@ bool SomeCardNeverFreed(const State& s, const Piles& piles, int turnSize, int pa
                 if (Cards.bases[card] & within & ~banned[card]) leaving |= uint64_t(1) << card;
             }
             if (!leaving) break;
+            // Each card leaving brings the one under it to the top, which often can
+            // leave by what was known when this round began, and then the one under
+            // that: such a column is followed down at once instead of a card a round.
+            const uint64_t risesNext = nextToRise();
+            const uint64_t leavesWhenOpen = risesNext | (CardsFittingOn(within) & ~Kings & ~pinned) |
+                                            (emptyColumn ? Kings & ~bottoms : 0);
             free |= leaving;
-            if (allLeave()) return false;
             for (; leaving; leaving &= leaving - 1) {
-                const int card = __builtin_ctzll(leaving);
-                if (bottoms >> card & 1) emptyColumn = true;
-                else reached |= uint64_t(1) << under[card];
+                for (int card = __builtin_ctzll(leaving);;) {
+                    if (bottoms >> card & 1) {
+                        emptyColumn = true;
+                        break;
+                    }
+                    const uint64_t bit = uint64_t(1) << under[card];
+                    reached |= bit;
+                    if ((free & bit) || !(leavesWhenOpen & bit)) break;
+                    risen |= risesNext & bit;
+                    free |= bit;
+                    card = under[card];
+                }
             }
+            if (allLeave()) return false;
         }
         if (allLeave()) return false;
 
