@@ -1,18 +1,28 @@
 #include "solver/HeldCards.h"
 
 #include <algorithm>
+#include <array>
 
 namespace solver::search {
 
 namespace {
 
+// Every n-th stock place from the first, for each turn size n (one or three cards).
+constexpr auto EveryNthPlace = [] {
+    std::array<uint32_t, 4> every{};
+    for (int n = 1; n < 4; ++n)
+        for (int i = 0; i < 32; i += n) every[n] |= 1u << i;
+    return every;
+}();
+
+// Of the `m` places, every `turnSize`-th from `first` on.
+uint32_t EveryTurnFrom(int m, int turnSize, int first) {
+    return first < m ? EveryNthPlace[turnSize] << first & ((1u << m) - 1) : 0;
+}
+
 // The places a pass from the start makes active, each `shift` places further on than
 // its taps would end on a full list (cards taken out below move the rest back).
-uint32_t EveryTurnEnd(int m, int turnSize, int shift) {
-    uint32_t places = 0;
-    for (int i = turnSize - 1 + shift; i < m; i += turnSize) places |= 1u << i;
-    return places;
-}
+uint32_t EveryTurnEnd(int m, int turnSize, int shift) { return EveryTurnFrom(m, turnSize, turnSize - 1 + shift); }
 
 }  // namespace
 
@@ -20,7 +30,7 @@ uint32_t ActiveByTaps(const State& s, int turnSize, bool recycleLeft) {
     const int m = s.talonSize;
     uint32_t places = m > 0 ? 1u << (m - 1) : 0;
     if (s.turned > 0) places |= 1u << (s.turned - 1);
-    for (int i = s.turned + turnSize - 1; i < m; i += turnSize) places |= 1u << i;
+    places |= EveryTurnFrom(m, turnSize, s.turned + turnSize - 1);
     if (recycleLeft) places |= EveryTurnEnd(m, turnSize, 0);
     return places;
 }
@@ -105,6 +115,9 @@ uint64_t FromLowestInSuit(uint64_t cards) {
     }
     return out;
 }
+
+// The cards of a card's suit from it up.
+uint64_t UpFrom(int card) { return uint64_t(0x1FFF) << (13 * Suit(card)) & ~Cards.below[card]; }
 
 // The cards that cannot go up while the cards of `under` stay where they are. Grown to
 // a fixed point from those: a card above a lower card of its suit that cannot go up;
@@ -195,10 +208,13 @@ bool DisplacedCardsLackBases(const State& s, const Piles& piles, uint64_t inColu
         if (c.down < 2) continue;  // Y and a card under it face down
         const uint64_t column = piles.cards[i];
         const uint64_t inPlace = inColumns & ~column;  // column cards that need not move
-        uint64_t under = uint64_t(1) << c.cards[0];    // the cards under Y
-        for (int py = 1; py < c.down; under |= uint64_t(1) << c.cards[py++]) {
+        uint64_t under = 0, upFromUnder = 0;  // the cards under Y, and per suit those from its lowest up
+        for (int py = 1; py < c.down; ++py) {
+            const int below = c.cards[py - 1];
+            under |= uint64_t(1) << below;
+            upFromUnder |= UpFrom(below);
             const uint64_t leaving = column & ~under;  // Y and the cards above it
-            uint64_t stuck = leaving & FromLowestInSuit(under);
+            uint64_t stuck = leaving & upFromUnder;
             if (py == c.down - 1 && stuck && stuck != leaving) stuck = StuckWhileStaying(piles, inColumns, under) & leaving;
             const bool several = stuck & (stuck - 1);
             if (several && !BasesFound(stuck, under, inPlace)) return true;
@@ -214,13 +230,14 @@ bool DisplacedCardsLackBases(const State& s, const Piles& piles, uint64_t inColu
 // lie on bases then; the column cards may stay in place for them. (The stock cards not
 // yet turned need not have come out by then.)
 bool WasteCardsLackBases(const State& s, uint64_t inColumns) {
-    uint64_t under = 0, leaving = 0;
+    uint64_t under = 0, upFromUnder = 0, leaving = 0;
     for (int i = 0; i < s.turned; ++i) leaving |= uint64_t(1) << s.talon[i];
     for (int py = 0; py + 1 < s.turned; ++py) {
         const uint64_t y = uint64_t(1) << s.talon[py];
-        const uint64_t stuck = leaving & FromLowestInSuit(under);
+        const uint64_t stuck = leaving & upFromUnder;
         if ((stuck & (stuck - 1)) && !BasesFound(stuck, under, inColumns)) return true;
         under |= y;
+        upFromUnder |= UpFrom(s.talon[py]);
         leaving &= ~y;
     }
     return false;
