@@ -334,15 +334,24 @@ bool SomeCardNeverFreed(const State& s, const Piles& piles, int turnSize, int pa
         const uint64_t laidBefore = laid, risenBefore = risen;
         for (uint64_t more; (more = layable((upCards | goneCards) & ~laid));) laid |= more;
         for (uint64_t more; (more = nextToRise() & goneCards);) risen |= more;
+        // The cards the waste's top cards may be laid on change only as they are laid.
+        uint64_t fitting = CardsFittingOn(reached | laid) & ~Kings;
         for (;;) {
-            for (int top = cursor; top >= 0; --top) {
-                if (gone >> top & 1) continue;
-                const uint64_t bit = uint64_t(1) << s.talon[top];
-                laid |= layable(bit);
-                risen |= nextToRise() & bit;
-                if (!((laid | risen) & bit)) break;
+            for (uint32_t turned = ~gone & ((1u << (cursor + 1)) - 1); turned;) {
+                const int top = 31 - __builtin_clz(turned);
+                const int card = s.talon[top];
+                const uint64_t bit = uint64_t(1) << card;
+                const bool lays = (bit & Kings) ? emptyColumn : (fitting & bit) != 0;
+                if (lays) {
+                    laid |= bit;
+                    fitting |= Cards.fitsOn[card];
+                }
+                const bool rises = !(Cards.below[card] & ~risen);
+                if (rises) risen |= bit;
+                if (!lays && !rises) break;
                 gone |= 1u << top;
                 goneCards |= bit;
+                turned &= ~(1u << top);
             }
             if (laid != laidBefore || risen != risenBefore) return true;
             if (m == 0) return false;
