@@ -243,6 +243,16 @@ bool WasteCardsLackBases(const State& s, uint64_t inColumns) {
     return false;
 }
 
+// Per suit, the cards of `cards` that run up from the Ace without a gap: those that can
+// go up one after the other once all of them may.
+uint64_t RunFromAce(uint64_t cards) {
+    const uint64_t aces = cards & EachSuit(uint64_t(1) << 12), twoUp = cards & EachSuit(0xFFF);
+    // Adding one carries through each suit's Two and the cards in a row above it, at
+    // most into the Ace's bit of the same suit, which `twoUp` leaves clear.
+    const uint64_t run = twoUp & ~(twoUp + EachSuit(1));
+    return (aces | run) & ((aces >> 12) * 0x1FFF);
+}
+
 // The next card up in its suit of each card.
 uint64_t NextInSuit(uint64_t cards) { return (cards & EachSuit(0x7FF)) << 1 | (cards >> 12 & EachSuit(1)); }
 
@@ -333,7 +343,7 @@ bool SomeCardNeverFreed(const State& s, const Piles& piles, int turnSize, int pa
     auto followPasses = [&]() {
         const uint64_t laidBefore = laid, risenBefore = risen;
         for (uint64_t more; (more = layable((upCards | goneCards) & ~laid));) laid |= more;
-        for (uint64_t more; (more = nextToRise() & goneCards);) risen |= more;
+        risen = RunFromAce(risen | goneCards);
         // The cards the waste's top cards may be laid on change only as they are laid.
         uint64_t fitting = CardsFittingOn(reached | laid) & ~Kings;
         for (;;) {
@@ -371,7 +381,7 @@ bool SomeCardNeverFreed(const State& s, const Piles& piles, int turnSize, int pa
     for (;;) {
         // The column rules, for all cards at once, until nothing more leaves.
         for (;;) {
-            for (uint64_t more; (more = nextToRise() & reached);) risen |= more;
+            risen = RunFromAce(risen | reached);
             // A face-down card waits to lie on top.
             const uint64_t open = inColumns & ~free & ~(faceDown & ~reached);
             // The card under one only comes to the top once that one is free, so it
@@ -416,13 +426,13 @@ bool SomeCardNeverFreed(const State& s, const Piles& piles, int turnSize, int pa
         const uint64_t laidBefore = laid, risenBefore = risen;
         if (allInReach) {
             for (uint64_t more; (more = layable(offTable & ~laid));) laid |= more;
-            for (uint64_t more; (more = nextToRise() & s.talonMask);) risen |= more;
+            risen = RunFromAce(risen | s.talonMask);
         } else {
             for (bool grew = true; grew;) {
                 grew = false;
                 uint64_t more;
                 while ((more = layable((upCards | activeCards) & ~laid))) laid |= more;
-                while ((more = nextToRise() & activeCards)) risen |= more;
+                risen = RunFromAce(risen | activeCards);
                 for (uint64_t left = activeCards & (laid | risen) & ~goneCards; left; left &= left - 1)
                     gone |= 1u << placeOf[__builtin_ctzll(left)];
                 goneCards = activeCards & (laid | risen);
