@@ -55,10 +55,11 @@ struct Piles {
             tops |= uint64_t(1) << c.Top();
             uint64_t column = uint64_t(1) << c.cards[0];
             for (int p = 1; p < c.size; ++p) {
+                if (p == c.down) faceDown |= column;  // the cards below the first face-up one
                 column |= uint64_t(1) << c.cards[p];
                 under[c.cards[p]] = c.cards[p - 1];
             }
-            for (int p = 0; p < c.down; ++p) faceDown |= uint64_t(1) << c.cards[p];
+            if (c.down >= c.size) faceDown |= column;  // none turned up yet
             cards[i] = column;
         }
     }
@@ -77,7 +78,9 @@ uint64_t PinnedBases(const State& s, const Piles& piles, uint64_t inColumns, uin
         const Column& c = s.col[i];
         if (c.size < 4) continue;  // X, Y, P's rival base and a lower card of X's suit
         const uint64_t cards = piles.cards[i];
-        if (!(cards & (cards >> 13) & LowerTwins)) continue;
+        // Both twins lie at or under the first face-up card: X heads its pile, Y under it.
+        const uint64_t head = (cards & piles.faceDown) | (c.down < c.size ? uint64_t(1) << c.cards[c.down] : 0);
+        if (!(head & (head >> 13) & LowerTwins)) continue;
         int place[CardCount];
         for (int p = 0; p < c.size; ++p) place[c.cards[p]] = p;
         for (int py = 0; py < c.size; ++py) {
