@@ -172,8 +172,12 @@ struct RankCounts {
 // walked up from the lowest card that must move, and past those where no base is
 // wanted to the next such card.
 bool BasesFound(uint64_t mustMove, uint64_t under, uint64_t inPlace) {
-    const RankCounts moving(mustMove), taken(under), staying(inPlace & ~mustMove);
+    const RankCounts moving(mustMove), taken(under);
     const uint32_t anyMoving = moving.one[0] | moving.one[1];
+    // Bases run short only where a card under Y takes one of them away, and not at the
+    // lowest rank that must move: its cards are not under Y, and there are two a rank.
+    if (!anyMoving || !((taken.one[0] | taken.one[1]) >> __builtin_ctz(anyMoving) >> 1)) return true;
+    const RankCounts staying(inPlace & ~mustMove);
     int onBases[2] = {0, 0};  // per colour: bases the rank below wants
     for (int i = 0; i < 13; ++i) {  // the rank's bit, one less than the rank
         if (!(onBases[0] | onBases[1])) {
