@@ -321,10 +321,14 @@ bool SomeCardNeverFreed(const State& s, const Piles& piles, int turnSize, int pa
     const uint32_t allPlaces = (1u << m) - 1;
     uint64_t free = 0, laid = 0;
     uint64_t risen = upCards;
+    // The cards that may be laid on a card reached or laid, grown with those two.
+    uint64_t fitting = CardsFittingOn(reached);
     // Of `cards`, those with a base within reach: a card reached or laid, or for a King
     // an empty column. The cards that may be laid on a card are those it is a base of.
-    auto layable = [&](uint64_t cards) {
-        return (cards & ~Kings & CardsFittingOn(reached | laid)) | (emptyColumn ? cards & Kings : 0);
+    auto layable = [&](uint64_t cards) { return (cards & ~Kings & fitting) | (emptyColumn ? cards & Kings : 0); };
+    auto lay = [&](uint64_t cards) {
+        laid |= cards;
+        fitting |= CardsFittingOn(cards);
     };
     // Risen cards run up from the Ace in each suit, so the cards that may rise next
     // are the card above each suit's highest risen card, or its Ace.
@@ -349,10 +353,8 @@ bool SomeCardNeverFreed(const State& s, const Piles& piles, int turnSize, int pa
     // new to go on, so their rules need not be asked again.
     auto followPasses = [&]() {
         const uint64_t laidBefore = laid, risenBefore = risen;
-        for (uint64_t more; (more = layable((upCards | goneCards) & ~laid));) laid |= more;
+        for (uint64_t more; (more = layable((upCards | goneCards) & ~laid));) lay(more);
         risen = RunFromAce(risen | goneCards);
-        // The cards the waste's top cards may be laid on change only as they are laid.
-        uint64_t fitting = CardsFittingOn(reached | laid) & ~Kings;
         for (;;) {
             for (uint32_t turned = ~gone & ((1u << (cursor + 1)) - 1); turned;) {
                 const int top = 31 - __builtin_clz(turned);
@@ -394,7 +396,7 @@ bool SomeCardNeverFreed(const State& s, const Piles& piles, int turnSize, int pa
             // The card under one only comes to the top once that one is free, so it
             // never counts as its base here.
             const uint64_t within = reached | laid;
-            uint64_t leaving = open & (risen | (CardsFittingOn(within) & ~Kings & ~pinned) |
+            uint64_t leaving = open & (risen | (fitting & ~Kings & ~pinned) |
                                        (emptyColumn ? Kings & ~bottoms : 0));
             for (uint64_t p = open & pinned & ~leaving; p; p &= p - 1) {
                 const int card = __builtin_ctzll(p);
@@ -405,7 +407,7 @@ bool SomeCardNeverFreed(const State& s, const Piles& piles, int turnSize, int pa
             // leave by what was known when this round began, and then the one under
             // that: such a column is followed down at once instead of a card a round.
             const uint64_t risesNext = nextToRise();
-            const uint64_t leavesWhenOpen = risesNext | (CardsFittingOn(within) & ~Kings & ~pinned) |
+            const uint64_t leavesWhenOpen = risesNext | (fitting & ~Kings & ~pinned) |
                                             (emptyColumn ? Kings & ~bottoms : 0);
             free |= leaving;
             for (; leaving; leaving &= leaving - 1) {
@@ -416,6 +418,7 @@ bool SomeCardNeverFreed(const State& s, const Piles& piles, int turnSize, int pa
                     }
                     const uint64_t bit = uint64_t(1) << under[card];
                     reached |= bit;
+                    fitting |= Cards.fitsOn[under[card]];
                     if ((free & bit) || !(leavesWhenOpen & bit)) break;
                     risen |= risesNext & bit;
                     free |= bit;
@@ -432,13 +435,13 @@ bool SomeCardNeverFreed(const State& s, const Piles& piles, int turnSize, int pa
         }
         const uint64_t laidBefore = laid, risenBefore = risen;
         if (allInReach) {
-            for (uint64_t more; (more = layable(offTable & ~laid));) laid |= more;
+            for (uint64_t more; (more = layable(offTable & ~laid));) lay(more);
             risen = RunFromAce(risen | s.talonMask);
         } else {
             for (bool grew = true; grew;) {
                 grew = false;
                 uint64_t more;
-                while ((more = layable((upCards | activeCards) & ~laid))) laid |= more;
+                while ((more = layable((upCards | activeCards) & ~laid))) lay(more);
                 risen = RunFromAce(risen | activeCards);
                 for (uint64_t left = activeCards & (laid | risen) & ~goneCards; left; left &= left - 1)
                     gone |= 1u << placeOf[__builtin_ctzll(left)];
