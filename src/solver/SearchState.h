@@ -38,7 +38,6 @@ constexpr CardTables MakeCardTables() {
 constexpr CardTables Cards = MakeCardTables();
 inline int Rank(int card) { return Cards.rank[card]; }
 inline int Suit(int card) { return Cards.suit[card]; }
-inline bool Fits(int card, int head) { return Cards.fitsOn[head] >> card & 1; }
 
 constexpr uint64_t AllCards = (uint64_t(1) << CardCount) - 1;
 

@@ -97,10 +97,11 @@ struct Solver::Impl {
     std::chrono::steady_clock::time_point start;
 
     // The game with one card turned and no pass limit, for stricter rules: it can reach
-    // every stock card whenever it likes, so every line of play of the stricter game is
-    // one of its lines too, and a deal it loses is lost here as well. Its search is
-    // far smaller, and it proves many hard deals lost that the stricter search would
-    // have to exhaust.
+    // every stock card whenever it likes (with three cards turned, but for the order of
+    // the bottom of the stock, see BottomOfStockLocks), so every line of play of the
+    // stricter game is one of its lines too, and a deal it loses is lost here as well.
+    // Its search is far smaller, and it proves many hard deals lost that the stricter
+    // search would have to exhaust.
     std::unique_ptr<Impl> looser;
     // When the looser game is won, the line it won by is a good first guess here: per
     // card, the cards it was laid on in that line, whose moves are then tried earlier.
@@ -122,7 +123,19 @@ struct Solver::Impl {
     // else (see GuidedTry); with one card turned only.
     std::unique_ptr<Impl> guidedTry;
 
-    enum class Role : uint8_t { Full, Streamlined, Guided };
+    // The same game searched with keys that take no notice of the stock's cursor or
+    // the passes used (see AnyCursorWin); with one card turned within three passes.
+    std::unique_ptr<Impl> anyCursor;
+
+    // Stock cards that may not be played while another is in the stock (the looser
+    // game's, see BottomOfStockLocks).
+    struct StockLock {
+        uint8_t card, key;
+    };
+    StockLock locks[2] = {};
+    int lockCount = 0;
+
+    enum class Role : uint8_t { Full, Streamlined, Guided, AnyCursor };
     Role role = Role::Full;
 
     explicit Impl(GameRules r, Role as = Role::Full)
@@ -131,6 +144,7 @@ struct Solver::Impl {
             looser = std::make_unique<Impl>(GameRules{GameType::OneOnOne, false});
             streamlined = std::make_unique<Impl>(rules, Role::Streamlined);
             if (step == 1) guidedTry = std::make_unique<Impl>(rules, Role::Guided);
+            if (step == 1 && rules.threePasses) anyCursor = std::make_unique<Impl>(rules, Role::AnyCursor);
         }
     }
 
@@ -151,13 +165,39 @@ struct Solver::Impl {
         return verdict;
     }
 
+    // With three cards turned, the first three cards of the stock come out in one order
+    // only. In a list of stock and waste cards Z, X, W, ... (Z turned first), Z lies
+    // first for as long as it is there, so it is played only with the cursor at 1 (one
+    // card of the list turned). Taps leave the cursor at a multiple of three or at the
+    // end of the list, which is 1 only when Z is the last card left; so the cursor comes
+    // to 1 only by playing the card second in the list, which is X until X has gone: Z
+    // is never played while X is still there. In the same way X, second in the list for
+    // as long as Z is there (and Z cannot go first), is played only with the cursor at
+    // 2, which only playing the card third in the list (W while it is there) or a list
+    // of two leaves. So every line of play takes W before X and X before Z, whatever the
+    // pass limit, unless the cursor makes Z or X the active card at the start. The
+    // looser game, which may play any stock card at any time, is held to that order (see
+    // Locked): it stays looser than this game, as every line here keeps the order, and it
+    // no longer wins the deals whose win needs X or Z early. Returns the pairs set, each
+    // a card and the key that must go first.
+    static int BottomOfStockLocks(const GameModel& position, StockLock locks[2]) {
+        const int m = position.StockListSize(), turned = position.TurnedCount();
+        if (m < 2 || turned == 1 || turned == 2) return 0;
+        locks[0] = {uint8_t(position.StockCard(0)), uint8_t(position.StockCard(1))};
+        if (m < 3) return 1;
+        locks[1] = {uint8_t(position.StockCard(1)), uint8_t(position.StockCard(2))};
+        return 2;
+    }
+
     // Plays the looser game on most of what is left of the budget. True when it proves
     // the deal lost; when it wins, its winning line becomes the guide. It wins most
     // deals within a few hundred states, so its share is seldom spent but on a deal
     // lost there, whose proof it is, and which the stricter search would take far
     // longer to exhaust.
     bool LooserGameLost(const GameModel& position) {
+        looser->lockCount = step == 3 ? BottomOfStockLocks(position, looser->locks) : 0;
         Verdict verdict = SearchOnShare(*looser, position, LooserShare);
+        looserStates = looser->states;
         if (verdict == Verdict::Winnable) {
             for (size_t d = 0; d < looser->winningMoves; ++d) {
                 const Frame& f = looser->frames[d];
@@ -192,18 +232,54 @@ struct Solver::Impl {
         if (verdict == Verdict::Winnable) path = guidedTry->path;
         return verdict;
     }
+    // Tries the same game with keys that take no notice of the stock's cursor or the
+    // passes used, on a small budget: a table met again with the stock elsewhere is
+    // not searched again. That can miss a win (the table met first may have had the
+    // worse cursor) and so proves nothing lost; but every move it plays is a move of
+    // this game from the state as it is, cursor and passes included, so its winning
+    // line is a win here. With one card turned within three passes the full search
+    // keeps each table apart at every cursor and pass it meets it with, and late
+    // wins there are mostly tables it searched again and again with the stock
+    // elsewhere. True when it wins; its winning line is then this search's.
+    bool AnyCursorWin(const GameModel& position) {
+        if (SearchOnShare(*anyCursor, position, AnyCursorShare, AnyCursorStates) != Verdict::Winnable) return false;
+        path = anyCursor->path;
+        return true;
+    }
+    static constexpr double AnyCursorShare = 0.5;
+    static constexpr uint64_t AnyCursorStates = 200'000;
     static constexpr double GuidedShare = 0.25;
     static constexpr uint64_t GuidedStates = 50'000;
     uint64_t guidedTryStates = 0;  // spent by the guided try, which the streamlined try's wait leaves out
     static constexpr double LooserShare = 0.9;
     static constexpr double StreamlinedShare = 0.5;
+    bool looserLeft = false;       // the looser game is still to be tried
     bool streamlinedLeft = false;  // the streamlined try is still to come
-    // States before the streamlined try, at the first restart from then on. With one
-    // card turned, within three passes, the search's own restarts win most of the deals
-    // that the try would miss, soon after the first; spending half the budget on the
-    // try before them made those deals late. With three cards the try wins more of
-    // them and comes at the first restart.
-    uint64_t StreamlinedAfter() const { return step == 1 ? 250'000 : 0; }
+    uint64_t looserStates = 0;     // spent by the looser game, which the try's wait leaves out
+    // States before the looser game, within the first run (a fifth of it, 10,000 states
+    // of 50,000); 0 for at the first restart. With three cards turned and no pass limit,
+    // a deal lost with one card turned is proved lost there whatever the search does,
+    // so the rest of the first run is spent for nothing on it; a deal won or lost later
+    // in that run pays the looser game's states, mostly a few hundred; on the tuning
+    // deals far more gain than pay. Within three passes the search proves many deals
+    // lost within its first run that the looser game takes far longer on (seed 31415,
+    // deal 1515: 17,000 states against 587,000), so it waits.
+    uint64_t LooserAfter() const { return step == 3 && !rules.threePasses ? limits.firstRunStates / 5 : 0; }
+    // States before the streamlined try. With one card turned, within three passes,
+    // the search's own restarts win most of the deals that the try would miss, soon
+    // after the first; spending half the budget on the try before them made those deals
+    // late. So the try comes at the first restart from 250,000 states on.
+    // With three cards turned it comes in the middle of a run, once the search has
+    // spent this many states of its own (the looser game's left out): the first
+    // shuffled run often wins within a few thousand states a deal that the try fails
+    // on after hundreds of thousands (a try that fails proves nothing), so with
+    // no pass limit the try waits for the first 2,000 states of that run. Within three
+    // passes it wins fewer deals sooner than the runs do, and waits for 300,000. (Both
+    // with the first run of 50,000 states, in proportion to it.)
+    uint64_t StreamlinedAfter() const {
+        const uint64_t first = limits.firstRunStates;
+        return step == 1 ? 250'000 : rules.threePasses ? 6 * first : first + first / 25;
+    }
 
     // ---- state helpers -------------------------------------------------------
 
@@ -316,6 +392,27 @@ struct Solver::Impl {
         s.turned = static_cast<uint8_t>(t);
     }
 
+    // The stock cards the looser game may not play yet: those whose key card, which
+    // has to go first, is still in the stock (see BottomOfStockLocks). Once its key has
+    // gone a card stays free for good, and taking out any card but a key frees none, so
+    // the rules that let a waste card wait until it is wanted stay sound for every card
+    // but the keys while a card waits for them: a key may have to go early, only to free
+    // that card. So the keys go up, or are laid out, whenever they can, and count as
+    // cards that want a base (a waste or foundation card may be laid out for one, a
+    // lower card of their suit put up) and not as cards that only prepare another.
+    uint64_t Locked(const State& s) const {
+        uint64_t out = 0;
+        for (int i = 0; i < lockCount; ++i)
+            if (s.talonMask >> locks[i].key & 1) out |= uint64_t(1) << locks[i].card;
+        return out;
+    }
+    uint64_t Keys(const State& s) const {
+        uint64_t out = 0;
+        for (int i = 0; i < lockCount; ++i)
+            if (s.talonMask >> locks[i].card & 1) out |= uint64_t(1) << locks[i].key;
+        return out & s.talonMask;
+    }
+
     // Plays every card that is safe to put up; repeats until nothing more goes.
     void AutoPlay(State& s) {
         bool moved = true;
@@ -338,9 +435,10 @@ struct Solver::Impl {
             // stock card is in reach and the cursor is no part of the state, so a safe
             // card goes up from wherever it lies, after the taps that make it active:
             // otherwise every table would be searched once with it up and once without.
-            if (sweepStock && (s.talonMask & safe) && !(s.turned > 0 && (safe >> s.talon[s.turned - 1] & 1)))
-                MakeActive(s, __builtin_ctzll(s.talonMask & safe));
-            if ((step == 1 || s.turned == s.talonSize) && s.turned > 0 && (safe >> s.talon[s.turned - 1] & 1)) {
+            const uint64_t safeNow = lockCount ? safe & ~Locked(s) : safe;
+            if (sweepStock && (s.talonMask & safeNow) && !(s.turned > 0 && (safeNow >> s.talon[s.turned - 1] & 1)))
+                MakeActive(s, __builtin_ctzll(s.talonMask & safeNow));
+            if ((step == 1 || s.turned == s.talonSize) && s.turned > 0 && (safeNow >> s.talon[s.turned - 1] & 1)) {
                 int card = s.talon[s.turned - 1];
                 uint8_t slot = FoundationSlotFor(s, Suit(card));
                 TakeActive(s);
@@ -402,7 +500,18 @@ struct Solver::Impl {
         }
     }
 
-    uint64_t Hash(Frame& f) const { return StateKey(f.state, f.follow, f.followColumn, rules); }
+    uint64_t Hash(Frame& f) const { return KeyOf(f.state, f.follow, f.followColumn); }
+    // The key of a state, in the try of AnyCursorWin read as if the stock stood at its
+    // start.
+    uint64_t KeyOf(State& st, Follow follow, int followColumn) const {
+        if (role != Role::AnyCursor) return StateKey(st, follow, followColumn, rules);
+        const uint8_t turned = st.turned, flips = st.flips;
+        st.turned = st.flips = 0;
+        const uint64_t key = StateKey(st, follow, followColumn, rules);
+        st.turned = turned;
+        st.flips = flips;
+        return key;
+    }
 
     // Whether a state seen before reaches this one by taps alone (see
     // AnyKeyReachingByTaps): this one then has nothing to add. Called for every state
@@ -497,12 +606,13 @@ struct Solver::Impl {
 
     // With one card turned and no limit on passes, putting a waste card up can wait
     // until the card above it could follow from a column (directly or through more
-    // waste cards) or until it is safe.
-    static bool WorthPuttingUp(const State& s, int card) {
+    // waste cards), or is a key (see Keys), or until it is safe.
+    static bool WorthPuttingUp(const State& s, int card, uint64_t keys) {
         if (SafeToFoundation(s, card)) return true;
         int suit = Suit(card);
         for (int rank = Rank(card) + 1; rank <= 13; ++rank) {
             int next = CardOf(suit, rank);
+            if (keys >> next & 1) return true;
             if (s.talonMask >> next & 1) continue;
             for (const Column& c : s.col)
                 for (int p = c.down; p < c.size; ++p)
@@ -551,7 +661,9 @@ struct Solver::Impl {
             // Checked on the card itself: it may already have gone up by itself.
             case Kind::TalonToColumn: {
                 const Column& to = child.col[move.to];
-                return allInReach && to.size && to.Top() == CardLaidOnColumn(parent, move) ? Follow::OntoLaidCard : Follow::Any;
+                const int card = CardLaidOnColumn(parent, move);
+                const bool key = lockCount && (Keys(parent) >> card & 1);
+                return allInReach && to.size && to.Top() == card && !key ? Follow::OntoLaidCard : Follow::Any;
             }
             case Kind::FoundationToColumn: {
                 const Column& to = child.col[move.to];
@@ -590,6 +702,7 @@ struct Solver::Impl {
         // (see FreedBySplits), and the foundations' top cards.
         uint64_t movable = 0;
         uint64_t usefulBase = 0;  // see UsefulBases; only with lazy waste
+        uint64_t locked = 0, keys = 0;  // see Locked and Keys
         bool kingWaiting = false;  // a King that an empty column would help
         bool splits = false;       // a face-up card with a card on it would go up now
         bool leanToReach = false;    // see ReachBonus
@@ -627,6 +740,10 @@ struct Solver::Impl {
     // may move too.
     void ReadTable(const State& s, Survey& v) const {
         v.lazyWaste = limits.pruning && (allInReach || role == Role::Streamlined);
+        if (lockCount) {
+            v.locked = Locked(s);
+            v.keys = Keys(s);
+        }
         v.up = UpMask(s);
         bool kingOnFaceDown = false;  // heading a run on face-down cards
         uint64_t inRuns = 0;
@@ -650,13 +767,13 @@ struct Solver::Impl {
         v.splits = v.up & inRuns;
         const uint64_t movableAlways = onFaceDown | (v.splits ? FreedBySplits(s, v.up) : 0) | FoundationTops(s);
         v.movable = movableAlways | (kingOnFaceDown ? wholePiles : 0);
-        if (v.lazyWaste) v.usefulBase = UsefulBases(s, v.movable);
+        if (v.lazyWaste) v.usefulBase = UsefulBases(s, v.movable | v.keys);
         v.kingWaiting = kingOnFaceDown;
         for (int suit = 0; suit < 4; ++suit)
             if ((s.talonMask & (v.lazyWaste ? v.usefulBase : AllCards)) >> CardOf(suit, 13) & 1) v.kingWaiting = true;
         if (v.kingWaiting && !kingOnFaceDown) {
             v.movable = movableAlways | wholePiles;
-            if (v.lazyWaste) v.usefulBase = UsefulBases(s, v.movable);
+            if (v.lazyWaste) v.usefulBase = UsefulBases(s, v.movable | v.keys);
         }
     }
 
@@ -757,7 +874,7 @@ struct Solver::Impl {
         const int16_t penalty = int16_t(std::min(taps, 40));
         const int16_t bonus = ReachBonus(s, v, turned - 1);
         const Move base{Kind::TalonToFoundation, uint8_t(turned - 1), 0, 1, uint8_t(taps), uint8_t(turned), uint8_t(flips), int16_t(230 + bonus - penalty)};
-        if (v.anyUp && (v.up >> card & 1) && (!v.lazyWaste || WorthPuttingUp(s, card))) Add(f, base);
+        if (v.anyUp && (v.up >> card & 1) && (!v.lazyWaste || (v.keys >> card & 1) || WorthPuttingUp(s, card, v.keys))) Add(f, base);
         if (v.lazyWaste && !(v.usefulBase >> card & 1)) return;
         Move toColumn = base;
         toColumn.kind = Kind::TalonToColumn;
@@ -782,7 +899,7 @@ struct Solver::Impl {
         uint64_t toColumn = v.accepted | (v.anyTop & v.digBases);
         if (v.firstEmpty >= 0) toColumn |= Kings & (v.intoEmpty ? AllCards : v.digBases);
         if (v.lazyWaste) toColumn &= v.usefulBase;
-        const uint64_t movers = s.talonMask & ((v.anyUp ? v.up : 0) | toColumn);
+        const uint64_t movers = s.talonMask & ((v.anyUp ? v.up : 0) | toColumn) & ~v.locked;
         if (m == 0 || !movers) return;
         uint32_t visited = 0;
         int t = s.turned, flips = s.flips;
@@ -874,7 +991,7 @@ struct Solver::Impl {
         c.follow = Follow::Any;
         c.followColumn = 0;
         if (limits.pruning) c.follow = FollowUpOf(f.state, move, c.state, c.followColumn);
-        c.hash = StateKey(c.state, c.follow, c.followColumn, rules);
+        c.hash = KeyOf(c.state, c.follow, c.followColumn);
         seen.Prefetch(c.hash);
     }
 
@@ -921,6 +1038,8 @@ struct Solver::Impl {
         sweepStock = allInReach && limits.pruning;
         streamlinedLeft = streamlined && limits.pruning;
         guidedTryStates = 0;
+        looserStates = 0;
+        looserLeft = looser && limits.pruning;
         seen.Clear();
         tapCycleTables.Clear();
         path.clear();
@@ -987,14 +1106,36 @@ struct Solver::Impl {
             const bool halfway = child.follow != Follow::Any;
             if (!halfway) ++states;
             if (!halfway && OutOfBudget()) return Verdict::Undecided;
+            if (!halfway && looserLeft && LooserAfter() && states >= LooserAfter()) {
+                // As for the streamlined try below, the run goes on for as long as it
+                // would have without it.
+                looserLeft = false;
+                const uint64_t before = states;
+                if (LooserGameLost(position)) return Verdict::NotWinnable;
+                if (OutOfBudget()) return Verdict::Undecided;
+                runEnd += states - before;
+            }
+            if (!halfway && streamlinedLeft && step == 3 && run > 0 && states - looserStates >= StreamlinedAfter()) {
+                // The try's states are its own: the run it interrupts goes on for as
+                // long as it would have without it.
+                streamlinedLeft = false;
+                const uint64_t before = states;
+                if (StreamlinedWin(position)) return Verdict::Winnable;
+                if (OutOfBudget()) return Verdict::Undecided;
+                runEnd += states - before;
+            }
             if (!halfway && states >= runEnd) {
                 // A deal that needs this long is worth quicker tries, once: the looser
-                // game for a loss, the guided try (with one card turned), then (see
-                // StreamlinedAfter) the streamlined search for a win.
-                if (run == 0 && looser && limits.pruning && LooserGameLost(position)) return Verdict::NotWinnable;
+                // game for a loss, the guided try (with one card turned), the try that
+                // merges the stock's cursors (within three passes), then (see
+                // StreamlinedAfter; with three cards turned, within a run) the
+                // streamlined search for a win.
+                if (run == 0 && looserLeft && LooserGameLost(position)) return Verdict::NotWinnable;
+                looserLeft = false;
                 if (run == 0 && guided && guidedTry && limits.pruning)
                     if (Verdict v = GuidedTry(position); v != Verdict::Undecided) return v;
-                if (streamlinedLeft && states - guidedTryStates >= StreamlinedAfter()) {
+                if (run == 0 && anyCursor && limits.pruning && AnyCursorWin(position)) return Verdict::Winnable;
+                if (streamlinedLeft && step == 1 && states - guidedTryStates >= StreamlinedAfter()) {
                     streamlinedLeft = false;
                     if (StreamlinedWin(position)) return Verdict::Winnable;
                 }

@@ -36,10 +36,13 @@
 // states are never searched twice. Under rules
 // stricter than one card turned with no pass limit, a long search also makes quicker
 // tries once: first that looser game itself, as a deal lost there is lost under every
-// stricter rule (and when it is won there, moves that lay a card where its winning
-// line did are tried earlier); with one card turned, then a short search that tries
-// those moves before all others; then the same game with the looser game's waste
-// rules, which cannot prove a loss but wins many deals sooner.
+// stricter rule (with three cards turned, held to the one order in which the first
+// three stock cards can come out: third, second, first; and when it is won there,
+// moves that lay a card where its winning line did are tried earlier); with one card
+// turned, then a short search that tries those moves before all others, and within
+// three passes a short search whose keys take no notice of the stock's cursor or the
+// passes used; then the same game with the looser game's waste rules. The last two
+// cannot prove a loss but win many deals sooner.
 #include <atomic>
 #include <cstdint>
 #include <memory>
@@ -65,9 +68,12 @@ struct SolveLimits {
     // States of the first run before the search starts again from the root with the
     // move order shuffled (each run 1.3 times longer than the last); 0 for one run only.
     // The quicker tries come at the first restart: the looser game on 90 % of the
-    // budget left, then with one card turned the guided try on at most 50,000 states,
-    // then the streamlined search on half of what is left after them (with one card
-    // turned, at the first restart past 250,000 states).
+    // budget left (with three cards turned and no pass limit, within the first run),
+    // then with one card turned the guided try on at most 50,000 states and, within
+    // three passes, the try that merges the stock's cursors on at most 200,000, then
+    // the streamlined search on half of what is left after them (with one card turned,
+    // at the first restart past 250,000 states; with three, within a run once the
+    // search has spent a given number of states of its own).
     uint64_t firstRunStates = 50'000;
     // Set from another thread to end the search early, as Undecided (a player who moved on).
     const std::atomic<bool>* stop = nullptr;

@@ -165,6 +165,30 @@ TEST(SolverLooserGame, ProvesADealLostUnderStricterRulesSooner) {
     }
 }
 
+TEST(SolverLooserGame, KeepsTheBottomOfTheStockInOrderWithThreeCardsTurned) {
+    // With three cards turned the first three stock cards can only be played third,
+    // second, first; the looser game, held to that order, proves deal 1442 of seed
+    // 31415 lost, which it wins with every stock card free and which the search on
+    // its own takes long to exhaust. Deals 688 and 1585 are won with three cards
+    // turned, though an earlier form of the order called them lost: the looser game
+    // held back a waste card that only a key, the card that frees another, could go on.
+    const GameRules strict{GameType::ThreeOnThree, false};
+    const Deal lost = RandomDeal(SubSeed(31415, 1442));
+    EXPECT_EQ(Solve(lost, {GameType::OneOnOne, false}, {.maxStates = 100'000, .maxSeconds = 0}).verdict, Verdict::Winnable);
+    SolveResult alone = Solve(lost, strict, {.maxStates = 3'000'000, .maxSeconds = 0, .firstRunStates = 0});
+    SolveResult helped = Solve(lost, strict, {.maxStates = 3'000'000, .maxSeconds = 0, .firstRunStates = 1'000});
+    EXPECT_NE(alone.verdict, Verdict::Winnable);
+    EXPECT_EQ(helped.verdict, Verdict::NotWinnable);
+    EXPECT_LT(helped.states, alone.states / 4);
+    for (uint64_t index : {688, 1585}) {
+        const Deal deal = RandomDeal(SubSeed(31415, index));
+        SolveResult won = Solve(deal, strict, {.maxStates = 2'000'000, .maxSeconds = 0, .firstRunStates = 1'000});
+        ASSERT_EQ(won.verdict, Verdict::Winnable) << "deal " << index;
+        ReplayResult replay = Replay(deal, strict, won.solution);
+        EXPECT_TRUE(replay.won) << "deal " << index << ", step " << replay.failedStep << ": " << replay.error;
+    }
+}
+
 TEST(SolverStreamlined, MissingAWinIsNoLoss) {
     // Under stricter rules a long search first tries the same game with the looser
     // game's waste rules, which misses the wins of many deals. With a first run of a
@@ -208,9 +232,16 @@ TEST(SolverHardDeals, ReachTheirKnownVerdicts) {
         // cards are fetched in an order three passes allow; the search alone takes
         // millions of states.
         {{GameType::OneOnOne, true}, 31415, 1156, Verdict::Winnable},
+        // Won soon by the search that merges the stock's cursors (its line must still be
+        // one the passes allow); the full search takes 1.7 million states.
+        {{GameType::OneOnOne, true}, 31415, 175, Verdict::Winnable},
         // Turn three: lost only with three cards turned (won with one); won late, once
         // the waste had to be taken from in another order.
         {{GameType::ThreeOnThree, false}, 31415, 1442, Verdict::NotWinnable},
+        // Lost only with three cards turned, as the first three stock cards come out
+        // in one order only; the search alone has not exhausted them in 10M states.
+        {{GameType::ThreeOnThree, false}, 31415, 762, Verdict::NotWinnable},
+        {{GameType::ThreeOnThree, false}, 31415, 1607, Verdict::NotWinnable},
         {{GameType::ThreeOnThree, false}, 31415, 1585, Verdict::Winnable},
         {{GameType::ThreeOnThree, false}, 31415, 858, Verdict::Winnable},
     };
