@@ -1,18 +1,28 @@
 #include "solver/HeldCards.h"
 
 #include <algorithm>
+#include <array>
 
 namespace solver::search {
 
 namespace {
 
+// Every n-th stock place from the first, for each turn size n (one or three cards).
+constexpr auto EveryNthPlace = [] {
+    std::array<uint32_t, 4> every{};
+    for (int n = 1; n < 4; ++n)
+        for (int i = 0; i < 32; i += n) every[n] |= 1u << i;
+    return every;
+}();
+
+// Of the `m` places, every `turnSize`-th from `first` on.
+uint32_t EveryTurnFrom(int m, int turnSize, int first) {
+    return first < m ? EveryNthPlace[turnSize] << first & ((1u << m) - 1) : 0;
+}
+
 // The places a pass from the start makes active, each `shift` places further on than
 // its taps would end on a full list (cards taken out below move the rest back).
-uint32_t EveryTurnEnd(int m, int turnSize, int shift) {
-    uint32_t places = 0;
-    for (int i = turnSize - 1 + shift; i < m; i += turnSize) places |= 1u << i;
-    return places;
-}
+uint32_t EveryTurnEnd(int m, int turnSize, int shift) { return EveryTurnFrom(m, turnSize, turnSize - 1 + shift); }
 
 }  // namespace
 
@@ -20,7 +30,7 @@ uint32_t ActiveByTaps(const State& s, int turnSize, bool recycleLeft) {
     const int m = s.talonSize;
     uint32_t places = m > 0 ? 1u << (m - 1) : 0;
     if (s.turned > 0) places |= 1u << (s.turned - 1);
-    for (int i = s.turned + turnSize - 1; i < m; i += turnSize) places |= 1u << i;
+    places |= EveryTurnFrom(m, turnSize, s.turned + turnSize - 1);
     if (recycleLeft) places |= EveryTurnEnd(m, turnSize, 0);
     return places;
 }
@@ -45,10 +55,11 @@ struct Piles {
             tops |= uint64_t(1) << c.Top();
             uint64_t column = uint64_t(1) << c.cards[0];
             for (int p = 1; p < c.size; ++p) {
+                if (p == c.down) faceDown |= column;  // the cards below the first face-up one
                 column |= uint64_t(1) << c.cards[p];
                 under[c.cards[p]] = c.cards[p - 1];
             }
-            for (int p = 0; p < c.down; ++p) faceDown |= uint64_t(1) << c.cards[p];
+            if (c.down >= c.size) faceDown |= column;  // none turned up yet
             cards[i] = column;
         }
     }
@@ -67,7 +78,9 @@ uint64_t PinnedBases(const State& s, const Piles& piles, uint64_t inColumns, uin
         const Column& c = s.col[i];
         if (c.size < 4) continue;  // X, Y, P's rival base and a lower card of X's suit
         const uint64_t cards = piles.cards[i];
-        if (!(cards & (cards >> 13) & LowerTwins)) continue;
+        // Both twins lie at or under the first face-up card: X heads its pile, Y under it.
+        const uint64_t head = (cards & piles.faceDown) | (c.down < c.size ? uint64_t(1) << c.cards[c.down] : 0);
+        if (!(head & (head >> 13) & LowerTwins)) continue;
         int place[CardCount];
         for (int p = 0; p < c.size; ++p) place[c.cards[p]] = p;
         for (int py = 0; py < c.size; ++py) {
@@ -106,6 +119,9 @@ uint64_t FromLowestInSuit(uint64_t cards) {
     return out;
 }
 
+// The cards of a card's suit from it up.
+uint64_t UpFrom(int card) { return uint64_t(0x1FFF) << (13 * Suit(card)) & ~Cards.below[card]; }
+
 // The cards that cannot go up while the cards of `under` stay where they are. Grown to
 // a fixed point from those: a card above a lower card of its suit that cannot go up;
 // and a card covered for good by one that cannot go up, is no King, and has no base
@@ -130,24 +146,53 @@ uint64_t StuckWhileStaying(const Piles& piles, uint64_t inColumns, uint64_t unde
     return stuck;
 }
 
+// Per colour of a set of cards, the ranks of which it holds at least one card of that
+// colour, and those of which it holds both; a bit per rank, the Ace's the lowest.
+struct RankCounts {
+    uint32_t one[2], both[2];  // by colour: 0 red, 1 black
+
+    explicit RankCounts(uint64_t cards) {
+        // A suit's bits hold its Two to King, then its Ace: the Ace comes round to the front.
+        auto byRank = [](uint64_t field) { return static_cast<uint32_t>((field << 1 | field >> 12) & 0x1FFF); };
+        for (int colour = 0; colour < 2; ++colour) {
+            const uint64_t first = cards >> (26 * colour) & 0x1FFF, second = cards >> (26 * colour + 13) & 0x1FFF;
+            one[colour] = byRank(first | second);
+            both[colour] = byRank(first & second);
+        }
+    }
+    int At(int colour, int rankBit) const {
+        return static_cast<int>((one[colour] >> rankBit & 1) + (both[colour] >> rankBit & 1));
+    }
+};
+
 // Whether the cards that must lie on bases at one moment find them: `mustMove`, none
 // of them under Y (`under`), each on a base of the other colour one rank up, none of
 // which is under Y either; a base that is not one of `inPlace` lies on a base of its
-// own in turn. With two cards of each colour and rank that can fail.
+// own in turn. With two cards of each colour and rank that can fail. The ranks are
+// walked up from the lowest card that must move, and past those where no base is
+// wanted to the next such card.
 bool BasesFound(uint64_t mustMove, uint64_t under, uint64_t inPlace) {
-    int onBases[2] = {0, 0};  // per colour (0 red, 1 black): bases the rank below wants
-    for (int rank = 1; rank <= 13; ++rank) {
+    const RankCounts moving(mustMove), taken(under);
+    const uint32_t anyMoving = moving.one[0] | moving.one[1];
+    // Bases run short only where a card under Y takes one of them away, and not at the
+    // lowest rank that must move: its cards are not under Y, and there are two a rank.
+    if (!anyMoving || !((taken.one[0] | taken.one[1]) >> __builtin_ctz(anyMoving) >> 1)) return true;
+    const RankCounts staying(inPlace & ~mustMove);
+    int onBases[2] = {0, 0};  // per colour: bases the rank below wants
+    for (int i = 0; i < 13; ++i) {  // the rank's bit, one less than the rank
+        if (!(onBases[0] | onBases[1])) {
+            const uint32_t ahead = anyMoving >> i;
+            if (!ahead) return true;
+            i += __builtin_ctz(ahead);
+        }
         int next[2] = {0, 0};
         for (int colour = 0; colour < 2; ++colour) {
-            const int a = CardOf(2 * colour, rank), b = CardOf(2 * colour + 1, rank);
-            auto count = [&](uint64_t cards) { return static_cast<int>((cards >> a & 1) + (cards >> b & 1)); };
-            const int moving = count(mustMove);
-            const int onTable = std::max(moving, onBases[colour]);
+            const int count = moving.At(colour, i);
+            const int onTable = std::max(count, onBases[colour]);
             if (onTable == 0) continue;
-            if (onTable > count(~under)) return false;
-            if (rank == 13) continue;  // Kings need empty columns instead, which may come
-            const int staying = count(inPlace & ~mustMove);
-            next[1 - colour] = moving + std::max(0, onTable - moving - staying);
+            if (onTable > 2 - taken.At(colour, i)) return false;
+            if (i == 12) continue;  // Kings need empty columns instead, which may come
+            next[1 - colour] = count + std::max(0, onTable - count - staying.At(colour, i));
         }
         onBases[0] = next[0];
         onBases[1] = next[1];
@@ -170,10 +215,13 @@ bool DisplacedCardsLackBases(const State& s, const Piles& piles, uint64_t inColu
         if (c.down < 2) continue;  // Y and a card under it face down
         const uint64_t column = piles.cards[i];
         const uint64_t inPlace = inColumns & ~column;  // column cards that need not move
-        uint64_t under = uint64_t(1) << c.cards[0];    // the cards under Y
-        for (int py = 1; py < c.down; under |= uint64_t(1) << c.cards[py++]) {
+        uint64_t under = 0, upFromUnder = 0;  // the cards under Y, and per suit those from its lowest up
+        for (int py = 1; py < c.down; ++py) {
+            const int below = c.cards[py - 1];
+            under |= uint64_t(1) << below;
+            upFromUnder |= UpFrom(below);
             const uint64_t leaving = column & ~under;  // Y and the cards above it
-            uint64_t stuck = leaving & FromLowestInSuit(under);
+            uint64_t stuck = leaving & upFromUnder;
             if (py == c.down - 1 && stuck && stuck != leaving) stuck = StuckWhileStaying(piles, inColumns, under) & leaving;
             const bool several = stuck & (stuck - 1);
             if (several && !BasesFound(stuck, under, inPlace)) return true;
@@ -189,16 +237,27 @@ bool DisplacedCardsLackBases(const State& s, const Piles& piles, uint64_t inColu
 // lie on bases then; the column cards may stay in place for them. (The stock cards not
 // yet turned need not have come out by then.)
 bool WasteCardsLackBases(const State& s, uint64_t inColumns) {
-    uint64_t under = 0, leaving = 0;
+    uint64_t under = 0, upFromUnder = 0, leaving = 0;
     for (int i = 0; i < s.turned; ++i) leaving |= uint64_t(1) << s.talon[i];
     for (int py = 0; py + 1 < s.turned; ++py) {
         const uint64_t y = uint64_t(1) << s.talon[py];
-        const uint64_t stuck = leaving & FromLowestInSuit(under);
+        const uint64_t stuck = leaving & upFromUnder;
         if ((stuck & (stuck - 1)) && !BasesFound(stuck, under, inColumns)) return true;
         under |= y;
+        upFromUnder |= UpFrom(s.talon[py]);
         leaving &= ~y;
     }
     return false;
+}
+
+// Per suit, the cards of `cards` that run up from the Ace without a gap: those that can
+// go up one after the other once all of them may.
+uint64_t RunFromAce(uint64_t cards) {
+    const uint64_t aces = cards & EachSuit(uint64_t(1) << 12), twoUp = cards & EachSuit(0xFFF);
+    // Adding one carries through each suit's Two and the cards in a row above it, at
+    // most into the Ace's bit of the same suit, which `twoUp` leaves clear.
+    const uint64_t run = twoUp & ~(twoUp + EachSuit(1));
+    return (aces | run) & ((aces >> 12) * 0x1FFF);
 }
 
 // The next card up in its suit of each card.
@@ -262,10 +321,14 @@ bool SomeCardNeverFreed(const State& s, const Piles& piles, int turnSize, int pa
     const uint32_t allPlaces = (1u << m) - 1;
     uint64_t free = 0, laid = 0;
     uint64_t risen = upCards;
+    // The cards that may be laid on a card reached or laid, grown with those two.
+    uint64_t fitting = CardsFittingOn(reached);
     // Of `cards`, those with a base within reach: a card reached or laid, or for a King
     // an empty column. The cards that may be laid on a card are those it is a base of.
-    auto layable = [&](uint64_t cards) {
-        return (cards & ~Kings & CardsFittingOn(reached | laid)) | (emptyColumn ? cards & Kings : 0);
+    auto layable = [&](uint64_t cards) { return (cards & ~Kings & fitting) | (emptyColumn ? cards & Kings : 0); };
+    auto lay = [&](uint64_t cards) {
+        laid |= cards;
+        fitting |= CardsFittingOn(cards);
     };
     // Risen cards run up from the Ace in each suit, so the cards that may rise next
     // are the card above each suit's highest risen card, or its Ace.
@@ -286,30 +349,40 @@ bool SomeCardNeverFreed(const State& s, const Piles& piles, int turnSize, int pa
     // grown, the next card turned, into the next pass at the end of one. False when
     // the last pass has ended and nothing grew.
     int cursor = s.turned - 1;  // the place turned last
+    // The cursor moves on until something grows: till then the columns have nothing
+    // new to go on, so their rules need not be asked again.
     auto followPasses = [&]() {
         const uint64_t laidBefore = laid, risenBefore = risen;
-        for (uint64_t more; (more = layable((upCards | goneCards) & ~laid));) laid |= more;
-        for (uint64_t more; (more = nextToRise() & goneCards);) risen |= more;
-        for (int top = cursor; top >= 0; --top) {
-            if (gone >> top & 1) continue;
-            const uint64_t bit = uint64_t(1) << s.talon[top];
-            laid |= layable(bit);
-            risen |= nextToRise() & bit;
-            if (!((laid | risen) & bit)) break;
-            gone |= 1u << top;
-            goneCards |= bit;
+        for (uint64_t more; (more = layable((upCards | goneCards) & ~laid));) lay(more);
+        risen = RunFromAce(risen | goneCards);
+        for (;;) {
+            for (uint32_t turned = ~gone & ((1u << (cursor + 1)) - 1); turned;) {
+                const int top = 31 - __builtin_clz(turned);
+                const int card = s.talon[top];
+                const uint64_t bit = uint64_t(1) << card;
+                const bool lays = (bit & Kings) ? emptyColumn : (fitting & bit) != 0;
+                if (lays) {
+                    laid |= bit;
+                    fitting |= Cards.fitsOn[card];
+                }
+                const bool rises = !(Cards.below[card] & ~risen);
+                if (rises) risen |= bit;
+                if (!lays && !rises) break;
+                gone |= 1u << top;
+                goneCards |= bit;
+                turned &= ~(1u << top);
+            }
+            if (laid != laidBefore || risen != risenBefore) return true;
+            if (m == 0) return false;
+            if (cursor + 1 < m) {
+                ++cursor;
+            } else if (passesToCome > 0) {
+                --passesToCome;
+                cursor = 0;
+            } else {
+                return false;
+            }
         }
-        if (laid != laidBefore || risen != risenBefore) return true;
-        if (m == 0) return false;
-        if (cursor + 1 < m) {
-            ++cursor;
-        } else if (passesToCome > 0) {
-            --passesToCome;
-            cursor = 0;
-        } else {
-            return false;
-        }
-        return true;
     };
     // Done once every column card can leave and, timed, every stock card too.
     auto allLeave = [&] { return !(inColumns & ~free) && (!timed || gone == allPlaces); };
@@ -317,26 +390,42 @@ bool SomeCardNeverFreed(const State& s, const Piles& piles, int turnSize, int pa
     for (;;) {
         // The column rules, for all cards at once, until nothing more leaves.
         for (;;) {
-            for (uint64_t more; (more = nextToRise() & reached);) risen |= more;
+            risen = RunFromAce(risen | reached);
             // A face-down card waits to lie on top.
             const uint64_t open = inColumns & ~free & ~(faceDown & ~reached);
             // The card under one only comes to the top once that one is free, so it
             // never counts as its base here.
             const uint64_t within = reached | laid;
-            uint64_t leaving = open & (risen | (CardsFittingOn(within) & ~Kings & ~pinned) |
+            uint64_t leaving = open & (risen | (fitting & ~Kings & ~pinned) |
                                        (emptyColumn ? Kings & ~bottoms : 0));
             for (uint64_t p = open & pinned & ~leaving; p; p &= p - 1) {
                 const int card = __builtin_ctzll(p);
                 if (Cards.bases[card] & within & ~banned[card]) leaving |= uint64_t(1) << card;
             }
             if (!leaving) break;
+            // Each card leaving brings the one under it to the top, which often can
+            // leave by what was known when this round began, and then the one under
+            // that: such a column is followed down at once instead of a card a round.
+            const uint64_t risesNext = nextToRise();
+            const uint64_t leavesWhenOpen = risesNext | (fitting & ~Kings & ~pinned) |
+                                            (emptyColumn ? Kings & ~bottoms : 0);
             free |= leaving;
-            if (allLeave()) return false;
             for (; leaving; leaving &= leaving - 1) {
-                const int card = __builtin_ctzll(leaving);
-                if (bottoms >> card & 1) emptyColumn = true;
-                else reached |= uint64_t(1) << under[card];
+                for (int card = __builtin_ctzll(leaving);;) {
+                    if (bottoms >> card & 1) {
+                        emptyColumn = true;
+                        break;
+                    }
+                    const uint64_t bit = uint64_t(1) << under[card];
+                    reached |= bit;
+                    fitting |= Cards.fitsOn[under[card]];
+                    if ((free & bit) || !(leavesWhenOpen & bit)) break;
+                    risen |= risesNext & bit;
+                    free |= bit;
+                    card = under[card];
+                }
             }
+            if (allLeave()) return false;
         }
         if (allLeave()) return false;
 
@@ -346,14 +435,14 @@ bool SomeCardNeverFreed(const State& s, const Piles& piles, int turnSize, int pa
         }
         const uint64_t laidBefore = laid, risenBefore = risen;
         if (allInReach) {
-            for (uint64_t more; (more = layable(offTable & ~laid));) laid |= more;
-            for (uint64_t more; (more = nextToRise() & s.talonMask);) risen |= more;
+            for (uint64_t more; (more = layable(offTable & ~laid));) lay(more);
+            risen = RunFromAce(risen | s.talonMask);
         } else {
             for (bool grew = true; grew;) {
                 grew = false;
                 uint64_t more;
-                while ((more = layable((upCards | activeCards) & ~laid))) laid |= more;
-                while ((more = nextToRise() & activeCards)) risen |= more;
+                while ((more = layable((upCards | activeCards) & ~laid))) lay(more);
+                risen = RunFromAce(risen | activeCards);
                 for (uint64_t left = activeCards & (laid | risen) & ~goneCards; left; left &= left - 1)
                     gone |= 1u << placeOf[__builtin_ctzll(left)];
                 goneCards = activeCards & (laid | risen);

@@ -181,6 +181,36 @@ TEST(HeldCardsClearedTable, NothingHeldOnceEveryColumnIsCleared) {
     EXPECT_FALSE(search::HasHeldCard(s, 3, 0));
 }
 
+// The places taps alone can make active: the top of the list, the active card, the
+// ends of the current pass's turns and, with a pass to come, those of a pass from the
+// start. Written out by hand, on a list of ten cards and on a full one.
+struct TapsCase {
+    int turnSize, talonSize, turned;
+    bool recycleLeft;
+    uint32_t places;
+};
+
+TEST(HeldCardsActiveByTaps, TheTopTheActiveCardAndEveryTurnsEnd) {
+    const TapsCase cases[] = {
+        {3, 10, 0, false, 1u << 2 | 1u << 5 | 1u << 8 | 1u << 9},
+        {3, 10, 4, false, 1u << 3 | 1u << 6 | 1u << 9},
+        {3, 10, 4, true, 1u << 2 | 1u << 3 | 1u << 5 | 1u << 6 | 1u << 8 | 1u << 9},
+        {1, 10, 7, false, 1u << 6 | 1u << 7 | 1u << 8 | 1u << 9},
+        {1, 10, 7, true, (1u << 10) - 1},
+        {3, 0, 0, true, 0},
+        {3, 24, 24, true, 1u << 2 | 1u << 5 | 1u << 8 | 1u << 11 | 1u << 14 | 1u << 17 | 1u << 20 | 1u << 23},
+        {3, 24, 23, false, 1u << 22 | 1u << 23},
+    };
+    for (const TapsCase& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "turn " << c.turnSize << ", " << c.turned << " of " << c.talonSize
+                                          << (c.recycleLeft ? " turned, a pass to come" : " turned"));
+        search::State s;
+        s.talonSize = static_cast<uint8_t>(c.talonSize);
+        s.turned = static_cast<uint8_t>(c.turned);
+        EXPECT_EQ(search::ActiveByTaps(s, c.turnSize, c.recycleLeft), c.places);
+    }
+}
+
 }  // namespace
 
 // The Six of spades lies on the Five it needs to go up and waits for a red Seven; the
