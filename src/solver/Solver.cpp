@@ -777,6 +777,30 @@ struct Solver::Impl {
         }
     }
 
+    // A state waiting for a card to go on the waste card just laid (see Follow) has
+    // moves only for the two cards that fit on it. When neither lies in the stock or
+    // on a foundation, nor heads a whole pile (which moves only for a waiting King),
+    // their moves are runs from the columns, which need only the cards that would go
+    // up and the laid card's column: the rest of the table is not read. Most states
+    // with one card turned are such halfway states. False when the whole table is
+    // needed.
+    static bool ReadForLaidCard(const State& s, int column, Survey& v) {
+        const int laid = s.col[column].Top();
+        const uint64_t fitting = Cards.fitsOn[laid];
+        if (fitting & (s.talonMask | FoundationTops(s))) return false;
+        for (const Column& c : s.col)
+            if (c.size && c.down == 0 && (fitting >> c.cards[0] & 1)) return false;
+        v.lazyWaste = true;  // laid cards are followed only where waste cards wait (see ReadTable)
+        v.up = UpMask(s);
+        v.accepted = fitting;
+        v.tops = uint64_t(1) << laid;
+        v.columnOfTop[laid] = static_cast<uint8_t>(column);
+        // A card in a run moves only when the card under it would go up, which makes
+        // a split there.
+        v.splits = true;
+        return true;
+    }
+
     // The columns among `columns` (a bit each) whose top card `card` may be laid on:
     // those of its two bases that head a column.
     static uint32_t ColumnsTaking(const Survey& v, int card, uint32_t columns) {
@@ -1001,7 +1025,7 @@ struct Solver::Impl {
         f.ahead.made = false;
         Survey v;
         FollowUpLimits(f, v);
-        ReadTable(f.state, v);
+        if (f.follow != Follow::OntoLaidCard || !ReadForLaidCard(f.state, f.followColumn, v)) ReadTable(f.state, v);
         for (int i = 0; i < ColumnCount; ++i) {
             if (!f.state.col[i].HasFaceUp()) continue;
             AddColumnCardUp(f, v, i);
