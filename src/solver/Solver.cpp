@@ -417,6 +417,7 @@ struct Solver::Impl {
     void AutoPlay(State& s) {
         bool moved = true;
         uint64_t safe = SafeMask(s);
+        if (!safe) return;  // nothing may go up: no need to look at the columns
         while (moved) {
             moved = false;
             for (int c = 0; c < ColumnCount; ++c) {
@@ -801,6 +802,38 @@ struct Solver::Impl {
         return true;
     }
 
+    // A state waiting for the card a split run freed to go up has that one move at
+    // most; when the card uncovers a face-down one it is always worth it, and nothing
+    // else of the table is read.
+    static bool ReadForFreedCard(const State& s, int column, Survey& v) {
+        const Column& c = s.col[column];
+        if (c.size - 1 != c.down || c.down == 0) return false;
+        v.up = UpMask(s);
+        return true;
+    }
+
+    // A state waiting for a King to go to the column it emptied has moves only for
+    // Kings; when none lies in the stock or on a foundation, they are the Kings heading
+    // runs on face-down cards, and nothing else of the table is read.
+    static bool ReadForEmptiedColumn(const State& s, Survey& v) {
+        if (s.talonMask & Kings) return false;
+        for (int suit = 0; suit < 4; ++suit)
+            if (s.found[suit] == 13) return false;
+        v.up = UpMask(s);
+        return true;
+    }
+
+    // The table read only as far as the follow-up a state waits for can use (see
+    // above); false when it needs the whole table.
+    static bool ReadForFollowUp(const Frame& f, Survey& v) {
+        switch (f.follow) {
+            case Follow::UpFromColumn: return ReadForFreedCard(f.state, f.followColumn, v);
+            case Follow::OntoLaidCard: return ReadForLaidCard(f.state, f.followColumn, v);
+            case Follow::KingToEmpty: return ReadForEmptiedColumn(f.state, v);
+            default: return false;
+        }
+    }
+
     // The columns among `columns` (a bit each) whose top card `card` may be laid on:
     // those of its two bases that head a column.
     static uint32_t ColumnsTaking(const Survey& v, int card, uint32_t columns) {
@@ -1025,13 +1058,14 @@ struct Solver::Impl {
         f.ahead.made = false;
         Survey v;
         FollowUpLimits(f, v);
-        if (f.follow != Follow::OntoLaidCard || !ReadForLaidCard(f.state, f.followColumn, v)) ReadTable(f.state, v);
+        const bool narrow = ReadForFollowUp(f, v);
+        if (!narrow) ReadTable(f.state, v);
         for (int i = 0; i < ColumnCount; ++i) {
             if (!f.state.col[i].HasFaceUp()) continue;
             AddColumnCardUp(f, v, i);
             AddRunMoves(f, v, i);
         }
-        v.leanToReach = LeansToReach() && f.state.talonSize > 0;
+        v.leanToReach = !narrow && LeansToReach() && f.state.talonSize > 0;  // a narrow reading moves no waste card
         if (v.leanToReach) v.talonInReach = TalonCardsAt(f.state, ActiveByTaps(f.state, step, true));
         AddWasteMoves(f, v);
         AddFoundationDownMoves(f, v);
