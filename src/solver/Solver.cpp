@@ -564,16 +564,6 @@ struct Solver::Impl {
         return mask;
     }
 
-    // Cards whose going up a split run could allow (see AddRunMoves): the cards lying
-    // on a card that would go up now.
-    static uint64_t FreedBySplits(const State& s, uint64_t up) {
-        uint64_t mask = 0;
-        for (const Column& c : s.col)
-            for (int p = c.down + 1; p < c.size; ++p)
-                if (up >> c.cards[p - 1] & 1) mask |= 1ULL << c.cards[p];
-        return mask;
-    }
-
     // Could one of `movable` be laid on `card`?
     static bool Wanted(uint64_t movable, int card) {
         int rank = Rank(card);
@@ -700,7 +690,8 @@ struct Solver::Impl {
         // Cards that a move of this solver could lay on another card, leaving the waste
         // aside: the bases of face-up runs (of a whole pile only while a King may want
         // its column, and never a King's), cards whose removal frees a foundation card
-        // (see FreedBySplits), and the foundations' top cards.
+        // (those lying on a card that would go up now, see AddRunMoves), and the
+        // foundations' top cards.
         uint64_t movable = 0;
         uint64_t usefulBase = 0;  // see UsefulBases; only with lazy waste
         uint64_t locked = 0, keys = 0;  // see Locked and Keys
@@ -748,6 +739,7 @@ struct Solver::Impl {
         v.up = UpMask(s);
         bool kingOnFaceDown = false;  // heading a run on face-down cards
         uint64_t inRuns = 0;
+        uint64_t freedBySplits = 0;  // cards lying on a card that would go up now
         uint64_t onFaceDown = 0, wholePiles = 0;  // bases of runs on face-down cards; of whole piles, no King's
         for (int i = 0; i < ColumnCount; ++i) {
             const Column& c = s.col[i];
@@ -758,7 +750,10 @@ struct Solver::Impl {
             v.anyTop |= fits;
             if (v.into >> i & 1) v.accepted |= fits;
             if (c.down > 0 && Rank(c.cards[c.down]) == 13) kingOnFaceDown = true;
-            for (int p = c.down; p < c.size - 1; ++p) inRuns |= 1ULL << c.cards[p];
+            for (int p = c.down; p < c.size - 1; ++p) {
+                inRuns |= 1ULL << c.cards[p];
+                freedBySplits |= (v.up >> c.cards[p] & 1) << c.cards[p + 1];
+            }
             v.faceUp |= inRuns | 1ULL << c.Top();
             if (!c.HasFaceUp()) continue;
             const int base = c.cards[c.down];
@@ -766,7 +761,7 @@ struct Solver::Impl {
             else if (Rank(base) != 13) wholePiles |= 1ULL << base;
         }
         v.splits = v.up & inRuns;
-        const uint64_t movableAlways = onFaceDown | (v.splits ? FreedBySplits(s, v.up) : 0) | FoundationTops(s);
+        const uint64_t movableAlways = onFaceDown | freedBySplits | FoundationTops(s);
         v.movable = movableAlways | (kingOnFaceDown ? wholePiles : 0);
         if (v.lazyWaste) v.usefulBase = UsefulBases(s, v.movable | v.keys);
         v.kingWaiting = kingOnFaceDown;
