@@ -777,9 +777,9 @@ struct Solver::Impl {
     // moves only for the two cards that fit on it. When neither lies in the stock or
     // on a foundation, nor heads a whole pile (which moves only for a waiting King),
     // their moves are runs from the columns, which need only the cards that would go
-    // up and the laid card's column: the rest of the table is not read. Most states
-    // with one card turned are such halfway states. False when the whole table is
-    // needed.
+    // up and the laid card's column: the rest of the table is not read. With one card
+    // turned about half the states whose moves are made wait like this. False when
+    // the whole table is needed.
     static bool ReadForLaidCard(const State& s, int column, Survey& v) {
         const int laid = s.col[column].Top();
         const uint64_t fitting = Cards.fitsOn[laid];
@@ -818,12 +818,23 @@ struct Solver::Impl {
         return true;
     }
 
+    // A state waiting for a card to go on a foundation card just brought down has the
+    // moves of a laid waste card, and also the next card of that suit coming down, or a
+    // waste card laid out for it: when neither can be (the suit's foundation holds
+    // less than a Three, which never comes down, and no card it could go on lies in
+    // the stock), it is read as a laid waste card.
+    static bool ReadForFoundationCard(const State& s, int column, Survey& v) {
+        if (s.found[v.digSuit] >= 3 || (v.digBases & s.talonMask)) return false;
+        return ReadForLaidCard(s, column, v);
+    }
+
     // The table read only as far as the follow-up a state waits for can use (see
     // above); false when it needs the whole table.
     static bool ReadForFollowUp(const Frame& f, Survey& v) {
         switch (f.follow) {
             case Follow::UpFromColumn: return ReadForFreedCard(f.state, f.followColumn, v);
             case Follow::OntoLaidCard: return ReadForLaidCard(f.state, f.followColumn, v);
+            case Follow::OntoFoundationCard: return ReadForFoundationCard(f.state, f.followColumn, v);
             case Follow::KingToEmpty: return ReadForEmptiedColumn(f.state, v);
             default: return false;
         }
