@@ -417,6 +417,7 @@ struct Solver::Impl {
     void AutoPlay(State& s) {
         bool moved = true;
         uint64_t safe = SafeMask(s);
+        if (!safe) return;  // nothing may go up: no need to look at the columns
         while (moved) {
             moved = false;
             for (int c = 0; c < ColumnCount; ++c) {
@@ -563,16 +564,6 @@ struct Solver::Impl {
         return mask;
     }
 
-    // Cards whose going up a split run could allow (see AddRunMoves): the cards lying
-    // on a card that would go up now.
-    static uint64_t FreedBySplits(const State& s, uint64_t up) {
-        uint64_t mask = 0;
-        for (const Column& c : s.col)
-            for (int p = c.down + 1; p < c.size; ++p)
-                if (up >> c.cards[p - 1] & 1) mask |= 1ULL << c.cards[p];
-        return mask;
-    }
-
     // Could one of `movable` be laid on `card`?
     static bool Wanted(uint64_t movable, int card) {
         int rank = Rank(card);
@@ -699,7 +690,8 @@ struct Solver::Impl {
         // Cards that a move of this solver could lay on another card, leaving the waste
         // aside: the bases of face-up runs (of a whole pile only while a King may want
         // its column, and never a King's), cards whose removal frees a foundation card
-        // (see FreedBySplits), and the foundations' top cards.
+        // (those lying on a card that would go up now, see AddRunMoves), and the
+        // foundations' top cards.
         uint64_t movable = 0;
         uint64_t usefulBase = 0;  // see UsefulBases; only with lazy waste
         uint64_t locked = 0, keys = 0;  // see Locked and Keys
@@ -747,6 +739,7 @@ struct Solver::Impl {
         v.up = UpMask(s);
         bool kingOnFaceDown = false;  // heading a run on face-down cards
         uint64_t inRuns = 0;
+        uint64_t freedBySplits = 0;  // cards lying on a card that would go up now
         uint64_t onFaceDown = 0, wholePiles = 0;  // bases of runs on face-down cards; of whole piles, no King's
         for (int i = 0; i < ColumnCount; ++i) {
             const Column& c = s.col[i];
@@ -757,7 +750,10 @@ struct Solver::Impl {
             v.anyTop |= fits;
             if (v.into >> i & 1) v.accepted |= fits;
             if (c.down > 0 && Rank(c.cards[c.down]) == 13) kingOnFaceDown = true;
-            for (int p = c.down; p < c.size - 1; ++p) inRuns |= 1ULL << c.cards[p];
+            for (int p = c.down; p < c.size - 1; ++p) {
+                inRuns |= 1ULL << c.cards[p];
+                freedBySplits |= (v.up >> c.cards[p] & 1) << c.cards[p + 1];
+            }
             v.faceUp |= inRuns | 1ULL << c.Top();
             if (!c.HasFaceUp()) continue;
             const int base = c.cards[c.down];
@@ -765,7 +761,7 @@ struct Solver::Impl {
             else if (Rank(base) != 13) wholePiles |= 1ULL << base;
         }
         v.splits = v.up & inRuns;
-        const uint64_t movableAlways = onFaceDown | (v.splits ? FreedBySplits(s, v.up) : 0) | FoundationTops(s);
+        const uint64_t movableAlways = onFaceDown | freedBySplits | FoundationTops(s);
         v.movable = movableAlways | (kingOnFaceDown ? wholePiles : 0);
         if (v.lazyWaste) v.usefulBase = UsefulBases(s, v.movable | v.keys);
         v.kingWaiting = kingOnFaceDown;
@@ -774,6 +770,73 @@ struct Solver::Impl {
         if (v.kingWaiting && !kingOnFaceDown) {
             v.movable = movableAlways | wholePiles;
             if (v.lazyWaste) v.usefulBase = UsefulBases(s, v.movable | v.keys);
+        }
+    }
+
+    // A state waiting for a card to go on the waste card just laid (see Follow) has
+    // moves only for the two cards that fit on it. When neither lies in the stock or
+    // on a foundation, nor heads a whole pile (which moves only for a waiting King),
+    // their moves are runs from the columns, which need only the cards that would go
+    // up and the laid card's column: the rest of the table is not read. With one card
+    // turned about half the states whose moves are made wait like this. False when
+    // the whole table is needed.
+    static bool ReadForLaidCard(const State& s, int column, Survey& v) {
+        const int laid = s.col[column].Top();
+        const uint64_t fitting = Cards.fitsOn[laid];
+        if (fitting & (s.talonMask | FoundationTops(s))) return false;
+        for (const Column& c : s.col)
+            if (c.size && c.down == 0 && (fitting >> c.cards[0] & 1)) return false;
+        v.lazyWaste = true;  // laid cards are followed only where waste cards wait (see ReadTable)
+        v.up = UpMask(s);
+        v.accepted = fitting;
+        v.tops = uint64_t(1) << laid;
+        v.columnOfTop[laid] = static_cast<uint8_t>(column);
+        // A card in a run moves only when the card under it would go up, which makes
+        // a split there.
+        v.splits = true;
+        return true;
+    }
+
+    // A state waiting for the card a split run freed to go up has that one move at
+    // most; when the card uncovers a face-down one it is always worth it, and nothing
+    // else of the table is read.
+    static bool ReadForFreedCard(const State& s, int column, Survey& v) {
+        const Column& c = s.col[column];
+        if (c.size - 1 != c.down || c.down == 0) return false;
+        v.up = UpMask(s);
+        return true;
+    }
+
+    // A state waiting for a King to go to the column it emptied has moves only for
+    // Kings; when none lies in the stock or on a foundation, they are the Kings heading
+    // runs on face-down cards, and nothing else of the table is read.
+    static bool ReadForEmptiedColumn(const State& s, Survey& v) {
+        if (s.talonMask & Kings) return false;
+        for (int suit = 0; suit < 4; ++suit)
+            if (s.found[suit] == 13) return false;
+        v.up = UpMask(s);
+        return true;
+    }
+
+    // A state waiting for a card to go on a foundation card just brought down has the
+    // moves of a laid waste card, and also the next card of that suit coming down, or a
+    // waste card laid out for it: when neither can be (the suit's foundation holds
+    // less than a Three, which never comes down, and no card it could go on lies in
+    // the stock), it is read as a laid waste card.
+    static bool ReadForFoundationCard(const State& s, int column, Survey& v) {
+        if (s.found[v.digSuit] >= 3 || (v.digBases & s.talonMask)) return false;
+        return ReadForLaidCard(s, column, v);
+    }
+
+    // The table read only as far as the follow-up a state waits for can use (see
+    // above); false when it needs the whole table.
+    static bool ReadForFollowUp(const Frame& f, Survey& v) {
+        switch (f.follow) {
+            case Follow::UpFromColumn: return ReadForFreedCard(f.state, f.followColumn, v);
+            case Follow::OntoLaidCard: return ReadForLaidCard(f.state, f.followColumn, v);
+            case Follow::OntoFoundationCard: return ReadForFoundationCard(f.state, f.followColumn, v);
+            case Follow::KingToEmpty: return ReadForEmptiedColumn(f.state, v);
+            default: return false;
         }
     }
 
@@ -1001,13 +1064,14 @@ struct Solver::Impl {
         f.ahead.made = false;
         Survey v;
         FollowUpLimits(f, v);
-        ReadTable(f.state, v);
+        const bool narrow = ReadForFollowUp(f, v);
+        if (!narrow) ReadTable(f.state, v);
         for (int i = 0; i < ColumnCount; ++i) {
             if (!f.state.col[i].HasFaceUp()) continue;
             AddColumnCardUp(f, v, i);
             AddRunMoves(f, v, i);
         }
-        v.leanToReach = LeansToReach() && f.state.talonSize > 0;
+        v.leanToReach = !narrow && LeansToReach() && f.state.talonSize > 0;  // a narrow reading moves no waste card
         if (v.leanToReach) v.talonInReach = TalonCardsAt(f.state, ActiveByTaps(f.state, step, true));
         AddWasteMoves(f, v);
         AddFoundationDownMoves(f, v);
