@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 #include "solver/GameModel.h"
@@ -1078,6 +1079,18 @@ struct Solver::Impl {
         OrderMoves(f);
     }
 
+    // A quicker try made in the middle of a run: `success` when it succeeds, Undecided
+    // when it spent the budget, nothing when the search goes on. The try's states are
+    // its own, so the run it interrupts goes on for as long as it would have without it.
+    std::optional<Verdict> TryWithinRun(bool (Impl::*attempt)(const GameModel&), Verdict success,
+                                        const GameModel& position, uint64_t& runEnd) {
+        const uint64_t before = states;
+        if ((this->*attempt)(position)) return success;
+        if (OutOfBudget()) return Verdict::Undecided;
+        runEnd += states - before;
+        return std::nullopt;
+    }
+
     bool OutOfBudget() {
         if (states >= limits.maxStates) return true;
         if (limits.stop && (states & 1023) == 0 && limits.stop->load(std::memory_order_relaxed)) return true;
@@ -1171,22 +1184,12 @@ struct Solver::Impl {
             if (!halfway) ++states;
             if (!halfway && OutOfBudget()) return Verdict::Undecided;
             if (!halfway && looserLeft && LooserAfter() && states >= LooserAfter()) {
-                // As for the streamlined try below, the run goes on for as long as it
-                // would have without it.
                 looserLeft = false;
-                const uint64_t before = states;
-                if (LooserGameLost(position)) return Verdict::NotWinnable;
-                if (OutOfBudget()) return Verdict::Undecided;
-                runEnd += states - before;
+                if (auto v = TryWithinRun(&Impl::LooserGameLost, Verdict::NotWinnable, position, runEnd)) return *v;
             }
             if (!halfway && streamlinedLeft && step == 3 && run > 0 && states - looserStates >= StreamlinedAfter()) {
-                // The try's states are its own: the run it interrupts goes on for as
-                // long as it would have without it.
                 streamlinedLeft = false;
-                const uint64_t before = states;
-                if (StreamlinedWin(position)) return Verdict::Winnable;
-                if (OutOfBudget()) return Verdict::Undecided;
-                runEnd += states - before;
+                if (auto v = TryWithinRun(&Impl::StreamlinedWin, Verdict::Winnable, position, runEnd)) return *v;
             }
             if (!halfway && states >= runEnd) {
                 // A deal that needs this long is worth quicker tries, once: the looser
