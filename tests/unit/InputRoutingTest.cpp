@@ -7,6 +7,7 @@
 
 #include "CaseName.h"
 #include "StackingCases.h"
+#include "TestCamera.h"
 #include "platform/scene/BoxCollider2D.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/Scene.h"
@@ -37,10 +38,7 @@ class Table {
 public:
     Table() {
         Screen::SetSize(100, 100);
-        auto& cam = scene.CreateObject("camera");
-        cam.SetLocalPosition({0, 0, -10});
-        camera = &cam.AddComponent<Camera>();
-        camera->aspect = 1;
+        camera = &testscene::AddCamera(scene);
         camera->cullingMask = ~(1u << 3);
         events = &scene.CreateObject("events").AddComponent<EventSystem>();
         events->source = &input;

@@ -11,6 +11,7 @@
 
 #include "CaseName.h"
 #include "StackingCases.h"
+#include "TestCamera.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SpriteRenderer.h"
@@ -18,6 +19,7 @@
 #include "platform/render/WorldRenderer.h"
 
 using namespace engine;
+using testscene::AddCamera;
 
 namespace {
 struct Rgb {
@@ -92,16 +94,6 @@ TexturePtr Halves() {
             p[0] = 0, p[2] = 255;
         }
     return t;
-}
-
-Camera& AddCamera(Scene& scene, Color background = {10 / 255.f, 20 / 255.f, 30 / 255.f, 1}) {
-    auto& o = scene.CreateObject("camera");
-    o.SetLocalPosition({0, 0, -10});
-    auto& c = o.AddComponent<Camera>();
-    c.orthographicSize = 5;
-    c.aspect = 1;
-    c.backgroundColor = background;
-    return c;
 }
 
 SpriteRenderer& AddSprite(Scene& scene, TexturePtr texture, Vec3 position, const std::string& name = "sprite") {

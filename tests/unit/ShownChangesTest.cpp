@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "CaseName.h"
+#include "TestCamera.h"
 #include "TestPictures.h"
 #include "platform/render/RenderDevice.h"
 #include "platform/scene/Camera.h"
@@ -48,10 +49,7 @@ struct SmallScene {
 
     SmallScene() {
         Screen::SetSize(100, 100);
-        auto& cam = scene.CreateObject("camera");
-        cam.SetLocalPosition({0, 0, -10});
-        camera = &cam.AddComponent<Camera>();
-        camera->aspect = 1;
+        camera = &testscene::AddCamera(scene);
         sprite = &AddSprite("sprite", {-2, 0, 0});
         other = &AddSprite("other", {2, 0, 0});
         material->noise = Solid(128, 128, 128);
